@@ -1,0 +1,34 @@
+// Elementary functions on CDecNumber, by series and iterations in the
+// 999-digit arithmetic. All share one calling form: the object that provides
+// pi (only m_numPi is read), the caller's result (overwritten and returned),
+// then the arguments by value. Angles are in radians. Outside its domain a
+// function returns 0; nothing throws.
+#pragma once
+
+#include "DecNumber.h"
+
+// Anything that carries the calculator's pi: the calculator window, or a
+// small stand-in in tests and the command line.
+struct CPiSource {
+    CDecNumber m_numPi;
+};
+
+// pi truncated after its 900th decimal: "3.14159...7669147303".
+extern const char* const kPi900;
+// ln 2 truncated after its 621st decimal.
+extern const char* const kLn2;
+// 10^-100: an exponent whose fraction is smaller counts as whole.
+extern const char* const kPowIntEps;
+
+CDecNumber& DecSqrt(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
+CDecNumber& DecReduceAngle(CDecNumber& result, CDecNumber x, CDecNumber m);
+CDecNumber& DecSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
+CDecNumber& DecCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
+CDecNumber& DecArcSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
+CDecNumber& DecArcCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
+CDecNumber& DecArcTan(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
+CDecNumber& DecExp(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
+CDecNumber& DecLn(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
+CDecNumber& DecLog10(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
+CDecNumber& DecPow(const CPiSource& wnd, CDecNumber& result, CDecNumber base, CDecNumber exponent);
+CDecNumber& DecFactorial(const CPiSource& wnd, CDecNumber& result, CDecNumber x);

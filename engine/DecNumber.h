@@ -1,0 +1,103 @@
+// CDecNumber: a decimal number held as its own text, at most 999 digits.
+//
+// The text is an optional '-', integer digits, optionally '.' and fraction
+// digits. Partial forms typed on the keypad ('-', "-0", '5.', '-.5', '007')
+// and the empty text are valid operands everywhere. Arithmetic never fails:
+// malformed texts (letters after a paste) give meaningless digits, never a
+// fault. Nothing here allocates on the heap.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kMaxDigits = 999;      // digit limit of every value
+constexpr int kTextCapacity = 2004;  // bytes in m_szText
+constexpr int kClearedBytes = 2001;  // bytes zeroed by construction
+
+class CDecNumber {
+public:
+    char m_szText[kTextCapacity];  // the number's text, NUL-terminated, read and written directly by callers
+    int32_t m_nStatus;             // always 0 in practice; copied by copy construction and assignment
+
+    CDecNumber();                        // empty text
+    CDecNumber(const CDecNumber& other); // copy; Normalize; CutDigits
+    CDecNumber(int value);               // "%d"; Normalize
+    CDecNumber(double value);            // "%f"; Normalize
+    CDecNumber(const char* text);        // copy; Normalize; CutDigits
+    ~CDecNumber() {}
+
+    CDecNumber& operator=(const CDecNumber& other);  // copy text+status; Normalize; CutDigits
+    CDecNumber& operator=(int value);                // "%d" text
+    CDecNumber& operator=(double value);             // "%f"; Normalize; CutDigits
+    CDecNumber& operator=(const char* text);         // "-0" kept as is; else Normalize; CutDigits
+
+    // Strips trailing fraction zeros (and a trailing point) in place unless the
+    // text begins with '-'; returns the count of superfluous leading zeros,
+    // which the text keeps.
+    static int Normalize(char* text, int length);
+
+    CDecNumber& CutDigits();   // cut in place to kMaxDigits digits
+    int GetLength() const;     // strlen of the text
+    int AppendChar(char c);    // keypad append under the sign rules; returns the new length
+    int DeleteLastChar();      // returns the new length
+
+    // Comparisons by value, signs included. Both operands are normalised in
+    // place first (their values do not change). A const or temporary right
+    // operand is compared through a normalised copy.
+    bool operator==(CDecNumber& y);
+    bool operator!=(CDecNumber& y);
+    bool operator<(CDecNumber& y);
+    bool operator<=(CDecNumber& y);
+    bool operator>(CDecNumber& y);
+    bool operator>=(CDecNumber& y);
+    bool operator==(const CDecNumber& y);
+    bool operator!=(const CDecNumber& y);
+    bool operator<(const CDecNumber& y);
+    bool operator<=(const CDecNumber& y);
+    bool operator>(const CDecNumber& y);
+    bool operator>=(const CDecNumber& y);
+    bool operator==(int y);
+    bool operator!=(int y);
+    bool operator<(int y);
+    bool operator<=(int y);
+    bool operator>(int y);
+    bool operator>=(int y);
+    bool operator==(double y);
+    bool operator!=(double y);
+    bool operator<(double y);
+    bool operator<=(double y);
+    bool operator>(double y);
+    bool operator>=(double y);
+
+    // Arithmetic. An int right operand takes part as its "%d" text, a double
+    // as its "%f" text, exactly as formatted (0.5 is '0.500000').
+    // Operands are not changed: * and / cut overlong operands on copies.
+    CDecNumber operator+(const CDecNumber& y) const;
+    CDecNumber operator+(int y) const;
+    CDecNumber operator+(double y) const;
+    CDecNumber operator-(const CDecNumber& y) const;
+    CDecNumber operator-(int y) const;
+    CDecNumber operator-(double y) const;
+    CDecNumber operator*(const CDecNumber& y) const;
+    CDecNumber operator*(int y) const;
+    CDecNumber operator*(double y) const;
+    CDecNumber operator/(const CDecNumber& y) const;
+    CDecNumber operator/(int y) const;
+    CDecNumber operator/(double y) const;
+};
+
+// Cuts x in place to the digit limit and drops its fraction (toward zero);
+// returns a copy of the cut x.
+CDecNumber IntegerPart(CDecNumber& x);
+
+// Textual magnitude order of two unsigned texts: integer lengths first, then
+// characters with the points lined up. Returns 1, 0 or -1.
+int CompareMagnitude(const char* a, int la, const char* b, int lb);
+
+// Kernels on unsigned texts. Each returns a pointer to its own static result,
+// valid until the same kernel runs again. Well-formed operands (digits and at
+// most one point) take the machine-word path; anything else the
+// character-by-character path. Both give the same text on well-formed input.
+CDecNumber* AddMagnitudes(const char* a, int la, const char* b, int lb);
+CDecNumber* SubtractMagnitudes(const char* a, int la, const char* b, int lb);  // requires a >= b by CompareMagnitude
+CDecNumber* MultiplyMagnitudes(const char* a, int la, const char* b, int lb);
+CDecNumber* DivideMagnitudes(const char* a, int la, const char* b, int lb);    // a / b truncated after 990 fraction digits; b = 0 gives "0"

@@ -1,0 +1,64 @@
+// The calculator's register logic: every key, memory, function key, paste
+// and self-test computation, on the program-wide registers, with no window
+// system. The window (or the command line) supplies the display sink; the
+// panel carries the calculator's pi for the elementary functions.
+#pragma once
+
+#include "DisplaySink.h"
+#include "Elementary.h"
+#include "Registers.h"
+
+constexpr int kPasteMaxChars = 1023;  // characters of a paste taken into the entry
+
+class CCalculatorPanel : public CPiSource {
+public:
+    explicit CCalculatorPanel(IDisplaySink& display);
+
+    // What opening the window does: nothing pending, display "0" (the entry
+    // stays empty), both memories empty, pi with 900 decimals.
+    void Start();
+
+    // Cuts the register in place to 999 digits and shows its text.
+    void ShowNumber(CDecNumber& reg);
+
+    // Keypad.
+    void PressDigit(char digit);  // '1'..'9'
+    void PressZeros(int count);   // 1 for "0", 3 for "000"
+    void PressPoint();
+    void PressClear();
+    void PressBackspace();
+    void PressOperator(int op);   // kOpAdd, kOpMultiply, kOpDivide, kOpPower
+    void PressMinus();            // the "－" button
+    void PressKeyboardMinus();    // the keyboard's minus key
+    void PressEquals();
+
+    // Memories: store, recall, add and subtract the displayed value, clear.
+    void MemoryStore(CDecNumber& memory);
+    void MemoryRecall(CDecNumber& memory);
+    void MemoryAdd(CDecNumber& memory);
+    void MemorySubtract(CDecNumber& memory);
+    void MemoryClear(CDecNumber& memory);
+
+    // Runs what the button with this control id does (keypad, memories,
+    // function keys 1039..1050). Returns false for any other id.
+    bool PressControl(int controlId);
+    // Hot key ids 8000..8016; returns false for any other id.
+    bool PressHotKey(int hotKeyId);
+    // Virtual-key codes of a key-down that reaches the window; false when unbound.
+    bool PressVirtualKey(int virtualKey);
+
+    // Replaces the entry by at most kPasteMaxChars characters of text, not
+    // examined, and shows it.
+    void PasteText(const char* text);
+
+    // Hidden self-test commands (1000 add, 1002 subtract, 1005 multiply,
+    // 1006 divide, 1007 square-root steps). They touch no register and
+    // return the text to show in the display. a and b are the operand
+    // fields; count is the steps field of the square-root test (read as atoi).
+    static CDecNumber SelfTest(int commandId, const char* a, const char* b, const char* count);
+
+    IDisplaySink& Display() { return m_display; }
+
+private:
+    IDisplaySink& m_display;
+};
