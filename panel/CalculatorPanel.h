@@ -6,6 +6,7 @@
 
 #include "DisplaySink.h"
 #include "Elementary.h"
+#include "KeyTable.h"
 #include "Registers.h"
 
 constexpr int kPasteMaxChars = 1023;  // characters of a paste taken into the entry
@@ -39,6 +40,14 @@ public:
     void MemorySubtract(CDecNumber& memory);
     void MemoryClear(CDecNumber& memory);
 
+    // Runs one key of the key table: the one entry point of the buttons, the
+    // hot keys, the key-down codes, the command line and the tests.
+    void Press(KeyAction action);
+
+    // A function key (kSqrt .. kFactorial): reads the displayed text, shows
+    // the result or an error text, and puts a result into the entry.
+    void PressFunction(KeyAction action);
+
     // Runs what the button with this control id does (keypad, memories,
     // function keys 1039..1050). Returns false for any other id.
     bool PressControl(int controlId);
@@ -60,5 +69,10 @@ public:
     IDisplaySink& Display() { return m_display; }
 
 private:
+    void ApplyPendingOp();  // accumulator (op) entry into the accumulator, codes 1..4
+    // Copies the displayed text (at most kPasteMaxChars characters, more than
+    // any number or error text the display shows).
+    void ReadDisplay(char (&text)[kPasteMaxChars + 1]) const;
+
     IDisplaySink& m_display;
 };

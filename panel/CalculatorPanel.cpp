@@ -1,0 +1,246 @@
+// The keypad, the operators, "＝", the memories and the dispatch of keys.
+// Evaluation is immediate and left to right: every operator key completes
+// the pending operation before it becomes the pending one itself.
+#include "CalculatorPanel.h"
+
+#include <cstring>
+
+#include "WaitCursor.h"
+
+CCalculatorPanel::CCalculatorPanel(IDisplaySink& display) : m_display(display) {}
+
+void CCalculatorPanel::Start() {
+    g_nPendingOp = kOpNone;
+    m_display.SetText("0");  // shown, not held: the entry stays empty
+    g_numMem1 = "";
+    g_numMem2 = "";
+    m_numPi = kPi900;
+}
+
+void CCalculatorPanel::ShowNumber(CDecNumber& reg) {
+    reg.CutDigits();  // the only limit on a typed entry's length
+    m_display.SetText(reg.m_szText);
+}
+
+void CCalculatorPanel::ReadDisplay(char (&text)[kPasteMaxChars + 1]) const {
+    m_display.GetText(text, sizeof text);
+}
+
+// ---- Entry keys ------------------------------------------------------------
+
+void CCalculatorPanel::PressDigit(char digit) {
+    g_numInput.AppendChar(digit);
+    ShowNumber(g_numInput);
+}
+
+void CCalculatorPanel::PressZeros(int count) {
+    g_numInput.CutDigits();
+    if (g_numInput.GetLength() == 0) return;  // a number never starts with a typed zero
+    for (int i = 0; i < count; ++i) g_numInput.AppendChar('0');
+    ShowNumber(g_numInput);
+}
+
+void CCalculatorPanel::PressPoint() {
+    g_numInput.CutDigits();
+    if (g_numInput.GetLength() == 0) {
+        g_numInput.AppendChar('0');
+        g_numInput.AppendChar('.');
+    } else if (std::strchr(g_numInput.m_szText, '.') == nullptr) {
+        g_numInput.AppendChar('.');
+    }
+    ShowNumber(g_numInput);
+}
+
+void CCalculatorPanel::PressClear() {
+    g_numInput = "";
+    g_numAccum = "";
+    g_nPendingOp = kOpNone;
+    ShowNumber(g_numInput);
+}
+
+void CCalculatorPanel::PressBackspace() {
+    g_numInput.DeleteLastChar();
+    ShowNumber(g_numInput);
+}
+
+// ---- Operators -------------------------------------------------------------
+
+void CCalculatorPanel::ApplyPendingOp() {
+    switch (g_nPendingOp) {
+        case kOpAdd: g_numAccum = g_numAccum + g_numInput; break;
+        case kOpSubtract: g_numAccum = g_numAccum - g_numInput; break;
+        case kOpMultiply: g_numAccum = g_numAccum * g_numInput; break;
+        case kOpDivide: g_numAccum = g_numAccum / g_numInput; break;
+        default: break;
+    }
+}
+
+void CCalculatorPanel::PressOperator(int op) {
+    if (g_numInput.GetLength() != 0) {
+        if (g_nPendingOp == kOpNone)
+            g_numAccum = g_numInput;
+        else
+            ApplyPendingOp();  // a pending power is only computed by "＝": its exponent is dropped
+    }
+    g_nPendingOp = op;
+    ShowNumber(g_numAccum);
+    g_numInput = "";
+}
+
+void CCalculatorPanel::PressMinus() {
+    if (g_numInput.GetLength() == 0) {
+        // Starts a negative number, replacing the accumulator; the pending
+        // operation stays.
+        g_numAccum = "-0";
+        g_numInput = "-0";
+        ShowNumber(g_numAccum);
+        return;
+    }
+    PressOperator(kOpSubtract);
+}
+
+void CCalculatorPanel::PressKeyboardMinus() {
+    const int length = g_numInput.GetLength();
+    if (length != 0) {
+        const char last = g_numInput.m_szText[length - 1];
+        if (last >= '0' && last <= '9') {
+            PressMinus();
+            return;
+        }
+    }
+    if (g_nPendingOp != kOpNone) {
+        PressMinus();
+        return;
+    }
+    if (length == 0) {
+        g_numInput.AppendChar('-');  // the accumulator is left alone, unlike the button
+        ShowNumber(g_numInput);
+        return;
+    }
+    // The entry ends in a point or a lone sign: flip the sign of its value.
+    g_numInput.CutDigits();
+    CDecNumber value(g_numInput);
+    if (value != 0) g_numInput = value * -1;
+    ShowNumber(g_numInput);
+}
+
+void CCalculatorPanel::PressEquals() {
+    if (g_nPendingOp == kOpNone) return;  // a second "＝" does nothing
+    if (g_nPendingOp == kOpPower) {
+        CWaitScope wait;
+        CDecNumber exponent(g_numInput);
+        CDecNumber base(g_numAccum);
+        CDecNumber result;
+        DecPow(*this, result, base, exponent);
+        g_numAccum = result;
+    } else {
+        ApplyPendingOp();
+    }
+    g_nPendingOp = kOpNone;
+    ShowNumber(g_numAccum);
+    g_numInput = "";
+}
+
+// ---- Memories ----------------------------------------------------------------
+
+void CCalculatorPanel::MemoryStore(CDecNumber& memory) {
+    memory = g_numInput;
+    g_numInput = "";  // the display keeps showing the stored number
+}
+
+void CCalculatorPanel::MemoryRecall(CDecNumber& memory) {
+    g_numInput = memory;
+    ShowNumber(g_numInput);
+}
+
+void CCalculatorPanel::MemoryAdd(CDecNumber& memory) {
+    char text[kPasteMaxChars + 1];
+    ReadDisplay(text);  // what is displayed, whichever register it came from
+    CDecNumber shown;
+    shown = text;
+    memory = memory + shown;
+    g_numInput = "";
+}
+
+void CCalculatorPanel::MemorySubtract(CDecNumber& memory) {
+    char text[kPasteMaxChars + 1];
+    ReadDisplay(text);
+    CDecNumber shown;
+    shown = text;
+    memory = memory - shown;
+    g_numInput = "";
+}
+
+void CCalculatorPanel::MemoryClear(CDecNumber& memory) { memory = ""; }
+
+// ---- Paste -----------------------------------------------------------------
+
+void CCalculatorPanel::PasteText(const char* text) {
+    // Taken as it stands, letters and blanks included; ShowNumber cuts it.
+    size_t n = std::strlen(text);
+    if (n > static_cast<size_t>(kPasteMaxChars)) n = kPasteMaxChars;
+    std::memcpy(g_numInput.m_szText, text, n);
+    g_numInput.m_szText[n] = '\0';
+    ShowNumber(g_numInput);
+}
+
+// ---- Dispatch ----------------------------------------------------------------
+
+void CCalculatorPanel::Press(KeyAction action) {
+    switch (action) {
+        case KeyAction::kDigit1: case KeyAction::kDigit2: case KeyAction::kDigit3:
+        case KeyAction::kDigit4: case KeyAction::kDigit5: case KeyAction::kDigit6:
+        case KeyAction::kDigit7: case KeyAction::kDigit8: case KeyAction::kDigit9:
+            PressDigit(static_cast<char>('1' + (static_cast<int>(action) - static_cast<int>(KeyAction::kDigit1))));
+            break;
+        case KeyAction::kZero: PressZeros(1); break;
+        case KeyAction::kThreeZeros: PressZeros(3); break;
+        case KeyAction::kPoint: PressPoint(); break;
+        case KeyAction::kClear: PressClear(); break;
+        case KeyAction::kBackspace: PressBackspace(); break;
+        case KeyAction::kAdd: PressOperator(kOpAdd); break;
+        case KeyAction::kMinus: PressMinus(); break;
+        case KeyAction::kKeyboardMinus: PressKeyboardMinus(); break;
+        case KeyAction::kMultiply: PressOperator(kOpMultiply); break;
+        case KeyAction::kDivide: PressOperator(kOpDivide); break;
+        case KeyAction::kPower: PressOperator(kOpPower); break;
+        case KeyAction::kEquals: PressEquals(); break;
+        case KeyAction::kMem1Store: MemoryStore(g_numMem1); break;
+        case KeyAction::kMem1Recall: MemoryRecall(g_numMem1); break;
+        case KeyAction::kMem1Add: MemoryAdd(g_numMem1); break;
+        case KeyAction::kMem1Subtract: MemorySubtract(g_numMem1); break;
+        case KeyAction::kMem1Clear: MemoryClear(g_numMem1); break;
+        case KeyAction::kMem2Store: MemoryStore(g_numMem2); break;
+        case KeyAction::kMem2Recall: MemoryRecall(g_numMem2); break;
+        case KeyAction::kMem2Add: MemoryAdd(g_numMem2); break;
+        case KeyAction::kMem2Subtract: MemorySubtract(g_numMem2); break;
+        case KeyAction::kMem2Clear: MemoryClear(g_numMem2); break;
+        case KeyAction::kSqrt: case KeyAction::kSin: case KeyAction::kCos:
+        case KeyAction::kTan: case KeyAction::kPi: case KeyAction::kArcSin:
+        case KeyAction::kArcCos: case KeyAction::kArcTan: case KeyAction::kLog10:
+        case KeyAction::kExp: case KeyAction::kFactorial:
+            PressFunction(action);
+            break;
+    }
+}
+
+bool CCalculatorPanel::PressControl(int controlId) {
+    const KeyRow* row = FindKeyByControlId(controlId);
+    if (row == nullptr) return false;
+    Press(row->action);
+    return true;
+}
+
+bool CCalculatorPanel::PressHotKey(int hotKeyId) {
+    const HotKeyRow* row = FindHotKey(hotKeyId);
+    if (row == nullptr) return false;
+    Press(row->action);
+    return true;
+}
+
+bool CCalculatorPanel::PressVirtualKey(int virtualKey) {
+    const KeyDownRow* row = FindKeyDown(virtualKey);
+    if (row == nullptr) return false;
+    Press(row->action);
+    return true;
+}

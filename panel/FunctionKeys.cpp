@@ -1,0 +1,158 @@
+// The function keys: one elementary function applied to the displayed text.
+// The trigonometric keys work in degrees; every intermediate result is
+// assigned to a number (and so normalised and cut) before the next step.
+#include "CalculatorPanel.h"
+
+#include "UiText.h"
+#include "WaitCursor.h"
+
+namespace {
+
+// Computes a key's result from x; returns the error text to show instead,
+// or nullptr when result holds the value.
+using FunctionBody = const char* (*)(const CPiSource& pi, CDecNumber& x, CDecNumber& result);
+
+// Degrees to radians: x × π, then ÷ 180, in that order.
+void ToRadians(const CPiSource& pi, CDecNumber& x) {
+    x = x * pi.m_numPi;
+    x = x / CDecNumber(180);
+}
+
+// Radians to degrees: r × 180, then ÷ π.
+void ToDegrees(const CPiSource& pi, CDecNumber& r, CDecNumber& result) {
+    r = r * CDecNumber(180);
+    result = r / pi.m_numPi;
+}
+
+// |x| > 1 puts arcsin() and arccos() outside their domain.
+bool BeyondOne(CDecNumber& x) {
+    CDecNumber magnitude;
+    if (x < 0)
+        magnitude = x * CDecNumber(-1);
+    else
+        magnitude = x;
+    return magnitude > 1;
+}
+
+const char* Sqrt(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+    DecSqrt(pi, result, x);
+    return nullptr;
+}
+
+const char* Sin(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+    ToRadians(pi, x);
+    DecSin(pi, result, x);
+    return nullptr;
+}
+
+const char* Cos(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+    ToRadians(pi, x);
+    DecCos(pi, result, x);
+    return nullptr;
+}
+
+const char* Tan(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+    ToRadians(pi, x);
+    CDecNumber s;
+    CDecNumber c;
+    DecSin(pi, s, x);
+    DecCos(pi, c, x);
+    if (c == 0) return kTextErrorUndefined;  // only an exact zero; a tiny cosine gives a huge quotient
+    result = s / c;
+    return nullptr;
+}
+
+const char* Pi(const CPiSource& pi, CDecNumber&, CDecNumber& result) {
+    result = pi.m_numPi;
+    return nullptr;
+}
+
+const char* ArcSin(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+    if (BeyondOne(x)) return kTextErrorDomain;
+    CDecNumber r;
+    DecArcSin(pi, r, x);
+    ToDegrees(pi, r, result);
+    return nullptr;
+}
+
+const char* ArcCos(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+    if (BeyondOne(x)) return kTextErrorDomain;
+    CDecNumber r;
+    DecArcCos(pi, r, x);
+    ToDegrees(pi, r, result);
+    return nullptr;
+}
+
+const char* ArcTan(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+    CDecNumber r;
+    DecArcTan(pi, r, x);
+    ToDegrees(pi, r, result);
+    return nullptr;
+}
+
+const char* Log10(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+    if (x <= 0) return kTextErrorDomain;
+    DecLog10(pi, result, x);
+    return nullptr;
+}
+
+const char* Exp(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+    DecExp(pi, result, x);
+    return nullptr;
+}
+
+const char* Factorial(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+    DecFactorial(pi, result, x);
+    return nullptr;
+}
+
+struct FunctionKey {
+    KeyAction action;
+    bool readsDisplay;         // PI alone ignores the display
+    const char* emptyDisplay;  // shown when the display is empty; nullptr: compute on the empty text
+    FunctionBody body;
+};
+
+const FunctionKey kFunctionKeys[] = {
+    {KeyAction::kSqrt, true, nullptr, Sqrt},
+    {KeyAction::kSin, true, "0", Sin},
+    {KeyAction::kCos, true, "1", Cos},
+    {KeyAction::kTan, true, "0", Tan},
+    {KeyAction::kPi, false, nullptr, Pi},
+    {KeyAction::kArcSin, true, "0", ArcSin},
+    {KeyAction::kArcCos, true, "90", ArcCos},
+    {KeyAction::kArcTan, true, "0", ArcTan},
+    {KeyAction::kLog10, true, kTextError, Log10},
+    {KeyAction::kExp, true, "1", Exp},
+    {KeyAction::kFactorial, true, "1", Factorial},
+};
+
+}  // namespace
+
+void CCalculatorPanel::PressFunction(KeyAction action) {
+    const FunctionKey* key = nullptr;
+    for (const FunctionKey& k : kFunctionKeys)
+        if (k.action == action) key = &k;
+    if (key == nullptr) return;
+
+    CWaitScope wait;  // a function can take more than a minute
+    CDecNumber x;
+    if (key->readsDisplay) {
+        char text[kPasteMaxChars + 1];
+        ReadDisplay(text);
+        if (text[0] == '\0' && key->emptyDisplay != nullptr) {
+            m_display.SetText(key->emptyDisplay);  // no register changes
+            return;
+        }
+        x = text;
+    }
+    CDecNumber result;
+    if (const char* error = key->body(*this, x, result)) {
+        m_display.SetText(error);  // no register changes
+        return;
+    }
+    result.CutDigits();
+    g_numInput = result;
+    g_nPendingOp = kOpNone;  // a pending operation is dropped
+    m_display.SetText(result.m_szText);
+}

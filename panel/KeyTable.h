@@ -1,0 +1,68 @@
+// The tables that bind keys to calculator operations. Buttons, hot keys,
+// key-down codes, the command line and the tests all name an operation by a
+// KeyAction and press it through CCalculatorPanel::Press.
+#pragma once
+
+enum class KeyAction {
+    kDigit1, kDigit2, kDigit3, kDigit4, kDigit5, kDigit6, kDigit7, kDigit8, kDigit9,
+    kZero,            // "0"
+    kThreeZeros,      // "000"
+    kPoint,
+    kClear,
+    kBackspace,
+    kAdd,
+    kMinus,           // the "－" button (and the keypad minus hot key)
+    kKeyboardMinus,   // the keyboard's minus key; it has no button
+    kMultiply,
+    kDivide,
+    kPower,
+    kEquals,
+    kMem1Store, kMem1Recall, kMem1Add, kMem1Subtract, kMem1Clear,
+    kMem2Store, kMem2Recall, kMem2Add, kMem2Subtract, kMem2Clear,
+    kSqrt,            // "route"
+    kSin, kCos, kTan,
+    kPi,
+    kArcSin, kArcCos, kArcTan,
+    kLog10,
+    kExp,
+    kFactorial,       // captioned "log2"
+};
+
+// One key of the calculator.
+struct KeyRow {
+    KeyAction action;
+    int controlId;        // the button's control id; 0 for a key without a button
+    const char* token;    // its name on the command line (ASCII)
+    const char* caption;  // the button's caption (UI text); nullptr without a button
+};
+
+// A system-wide hot key the window registers (no modifiers) while active.
+struct HotKeyRow {
+    int hotKeyId;    // 8000..8016
+    int virtualKey;
+    KeyAction action;
+};
+
+// A virtual-key code of a key-down that reaches the window itself.
+struct KeyDownRow {
+    int virtualKey;
+    KeyAction action;
+};
+
+extern const KeyRow kKeyRows[];
+extern const int kKeyRowCount;
+
+// In registration order; ids are contiguous from kFirstHotKeyId.
+constexpr int kFirstHotKeyId = 8000;
+constexpr int kHotKeyCount = 17;
+extern const HotKeyRow kHotKeyRows[kHotKeyCount];
+
+extern const KeyDownRow kKeyDownRows[];
+extern const int kKeyDownRowCount;
+
+// Lookups; nullptr when nothing matches.
+const KeyRow* FindKeyByControlId(int controlId);
+const KeyRow* FindKeyByAction(KeyAction action);
+const KeyRow* FindKeyByName(const char* name);  // a token or a caption
+const HotKeyRow* FindHotKey(int hotKeyId);
+const KeyDownRow* FindKeyDown(int virtualKey);

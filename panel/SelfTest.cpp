@@ -1,0 +1,98 @@
+// The hidden self-test commands: one engine operation on operands typed into
+// their own fields, bypassing the registers.
+#include <climits>
+#include <cstring>
+
+#include "CalculatorPanel.h"
+#include "WaitCursor.h"
+
+namespace {
+
+constexpr int kTestAdd = 1000;
+constexpr int kTestSubtract = 1002;
+constexpr int kTestMultiply = 1005;
+constexpr int kTestDivide = 1006;
+constexpr int kTestSquareRoot = 1007;
+
+// Assignment from a field's text. A field can hold any length; its first
+// kPasteMaxChars characters already exceed a number's longest text, so the
+// value after the 999-digit cut is the same.
+CDecNumber FromField(const char* text) {
+    char bounded[kPasteMaxChars + 1];
+    size_t n = std::strlen(text);
+    if (n > static_cast<size_t>(kPasteMaxChars)) n = kPasteMaxChars;
+    std::memcpy(bounded, text, n);
+    bounded[n] = '\0';
+    CDecNumber number;
+    number = bounded;
+    return number;
+}
+
+// Reads the step count as atoi does (blanks, a sign, digits, stopping at the
+// first other character; no digits give 0), but saturates instead of
+// overflowing.
+int ReadStepCount(const char* text) {
+    while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-') negative = *text++ == '-';
+    long long value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        value = value * 10 + (*text - '0');
+        if (value > INT_MAX) return negative ? INT_MIN : INT_MAX;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+// One Newton step towards the square root of s: (s ÷ q + q) ÷ 2.
+CDecNumber NewtonStep(const CDecNumber& s, const CDecNumber& q, const CDecNumber& two) {
+    CDecNumber r;
+    r = s / q;
+    r = r + q;
+    r = r / two;
+    return r;
+}
+
+// n Newton steps from q = s × s. A step depends only on the text of q, so
+// once the texts repeat (a fixed point, or a swing between two values) the
+// rest of the steps are known without computing them.
+CDecNumber SquareRootSteps(const CDecNumber& s, int n) {
+    CDecNumber q;
+    q = s * s;
+    const CDecNumber two(2);
+    CDecNumber before;  // q one step back
+    bool haveBefore = false;
+    for (int i = 0; i < n; ++i) {
+        CDecNumber next;
+        next = NewtonStep(s, q, two);
+        if (std::strcmp(next.m_szText, q.m_szText) == 0) break;
+        if (haveBefore && std::strcmp(next.m_szText, before.m_szText) == 0) {
+            const int remaining = n - i - 1;
+            if (remaining % 2 == 0) q = next;
+            break;
+        }
+        before = q;
+        haveBefore = true;
+        q = next;
+    }
+    return q;
+}
+
+}  // namespace
+
+CDecNumber CCalculatorPanel::SelfTest(int commandId, const char* a, const char* b, const char* count) {
+    CDecNumber x = FromField(a);
+    switch (commandId) {
+        case kTestAdd: x = x + FromField(b); break;
+        case kTestSubtract: x = x - FromField(b); break;
+        case kTestMultiply: x = x * FromField(b); break;
+        case kTestDivide: x = x / FromField(b); break;
+        case kTestSquareRoot: {
+            CWaitScope wait;
+            x = SquareRootSteps(x, ReadStepCount(count));
+            break;
+        }
+        default: x = ""; break;  // not a self-test command
+    }
+    x.CutDigits();
+    return x;  // one named result, returned in place
+}

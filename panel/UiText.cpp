@@ -1,0 +1,12 @@
+#include "UiText.h"
+
+const char kTextErrorUndefined[] = "エラー: 定義されません";
+const char kTextErrorDomain[] = "エラー: 定義域外";
+const char kTextError[] = "エラー";
+
+const char kCaptionAdd[] = "＋";
+const char kCaptionMinus[] = "－";
+const char kCaptionMultiply[] = "×";
+const char kCaptionDivide[] = "÷";
+const char kCaptionEquals[] = "＝";
+const char kCaptionBackspace[] = "一文字消す";

@@ -1,0 +1,18 @@
+// Every user-interface text of the portable calculator core: the display's
+// error texts and the captions of the keys whose text is not plain ASCII.
+// The source is UTF-8; the Windows build compiles UiText.cpp for code page
+// 932, so these arrays hold Shift-JIS there and UTF-8 everywhere else.
+#pragma once
+
+// Error texts the display shows instead of a result.
+extern const char kTextErrorUndefined[];  // tan() where the cosine is 0
+extern const char kTextErrorDomain[];     // arcsin()/arccos() beyond 1, log10 of x <= 0
+extern const char kTextError[];           // log10 of an empty display
+
+// Captions of the keys that are not ASCII.
+extern const char kCaptionAdd[];
+extern const char kCaptionMinus[];
+extern const char kCaptionMultiply[];
+extern const char kCaptionDivide[];
+extern const char kCaptionEquals[];
+extern const char kCaptionBackspace[];
