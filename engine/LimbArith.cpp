@@ -1,0 +1,212 @@
+// Base-10^9 span kernels. The products of two limbs stay below 10^18, so
+// every step fits a 64-bit word; the hot loops split each product into its
+// two limbs independently of the running carry, which keeps the carry chain
+// down to an add and a compare.
+#include "LimbArith.h"
+
+#include <cassert>
+
+namespace limb {
+
+namespace {
+
+// Splits p < B^2 into its high and low limbs.
+inline void split(uint64_t p, uint64_t& hi, uint64_t& lo) {
+    hi = p / kBase;  // a multiply by the reciprocal: kBase is a constant
+    lo = p - hi * kBase;
+}
+
+}  // namespace
+
+int normalized_size(const Limb* a, int n) {
+    while (n > 0 && a[n - 1] == 0) --n;
+    return n;
+}
+
+Limb add_n(Limb* r, const Limb* a, const Limb* b, int n) {
+    Limb carry = 0;
+    for (int i = 0; i < n; ++i) {
+        Limb t = a[i] + b[i] + carry;  // < 2B < 2^32
+        carry = t >= kBase;
+        r[i] = carry ? t - kBase : t;
+    }
+    return carry;
+}
+
+Limb sub_n(Limb* r, const Limb* a, const Limb* b, int n) {
+    Limb borrow = 0;
+    for (int i = 0; i < n; ++i) {
+        int64_t t = int64_t(a[i]) - b[i] - borrow;
+        borrow = t < 0;
+        r[i] = Limb(borrow ? t + kBase : t);
+    }
+    return borrow;
+}
+
+Limb mul_1(Limb* r, const Limb* a, int n, Limb m) {
+    assert(m < kBase);
+    uint64_t carry = 0;
+    for (int i = 0; i < n; ++i) {
+        uint64_t hi, lo;
+        split(uint64_t(a[i]) * m + carry, hi, lo);
+        r[i] = Limb(lo);
+        carry = hi;
+    }
+    return Limb(carry);
+}
+
+Limb addmul_1(Limb* r, const Limb* a, int n, Limb m) {
+    assert(m < kBase);
+    uint64_t prevHigh = 0;  // high limb of the previous product
+    uint64_t carry = 0;     // 0, 1 or 2
+    for (int i = 0; i < n; ++i) {
+        uint64_t hi, lo;
+        split(uint64_t(a[i]) * m, hi, lo);
+        uint64_t t = r[i] + lo + prevHigh + carry;  // < 3B
+        carry = (t >= kBase) + (t >= 2 * uint64_t(kBase));
+        r[i] = Limb(t - carry * kBase);
+        prevHigh = hi;
+    }
+    return Limb(prevHigh + carry);  // the sum's top limb fits: r + a*m < B^(n+1)
+}
+
+Limb submul_1(Limb* r, const Limb* a, int n, Limb m) {
+    assert(m < kBase);
+    int64_t prevHigh = 0;  // high limb of the previous product, <= B - 2
+    int64_t borrow = 0;    // 0, 1 or 2
+    for (int i = 0; i < n; ++i) {
+        uint64_t hi, lo;
+        split(uint64_t(a[i]) * m, hi, lo);
+        int64_t t = int64_t(r[i]) - int64_t(lo) - prevHigh - borrow;  // > -2B
+        borrow = (t < 0) + (t < -int64_t(kBase));
+        r[i] = Limb(t + borrow * int64_t(kBase));
+        prevHigh = int64_t(hi);
+    }
+    return Limb(prevHigh + borrow);
+}
+
+void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
+    assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs);
+    // Rows are accumulated into 64-bit cells without carrying (a loop the
+    // compiler vectorises); a carry pass every kRows rows keeps each cell below
+    // kRows (B-1)^2 + B + carry, which is under 2^64 for 16 rows.
+    constexpr int kRows = 16;
+    uint64_t acc[2 * kMaxLimbs];
+    const int n = na + nb;
+    for (int k = 0; k < n; ++k) acc[k] = 0;
+    for (int j0 = 0; j0 < nb; j0 += kRows) {
+        const int j1 = j0 + kRows < nb ? j0 + kRows : nb;
+        for (int j = j0; j < j1; ++j) {
+            const uint64_t m = b[j];
+            uint64_t* row = acc + j;
+            for (int i = 0; i < na; ++i) row[i] += a[i] * m;
+        }
+        // Cells below j0 are final; carry from there up through the top.
+        uint64_t carry = 0;
+        for (int k = j0; k < n; ++k) {
+            uint64_t t = acc[k] + carry;
+            carry = t / kBase;
+            acc[k] = t - carry * kBase;
+        }
+        assert(carry == 0);
+    }
+    for (int k = 0; k < n; ++k) r[k] = Limb(acc[k]);
+}
+
+Limb divrem_1(Limb* q, const Limb* a, int n, Limb d) {
+    assert(0 < d && d < kBase);
+    // Each step divides x = rem * B + a[i] < d B < 2^60 by d through the
+    // reciprocal m = floor((2^64 - 1) / d): the estimate floor(x m / 2^64) is
+    // the quotient or one less, so one correction suffices.
+    const uint64_t m = UINT64_MAX / d;
+    uint64_t rem = 0;
+    for (int i = n - 1; i >= 0; --i) {
+        const uint64_t x = rem * kBase + a[i];
+        uint64_t qi = uint64_t((unsigned __int128)x * m >> 64);
+        rem = x - qi * d;
+        if (rem >= d) {
+            ++qi;
+            rem -= d;
+        }
+        q[i] = Limb(qi);
+    }
+    return Limb(rem);
+}
+
+void divrem(Limb* q, Limb* r, const Limb* u, int nu, const Limb* v, int nv) {
+    assert(2 <= nv && nv <= nu && nu <= kMaxLimbs && v[nv - 1] != 0);
+    // D1: scale both so that the divisor's top limb is at least B/2; the
+    // quotient is unchanged and each trial digit is then at most 2 too large.
+    const Limb scale = kBase / (v[nv - 1] + 1);
+    Limb un[kMaxLimbs + 1];
+    Limb vn[kMaxLimbs];
+    un[nu] = mul_1(un, u, nu, scale);
+    mul_1(vn, v, nv, scale);
+    const uint64_t vTop = vn[nv - 1];
+    const uint64_t vNext = vn[nv - 2];
+
+    for (int j = nu - nv; j >= 0; --j) {
+        // D3: trial digit from the top two limbs, corrected with the third.
+        const uint64_t top = uint64_t(un[j + nv]) * kBase + un[j + nv - 1];
+        uint64_t qhat = top / vTop;
+        uint64_t rhat = top - qhat * vTop;
+        while (qhat >= kBase || qhat * vNext > rhat * kBase + un[j + nv - 2]) {
+            --qhat;
+            rhat += vTop;
+            if (rhat >= kBase) break;
+        }
+        // D4: multiply and subtract.
+        const Limb borrow = submul_1(un + j, vn, nv, Limb(qhat));
+        if (borrow > un[j + nv]) {
+            // D6: the trial digit was one too large (rare): add the divisor back.
+            --qhat;
+            const Limb carry = add_n(un + j, un + j, vn, nv);
+            un[j + nv] = un[j + nv] + carry - borrow;  // wraps to the true top limb, 0
+        } else {
+            un[j + nv] -= borrow;
+        }
+        q[j] = Limb(qhat);
+    }
+    // D8: the remainder is the low part of un, unscaled.
+    if (r) divrem_1(r, un, nv, scale);
+}
+
+int from_digits(Limb* r, const char* s, int n) {
+    int count = 0;
+    for (int end = n; end > 0; end -= kDigits) {
+        const int begin = end > kDigits ? end - kDigits : 0;
+        Limb v = 0;
+        for (int i = begin; i < end; ++i) v = v * 10 + Limb(s[i] - '0');
+        r[count++] = v;
+    }
+    return count;
+}
+
+void to_digits(char* s, int n, const Limb* a, int na) {
+    static const char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    int p = n;
+    for (int i = 0; p > 0; ++i) {
+        Limb v = i < na ? a[i] : 0;
+        if (p >= kDigits) {
+            // A whole limb: four digit pairs and a lone digit.
+            for (int k = 0; k < 4; ++k) {
+                const Limb pair = v % 100;
+                v /= 100;
+                p -= 2;
+                s[p] = kPairs[2 * pair];
+                s[p + 1] = kPairs[2 * pair + 1];
+            }
+            s[--p] = char('0' + v);
+        } else {
+            while (p > 0) {
+                s[--p] = char('0' + v % 10);
+                v /= 10;
+            }
+        }
+    }
+}
+
+}  // namespace limb

@@ -1,0 +1,58 @@
+// Span kernels on natural numbers held as base-10^9 limbs, lowest limb first.
+//
+// They know nothing of texts, signs or points: they take pointers and limb
+// counts and return the carry, borrow or remainder. LimbKernels.cpp turns the
+// engine's texts into limbs and back. Every limb is below kBase. Nothing here
+// allocates; the few scratch arrays live on the stack, bounded by kMaxLimbs.
+#pragma once
+
+#include <cstdint>
+
+namespace limb {
+
+using Limb = uint32_t;
+constexpr Limb kBase = 1000000000u;  // 10^9: one limb holds nine decimal digits
+constexpr int kDigits = 9;
+constexpr int kMaxLimbs = 400;       // 3,600 digits: more than any operand, product or scaled dividend
+
+// Strips high zero limbs: the count n' <= n with a[n'-1] != 0, or 0.
+int normalized_size(const Limb* a, int n);
+
+// r[0..n) = a[0..n) + b[0..n) mod B^n; returns the carry (0 or 1). r may alias a and/or b.
+Limb add_n(Limb* r, const Limb* a, const Limb* b, int n);
+
+// r[0..n) = a[0..n) - b[0..n) mod B^n; returns the borrow (0 or 1). r may alias a and/or b.
+Limb sub_n(Limb* r, const Limb* a, const Limb* b, int n);
+
+// r[0..n) = a[0..n) * m mod B^n; returns the high limb. m < B. r may alias a.
+Limb mul_1(Limb* r, const Limb* a, int n, Limb m);
+
+// r[0..n) += a[0..n) * m mod B^n; returns the carry limb (<= B - 1). m < B.
+// r and a are equal or disjoint.
+Limb addmul_1(Limb* r, const Limb* a, int n, Limb m);
+
+// r[0..n) -= a[0..n) * m mod B^n; returns the borrow limb (<= B). m < B.
+// r and a are equal or disjoint.
+Limb submul_1(Limb* r, const Limb* a, int n, Limb m);
+
+// r[0..na+nb) = a[0..na) * b[0..nb). 1 <= nb <= na, na + nb <= 2 * kMaxLimbs.
+// r overlaps neither a nor b.
+void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb);
+
+// q[0..n) = a[0..n) / d; returns a mod d. 0 < d < B. q may alias a.
+Limb divrem_1(Limb* q, const Limb* a, int n, Limb d);
+
+// q[0..nu-nv] = u[0..nu) / v[0..nv), and r[0..nv) = u mod v when r is not
+// null, by Knuth's algorithm D (TAOCP vol. 2, 4.3.1). 2 <= nv <= nu <= kMaxLimbs,
+// v[nv-1] != 0. q and r overlap neither u nor v nor each other.
+void divrem(Limb* q, Limb* r, const Limb* u, int nu, const Limb* v, int nv);
+
+// r[0..ceil(n/9)) = the value of the decimal digit characters s[0..n), most
+// significant first; returns ceil(n/9). Every s[i] is '0'..'9'.
+int from_digits(Limb* r, const char* s, int n);
+
+// Writes a[0..na) mod 10^n as exactly n digit characters (zero-padded, most
+// significant first) to s[0..n). No terminator.
+void to_digits(char* s, int n, const Limb* a, int na);
+
+}  // namespace limb

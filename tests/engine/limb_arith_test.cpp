@@ -1,0 +1,271 @@
+// The base-10^9 span kernels against a naive oracle on decimal digit strings
+// (schoolbook, one digit at a time; speed is no concern there). Operands are
+// biased towards long runs of 9s and 0s so that carries and borrows cross
+// whole spans. The seed is printed; KELVANE_SEED replays a run.
+#include "LimbArith.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+using limb::Limb;
+using Limbs = std::vector<Limb>;
+
+namespace {
+
+// ---- The oracle: natural numbers as digit strings, most significant first.
+
+std::string Trim(std::string s) {
+    size_t k = s.find_first_not_of('0');
+    return k == std::string::npos ? "0" : s.substr(k);
+}
+
+std::string OracleAdd(const std::string& a, const std::string& b) {
+    std::string r;
+    int carry = 0;
+    for (size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {
+        int s = carry;
+        if (i < a.size()) s += a[a.size() - 1 - i] - '0';
+        if (i < b.size()) s += b[b.size() - 1 - i] - '0';
+        r.push_back(char('0' + s % 10));
+        carry = s / 10;
+    }
+    std::reverse(r.begin(), r.end());
+    return Trim(r);
+}
+
+// a - b for a >= b.
+std::string OracleSub(const std::string& a, const std::string& b) {
+    std::string r;
+    int borrow = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        int d = a[a.size() - 1 - i] - '0' - borrow;
+        if (i < b.size()) d -= b[b.size() - 1 - i] - '0';
+        borrow = d < 0;
+        r.push_back(char('0' + (d + 10) % 10));
+    }
+    std::reverse(r.begin(), r.end());
+    return Trim(r);
+}
+
+std::string OracleMul(const std::string& a, const std::string& b) {
+    std::vector<int> cells(a.size() + b.size(), 0);
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t j = 0; j < b.size(); ++j)
+            cells[i + j + 1] += (a[i] - '0') * (b[j] - '0');
+    for (size_t k = cells.size() - 1; k > 0; --k) {
+        cells[k - 1] += cells[k] / 10;
+        cells[k] %= 10;
+    }
+    std::string r;
+    for (int c : cells) r.push_back(char('0' + c));
+    return Trim(r);
+}
+
+int OracleCompare(const std::string& a, const std::string& b) {
+    std::string x = Trim(a), y = Trim(b);
+    if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// B^n as digits.
+std::string OraclePowerOfBase(int n) { return "1" + std::string(size_t(limb::kDigits) * n, '0'); }
+
+// ---- Conversions between limbs and digit strings.
+
+std::string ToString(const Limbs& a) {
+    std::string s(a.size() * limb::kDigits, '?');
+    limb::to_digits(&s[0], int(s.size()), a.data(), int(a.size()));
+    return Trim(s);
+}
+
+// Exactly n limbs holding the value of the digits (which must fit).
+Limbs FromString(const std::string& digits, int n) {
+    Limbs r(size_t(n) + digits.size() / limb::kDigits + 1, 0);
+    int count = limb::from_digits(r.data(), digits.data(), int(digits.size()));
+    for (int k = n; k < count; ++k) EXPECT_EQ(r[k], 0u) << "value does not fit " << n << " limbs";
+    r.resize(size_t(n));
+    return r;
+}
+
+// ---- Random operands.
+
+class Random {
+public:
+    Random() {
+        const char* env = std::getenv("KELVANE_SEED");
+        seed_ = env ? uint32_t(std::strtoul(env, nullptr, 10)) : std::random_device{}();
+        engine_.seed(seed_);
+    }
+    uint32_t seed() const { return seed_; }
+    int Below(int n) { return int(engine_() % uint32_t(n)); }
+
+    // n limbs made of runs of 9s, runs of 0s and random digits, like GMP's
+    // mpn_random2, so carries and borrows run a long way.
+    Limbs Limbs2(int n) {
+        std::string digits;
+        while (int(digits.size()) < n * limb::kDigits) {
+            const int run = 1 + Below(3 * limb::kDigits);
+            switch (Below(3)) {
+                case 0: digits.append(size_t(run), '9'); break;
+                case 1: digits.append(size_t(run), '0'); break;
+                default:
+                    for (int k = 0; k < run; ++k) digits.push_back(char('0' + Below(10)));
+            }
+        }
+        digits.resize(size_t(n) * limb::kDigits);
+        return FromString(digits, n);
+    }
+
+    // One limb value: often an edge (0, 1, B-1), else random2-like.
+    Limb Multiplier() {
+        switch (Below(5)) {
+            case 0: return 0;
+            case 1: return 1;
+            case 2: return limb::kBase - 1;
+            default: return Limbs2(1)[0];
+        }
+    }
+
+private:
+    uint32_t seed_;
+    std::mt19937 engine_;
+};
+
+class LimbArith : public ::testing::Test {
+protected:
+    void SetUp() override { std::printf("LimbArith seed %u (set KELVANE_SEED to replay)\n", random_.seed()); }
+    Random random_;
+};
+
+// Length pairs: every pair up to a few limbs, then random lengths up to `maxLimbs`.
+template <class F>
+void ForLengthPairs(Random& random, int maxLimbs, int randomCount, F f) {
+    for (int n1 = 1; n1 <= 5; ++n1)
+        for (int n2 = 1; n2 <= 5; ++n2) f(n1, n2);
+    for (int k = 0; k < randomCount; ++k) f(1 + random.Below(maxLimbs), 1 + random.Below(maxLimbs));
+}
+
+}  // namespace
+
+TEST_F(LimbArith, DigitConversionsRoundTripAndPad) {
+    EXPECT_EQ(limb::from_digits(nullptr, "", 0), 0);
+    Limb r[3];
+    ASSERT_EQ(limb::from_digits(r, "1234567890123", 13), 2);
+    EXPECT_EQ(r[0], 567890123u);
+    EXPECT_EQ(r[1], 1234u);
+    char s[20];
+    limb::to_digits(s, 20, r, 2);
+    EXPECT_EQ(std::string(s, 20), "00000001234567890123");
+    limb::to_digits(s, 4, r, 2);  // only the low digits
+    EXPECT_EQ(std::string(s, 4), "0123");
+    for (int n = 1; n <= 40; ++n) {
+        Limbs a = random_.Limbs2((n + 8) / 9);
+        std::string text(size_t(n), '?');
+        limb::to_digits(&text[0], n, a.data(), int(a.size()));
+        Limbs back(a.size() + 1, 0);
+        limb::from_digits(back.data(), text.data(), n);
+        std::string again(size_t(n), '?');
+        limb::to_digits(&again[0], n, back.data(), int(back.size()));
+        EXPECT_EQ(again, text);
+    }
+}
+
+TEST_F(LimbArith, AddAndSubtractSpans) {
+    ForLengthPairs(random_, 120, 200, [&](int n, int) {
+        Limbs a = random_.Limbs2(n), b = random_.Limbs2(n), r = Limbs(size_t(n));
+        const std::string sa = ToString(a), sb = ToString(b);
+        Limb carry = limb::add_n(r.data(), a.data(), b.data(), n);
+        std::string sum = OracleAdd(sa, sb);
+        EXPECT_EQ(OracleAdd(ToString(r), carry ? OraclePowerOfBase(n) : "0"), sum) << sa << " + " << sb;
+
+        Limbs d = a;  // r aliases a
+        Limb borrow = limb::sub_n(d.data(), d.data(), b.data(), n);
+        ASSERT_EQ(borrow, OracleCompare(sa, sb) < 0 ? 1u : 0u) << sa << " - " << sb;
+        if (!borrow) EXPECT_EQ(ToString(d), OracleSub(sa, sb)) << sa << " - " << sb;
+        else EXPECT_EQ(ToString(d), OracleSub(OracleAdd(sa, OraclePowerOfBase(n)), sb)) << sa << " - " << sb;
+    });
+}
+
+TEST_F(LimbArith, SingleLimbMultiplySpans) {
+    ForLengthPairs(random_, 120, 200, [&](int n, int) {
+        Limbs a = random_.Limbs2(n), r = random_.Limbs2(n);
+        const Limb m = random_.Multiplier();
+        const std::string sa = ToString(a), sr = ToString(r), sm = std::to_string(m);
+        const std::string product = OracleMul(sa, sm);
+
+        Limbs p = a;  // r aliases a
+        Limb high = limb::mul_1(p.data(), p.data(), n, m);
+        EXPECT_EQ(OracleAdd(OracleMul(std::to_string(high), OraclePowerOfBase(n)), ToString(p)), product)
+            << sa << " * " << m;
+
+        Limbs s = r;
+        Limb carry = limb::addmul_1(s.data(), a.data(), n, m);
+        EXPECT_LT(carry, limb::kBase);
+        EXPECT_EQ(OracleAdd(OracleMul(std::to_string(carry), OraclePowerOfBase(n)), ToString(s)),
+                  OracleAdd(sr, product))
+            << sr << " + " << sa << " * " << m;
+
+        Limbs t = r;
+        Limb borrow = limb::submul_1(t.data(), a.data(), n, m);
+        // r - a m = t - borrow B^n
+        EXPECT_EQ(OracleAdd(ToString(t), product),
+                  OracleAdd(sr, OracleMul(std::to_string(borrow), OraclePowerOfBase(n))))
+            << sr << " - " << sa << " * " << m;
+
+        Limbs self = a;  // addmul_1 with r == a
+        Limb selfCarry = limb::addmul_1(self.data(), self.data(), n, m);
+        EXPECT_EQ(OracleAdd(OracleMul(std::to_string(selfCarry), OraclePowerOfBase(n)), ToString(self)),
+                  OracleAdd(sa, product));
+    });
+}
+
+TEST_F(LimbArith, MultiplyBasecase) {
+    auto check = [&](const Limbs& a, const Limbs& b) {
+        Limbs r(a.size() + b.size());
+        limb::mul_basecase(r.data(), a.data(), int(a.size()), b.data(), int(b.size()));
+        EXPECT_EQ(ToString(r), OracleMul(ToString(a), ToString(b))) << ToString(a) << " * " << ToString(b);
+    };
+    ForLengthPairs(random_, 115, 60, [&](int n1, int n2) {
+        Limbs a = random_.Limbs2(std::max(n1, n2)), b = random_.Limbs2(std::min(n1, n2));
+        check(a, b);
+    });
+    // All limbs at B - 1: every cell reaches its bound between carry passes.
+    for (int n : {15, 16, 17, 33, 112, 200}) check(Limbs(size_t(n), limb::kBase - 1), Limbs(size_t(n), limb::kBase - 1));
+}
+
+TEST_F(LimbArith, DivideBySingleLimb) {
+    ForLengthPairs(random_, 240, 200, [&](int n, int) {
+        Limbs a = random_.Limbs2(n);
+        Limb d = random_.Multiplier();
+        if (d == 0) d = std::vector<Limb>{2, 7, 180, 999999937}[size_t(random_.Below(4))];
+        Limbs q = a;  // q aliases a
+        Limb rem = limb::divrem_1(q.data(), q.data(), n, d);
+        EXPECT_LT(rem, d);
+        EXPECT_EQ(OracleAdd(OracleMul(ToString(q), std::to_string(d)), std::to_string(rem)), ToString(a))
+            << ToString(a) << " / " << d;
+    });
+}
+
+TEST_F(LimbArith, DivideKnuth) {
+    ForLengthPairs(random_, 120, 150, [&](int n1, int n2) {
+        int nu = std::max(n1, n2), nv = std::min(n1, n2);
+        if (nv < 2) nv = 2, nu = std::max(nu, 2);
+        Limbs u = random_.Limbs2(nu), v = random_.Limbs2(nv);
+        if (v[size_t(nv) - 1] == 0) v[size_t(nv) - 1] = random_.Below(3) ? 1 : limb::kBase - 1;
+        if (random_.Below(4) == 0) {
+            // Divisor top limb at the edges of the scaling, dividend top equal to it.
+            v[size_t(nv) - 1] = random_.Below(2) ? limb::kBase / 2 : limb::kBase / 2 - 1;
+            u[size_t(nu) - 1] = v[size_t(nv) - 1];
+        }
+        Limbs q = Limbs(size_t(nu - nv + 1)), r = Limbs(size_t(nv));
+        limb::divrem(q.data(), r.data(), u.data(), nu, v.data(), nv);
+        const std::string su = ToString(u), sv = ToString(v), sr = ToString(r);
+        EXPECT_LT(OracleCompare(sr, sv), 0) << su << " / " << sv;
+        EXPECT_EQ(OracleAdd(OracleMul(ToString(q), sv), sr), su) << su << " / " << sv;
+    });
+}
