@@ -1,0 +1,16 @@
+// Text helpers shared by the number value and the kernels: the bounded
+// length of a stored text and the cut of a bare text to the digit limit.
+#pragma once
+
+#include "DecNumber.h"
+
+// Longest text a number can hold (its buffer less the terminator).
+constexpr int kMaxTextLength = kTextCapacity - 1;
+
+// Length of a text, never counting beyond kMaxTextLength characters.
+int BoundedLength(const char* text);
+
+// Cuts text (length characters, NUL-terminated) in place to kMaxDigits
+// digits without rounding and returns the new length. A text that needs the
+// cut ends at most 1000 characters long when it begins with '-', else 999.
+int CutToDigitLimit(char* text, int length);
