@@ -1,0 +1,91 @@
+// A freshly opened calculator on a text display, keys pressed by the names
+// the command line uses ("2 + 3 * 4 ="), and key-sequence table rows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "CalculatorPanel.h"
+#include "KeyTokens.h"
+#include "TextDisplay.h"
+
+// "Leave this register unchecked" in a table row.
+constexpr const char* kAny = nullptr;
+constexpr int kAnyOp = -1;
+
+// One row of a key-sequence table: keys in, display and registers out.
+struct KeyCase {
+    const char* keys;
+    const char* display;
+    const char* input = kAny;
+    const char* accum = kAny;
+    int pending = kAnyOp;
+    const char* mem1 = kAny;
+    const char* mem2 = kAny;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const KeyCase& c)
+{
+    return out << "[" << c.keys << "]";
+}
+
+inline std::string Repeat(char c, int count)
+{
+    return std::string(static_cast<size_t>(count), c);
+}
+
+class PanelTest : public ::testing::Test {
+protected:
+    PanelTest() : m_panel(m_display)
+    {
+        // The registers are program-wide; every test starts as a new program.
+        g_numInput = "";
+        g_numAccum = "";
+        g_nPendingOp = kOpNone;
+        g_numMem1 = "";
+        g_numMem2 = "";
+        m_panel.Start();
+    }
+
+    // Presses blank-separated key names; fails the test on an unknown one.
+    void Press(const std::string& keys)
+    {
+        std::istringstream words(keys);
+        std::string token;
+        while (words >> token)
+            ASSERT_TRUE(PressKeyToken(m_panel, token.c_str())) << "unknown key " << token;
+    }
+
+    std::string Shown() const { return m_display.Text(); }
+
+    // Presses the row's keys and checks what the row names.
+    void Check(const KeyCase& c)
+    {
+        Press(c.keys);
+        EXPECT_EQ(Shown(), c.display);
+        if (c.input) {
+            EXPECT_STREQ(g_numInput.m_szText, c.input) << "entry";
+        }
+        if (c.accum) {
+            EXPECT_STREQ(g_numAccum.m_szText, c.accum) << "accumulator";
+        }
+        if (c.pending != kAnyOp) {
+            EXPECT_EQ(g_nPendingOp, c.pending) << "pending operation";
+        }
+        if (c.mem1) {
+            EXPECT_STREQ(g_numMem1.m_szText, c.mem1) << "M1";
+        }
+        if (c.mem2) {
+            EXPECT_STREQ(g_numMem2.m_szText, c.mem2) << "M2";
+        }
+    }
+
+    CTextDisplay m_display;
+    CCalculatorPanel m_panel;
+};
+
+// Runs the rows of a KeyCase table, one fresh calculator each.
+class KeySequenceTest : public PanelTest, public ::testing::WithParamInterface<KeyCase> {};

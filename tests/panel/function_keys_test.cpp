@@ -1,0 +1,105 @@
+// The function keys: they read the DISPLAYED text, show a result, an error
+// text or an empty-display shortcut, and only a result reaches the entry
+// (dropping any pending operation).
+#include <cstring>
+
+#include "PanelFixture.h"
+#include "UiText.h"
+
+// "5 + 3 BS" leaves an empty display with 5 + pending; a shortcut or an
+// error must leave exactly that.
+INSTANTIATE_TEST_SUITE_P(EmptyDisplayShortcuts, KeySequenceTest, ::testing::Values(
+    KeyCase{"5 + 3 BS sin()", "0", "", "5", kOpAdd},
+    KeyCase{"5 + 3 BS cos()", "1", "", "5", kOpAdd},
+    KeyCase{"5 + 3 BS tan()", "0", "", "5", kOpAdd},
+    KeyCase{"5 + 3 BS arcsin()", "0", "", "5", kOpAdd},
+    KeyCase{"5 + 3 BS arccos()", "90", "", "5", kOpAdd},
+    KeyCase{"5 + 3 BS arctan()", "0", "", "5", kOpAdd},
+    KeyCase{"5 + 3 BS exp", "1", "", "5", kOpAdd},
+    KeyCase{"5 + 3 BS log2", "1", "", "5", kOpAdd},
+    KeyCase{"5 + 3 BS log10", kTextError, "", "5", kOpAdd},
+    KeyCase{"5 + 3 BS route", "0", "0", "5", kOpNone}));  // no shortcut: the root of the empty text
+
+INSTANTIATE_TEST_SUITE_P(DomainErrors, KeySequenceTest, ::testing::Values(
+    KeyCase{"7 + 2 arcsin()", kTextErrorDomain, "2", "7", kOpAdd},
+    KeyCase{"- 2 arcsin()", kTextErrorDomain, "-2"},
+    KeyCase{"1 . 0 0 0 1 arccos()", kTextErrorDomain, "1.0001"},
+    KeyCase{"- 2 arccos()", kTextErrorDomain, "-2"},
+    KeyCase{"log10", kTextErrorDomain, ""},                  // the opening "0"
+    KeyCase{"- 5 log10", kTextErrorDomain, "-5"},
+    KeyCase{"7 + 0 . log10", kTextErrorDomain, "0.", "7", kOpAdd}));
+
+// Cheap arguments with exact results.
+INSTANTIATE_TEST_SUITE_P(Results, KeySequenceTest, ::testing::Values(
+    KeyCase{"9 route", "3", "3", "", kOpNone},
+    KeyCase{"4 + route", "2", "2", "4", kOpNone},              // the display showed the accumulator
+    KeyCase{"5 log2", "120", "120"},                           // the factorial key
+    KeyCase{"5 . 7 log2", "120", "120"},                       // of the integer part
+    KeyCase{"exp", "1", "1"},                                  // e^0 of the opening "0"
+    KeyCase{"sin()", "0", "0"},
+    KeyCase{"cos()", "1", "1"},
+    KeyCase{"5 + 9 route =", "3", "3", "5", kOpNone},          // the addition was dropped
+    KeyCase{"9 route + 1 =", "4", "", "4", kOpNone},           // the result is the new left operand
+    KeyCase{"2 + 9 route =", "3"},
+    KeyCase{"2 * 9 route 4", "34", "34", "2", kOpNone}));      // a result is an ordinary entry
+
+TEST_F(PanelTest, PiIsShownWholeAndDropsThePendingOperation)
+{
+    Press("5 + 7 PI");
+    EXPECT_EQ(Shown(), kPi900);
+    EXPECT_EQ(Shown().size(), 902u);
+    EXPECT_STREQ(g_numInput.m_szText, kPi900);
+    EXPECT_STREQ(g_numAccum.m_szText, "5");
+    EXPECT_EQ(g_nPendingOp, kOpNone);
+    Press("=");
+    EXPECT_EQ(Shown(), kPi900);
+}
+
+TEST_F(PanelTest, EqualsAfterAFunctionKeyDoesNothing)
+{
+    Press("2 + 3 0 sin()");
+    const std::string sine = Shown();
+    EXPECT_EQ(sine.compare(0, 3, "0.4"), 0) << sine;  // sin 30° just under 0.5 or 0.5 itself
+    EXPECT_STREQ(g_numAccum.m_szText, "2");
+    Press("=");
+    EXPECT_EQ(Shown(), sine);
+    EXPECT_STREQ(g_numAccum.m_szText, "2");
+}
+
+TEST_F(PanelTest, ArcsinOfOneIsComputedNearNinety)
+{
+    Press("1 arcsin()");
+    const std::string shown = Shown();
+    EXPECT_TRUE(shown.rfind("90", 0) == 0 || shown.rfind("89.999999999", 0) == 0) << shown;
+    Press("C - 1 arcsin()");
+    const std::string negative = Shown();
+    EXPECT_TRUE(negative.rfind("-90", 0) == 0 || negative.rfind("-89.999999999", 0) == 0) << negative;
+}
+
+TEST_F(PanelTest, Log10OfAHundredIsNearTwo)
+{
+    Press("1 0 0 log10");
+    const std::string shown = Shown();
+    EXPECT_TRUE(shown.rfind("2.0000000000", 0) == 0 || shown.rfind("1.9999999999", 0) == 0 || shown == "2")
+        << shown.substr(0, 40);
+    EXPECT_STREQ(g_numInput.m_szText, shown.c_str());
+}
+
+TEST_F(PanelTest, TanOfNinetyIsHugeNotAnError)
+{
+    Press("9 0 tan()");
+    const std::string shown = Shown();
+    EXPECT_NE(shown, kTextErrorUndefined);
+    const size_t point = shown.find('.');
+    const size_t integerDigits = point == std::string::npos ? shown.size() : point;
+    EXPECT_GT(integerDigits, 100u) << shown.substr(0, 40);
+    EXPECT_STREQ(g_numInput.m_szText, shown.c_str());
+}
+
+TEST_F(PanelTest, AFunctionKeyOnAnErrorTextIsSafe)
+{
+    Press("log10");
+    ASSERT_EQ(Shown(), kTextErrorDomain);
+    Press("route");  // meaningless digits, but a number comes back
+    EXPECT_LE(std::strlen(g_numInput.m_szText), 1001u);
+}

@@ -1,0 +1,157 @@
+// Paste (the text goes into the entry unexamined, at most 1023 characters,
+// then the display's cut) and the hidden self-test computations.
+#include <climits>
+#include <string>
+
+#include "PanelFixture.h"
+
+INSTANTIATE_TEST_SUITE_P(Paste, KeySequenceTest, ::testing::Values(
+    KeyCase{"paste:12.5", "12.5", "12.5", "", kOpNone},
+    KeyCase{"paste:12.5 + 1 =", "13.5"},
+    KeyCase{"5 + paste:3 =", "8"},                           // accumulator and pending untouched
+    KeyCase{"7 paste:12.50", "12.50", "12.50"},              // replaces, and is not normalised
+    KeyCase{"paste:abc", "abc", "abc"},                      // letters are kept
+    KeyCase{"paste:-0", "-0", "-0"},
+    KeyCase{"5 paste:", "", ""}));                           // an empty clipboard text empties the entry
+
+TEST_F(PanelTest, PasteKeepsBlanksAndLineBreaks)
+{
+    m_panel.PasteText("1 2\r\nx");
+    EXPECT_EQ(Shown(), "1 2\r\nx");
+    EXPECT_STREQ(g_numInput.m_szText, "1 2\r\nx");
+}
+
+TEST_F(PanelTest, PasteOfALongTextIsCutTo999Digits)
+{
+    const std::string digits = Repeat('7', 1500);
+    m_panel.PasteText(digits.c_str());
+    EXPECT_EQ(Shown(), Repeat('7', 999));
+    EXPECT_EQ(g_numInput.m_szText, Repeat('7', 999));
+
+    // 2000 characters of letters: only the first 1023 are taken, the cut
+    // then counts every character as a digit.
+    m_panel.PasteText(Repeat('x', 2000).c_str());
+    EXPECT_EQ(Shown(), Repeat('x', 999));
+}
+
+TEST_F(PanelTest, PasteKeepsTheFirst1023CharactersBeforeTheCut)
+{
+    // A point at position 1024 would be dropped with the rest: the integer
+    // part alone is over the limit, so 999 digits and no point remain.
+    const std::string text = Repeat('1', 1023) + ".5";
+    m_panel.PasteText(text.c_str());
+    EXPECT_EQ(Shown(), Repeat('1', 999));
+}
+
+TEST_F(PanelTest, TypingAfterAPasteContinuesTheText)
+{
+    Press("paste:1.5 2 KEY- 1 =");
+    EXPECT_EQ(Shown(), "0.52");
+}
+
+// ---- Self tests --------------------------------------------------------------
+
+struct SelfTestCase {
+    int command;
+    const char* a;
+    const char* b;
+    const char* count;
+    const char* shown;
+};
+
+class SelfTestTable : public PanelTest, public ::testing::WithParamInterface<SelfTestCase> {};
+
+TEST_P(SelfTestTable, Shows)
+{
+    const SelfTestCase& c = GetParam();
+    EXPECT_STREQ(CCalculatorPanel::SelfTest(c.command, c.a, c.b, c.count).m_szText, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arithmetic, SelfTestTable, ::testing::Values(
+    SelfTestCase{1000, "0.1", "0.2", "", "0.3"},
+    SelfTestCase{1002, "1", "0.25", "", "0.75"},
+    SelfTestCase{1002, "", "4", "", "-4"},
+    SelfTestCase{1005, "1.5", "4", "", "6"},
+    SelfTestCase{1006, "1", "8", "", "0.125"},
+    SelfTestCase{1006, "5", "0", "", "0"},         // division by zero
+    SelfTestCase{1006, "5", "", "", "0"},          // an empty divisor
+    SelfTestCase{1004, "5", "6", "", ""}));        // not a test command
+
+// The square-root test starts from s x s; no steps leave that.
+INSTANTIATE_TEST_SUITE_P(SquareRootSteps, SelfTestTable, ::testing::Values(
+    SelfTestCase{1007, "3", "", "0", "9"},
+    SelfTestCase{1007, "3", "", "-4", "9"},
+    SelfTestCase{1007, "3", "", "abc", "9"},       // atoi gives 0
+    SelfTestCase{1007, "3", "", "", "9"},
+    SelfTestCase{1007, "3", "", "-99999999999999999999", "9"},
+    SelfTestCase{1007, "4", "", "1", "8.125"},     // (4/16 + 16) / 2
+    SelfTestCase{1007, "4", "", " +1xyz", "8.125"}, // read as atoi reads
+    SelfTestCase{1007, "0", "", "5", "0"}));
+
+// The plain loop the square-root test describes, step by step.
+static std::string NaiveRootSteps(const char* radicand, int steps)
+{
+    CDecNumber s;
+    s = radicand;
+    CDecNumber q;
+    q = s * s;
+    const CDecNumber two(2);
+    for (int i = 0; i < steps; ++i) {
+        CDecNumber r;
+        r = s / q;
+        r = r + q;
+        r = r / two;
+        q = r;
+    }
+    q.CutDigits();
+    return q.m_szText;
+}
+
+TEST(SelfTestSquareRoot, MatchesThePlainLoopStepByStep)
+{
+    for (const char* s : {"2", "10", "0.5"}) {
+        for (int n = 0; n <= 24; ++n) {
+            const std::string count = std::to_string(n);
+            EXPECT_EQ(CCalculatorPanel::SelfTest(1007, s, "", count.c_str()).m_szText, NaiveRootSteps(s, n))
+                << "s=" << s << " n=" << n;
+        }
+    }
+}
+
+TEST(SelfTestSquareRoot, ConvergesToTheRootOfTwo)
+{
+    const std::string root = CCalculatorPanel::SelfTest(1007, "2", "", "20").m_szText;
+    EXPECT_EQ(root.compare(0, 10, "1.41421356"), 0) << root.substr(0, 20);
+}
+
+// A huge count (atoi would overflow) ends once the steps repeat, with the
+// value the plain loop reaches after as many steps (INT_MAX is odd).
+TEST(SelfTestSquareRoot, HugeStepCountsEndWithTheSettledValue)
+{
+    for (const char* s : {"2", "3", "0.07"}) {
+        EXPECT_EQ(CCalculatorPanel::SelfTest(1007, s, "", "99999999999").m_szText, NaiveRootSteps(s, 101))
+            << "s=" << s;
+        EXPECT_EQ(CCalculatorPanel::SelfTest(1007, s, "", "2147483646").m_szText, NaiveRootSteps(s, 100))
+            << "s=" << s;
+    }
+}
+
+TEST_F(PanelTest, SelfTestsTouchNoRegister)
+{
+    Press("5 M1< 2 + 3");
+    for (int command : {1000, 1002, 1005, 1006, 1007})
+        CCalculatorPanel::SelfTest(command, "7", "2", "3");
+    EXPECT_STREQ(g_numInput.m_szText, "3");
+    EXPECT_STREQ(g_numAccum.m_szText, "2");
+    EXPECT_EQ(g_nPendingOp, kOpAdd);
+    EXPECT_STREQ(g_numMem1.m_szText, "5");
+    Press("=");
+    EXPECT_EQ(Shown(), "5");
+}
+
+TEST(SelfTestFields, OverlongFieldsAreTakenSafely)
+{
+    const std::string huge = Repeat('9', 5000);
+    const std::string sum = CCalculatorPanel::SelfTest(1000, huge.c_str(), "1", "").m_szText;
+    EXPECT_EQ(sum.size(), 999u);
+}
