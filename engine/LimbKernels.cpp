@@ -1,8 +1,308 @@
-// Placeholder until the machine-word kernels land: every operation takes the
-// character-by-character path.
+// Machine-word kernels: the same result texts as the character-by-character
+// kernels, computed on aligned digit runs (sum, difference) or base-10^9
+// limbs (product, quotient). This file owns everything about texts: where
+// the point goes, how many digits each kernel writes before normalising,
+// and the final normalise-and-cut that the literal kernels also apply.
+// Operands other than digits with at most one point, or longer than
+// kMaxOperandLength, are left to the literal kernels.
 #include "LimbKernels.h"
 
-bool LimbAdd(const char*, int, const char*, int, CDecNumber&) { return false; }
-bool LimbSubtract(const char*, int, const char*, int, CDecNumber&) { return false; }
-bool LimbMultiply(const char*, int, const char*, int, CDecNumber&) { return false; }
-bool LimbDivide(const char*, int, const char*, int, CDecNumber&) { return false; }
+#include <cstring>
+
+#include "DecNumber.h"
+#include "DigitLimit.h"
+#include "LimbArith.h"
+
+namespace {
+
+using limb::Limb;
+
+// Longest operand text taken here. Cut values are at most 1001 characters;
+// every scratch buffer below is sized from this bound.
+constexpr int kMaxOperandLength = 1100;
+constexpr int kMaxSumLength = 1999;        // a sum text stays below the literal kernel's 2000-character bound
+constexpr int kFractionDigits = 990;       // quotient digits after the point
+constexpr int kMaxQuotientLength = 1990;   // the quotient text stops here
+constexpr int kMaxScaledDigits = kMaxOperandLength + kFractionDigits + kMaxOperandLength;  // dividend times 10^e
+constexpr int kMaxOperandLimbs = (kMaxOperandLength + limb::kDigits - 1) / limb::kDigits;
+constexpr int kMaxScaledLimbs = (kMaxScaledDigits + limb::kDigits - 1) / limb::kDigits;
+static_assert(kMaxScaledLimbs <= limb::kMaxLimbs, "the scaled dividend must fit the division kernel");
+
+// A well-formed unsigned operand: digits with at most one point.
+struct Operand {
+    const char* text;
+    int intDigits;   // characters before the point (all of them without one)
+    int fracDigits;  // characters after the point
+    bool hasPoint;
+
+    int Digits() const { return intDigits + fracDigits; }
+    const char* Fraction() const { return text + intDigits + (hasPoint ? 1 : 0); }
+
+    // Writes the digits without the point to out; returns their count.
+    int CopyDigits(char* out) const
+    {
+        std::memcpy(out, text, intDigits);
+        if (fracDigits > 0) std::memcpy(out + intDigits, Fraction(), fracDigits);
+        return Digits();
+    }
+};
+
+bool Parse(const char* text, int length, Operand& op)
+{
+    if (length < 0 || length > kMaxOperandLength) return false;
+    int point = -1;
+    for (int k = 0; k < length; ++k) {
+        const char c = text[k];
+        if (c == '.') {
+            if (point >= 0) return false;
+            point = k;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    op.text = text;
+    op.hasPoint = point >= 0;
+    op.intDigits = op.hasPoint ? point : length;
+    op.fracDigits = op.hasPoint ? length - point - 1 : 0;
+    return true;
+}
+
+// The literal kernels' last step: normalise the raw text (trailing fraction
+// zeros, a trailing point), drop its superfluous leading zeros, cut it to
+// the digit limit and store it. text has room for its terminator.
+void Store(char* text, int length, CDecNumber& result)
+{
+    text[length] = '\0';
+    int leadingZeros = CDecNumber::Normalize(text, length);
+    length = int(std::strlen(text));
+    if (leadingZeros > length - 1) leadingZeros = length > 0 ? length - 1 : 0;
+    text += leadingZeros;
+    length = CutToDigitLimit(text, length - leadingZeros);
+    std::memcpy(result.m_szText, text, length);
+    result.m_szText[length] = '\0';
+    result.m_nStatus = 0;
+}
+
+// Digit values of op placed in a row of width intWidth + fracWidth with the
+// points lined up; the rest of the row is zero.
+void PlaceAligned(const Operand& op, int intWidth, int fracWidth, unsigned char* row)
+{
+    std::memset(row, 0, intWidth + fracWidth);
+    unsigned char* intStart = row + intWidth - op.intDigits;
+    for (int k = 0; k < op.intDigits; ++k) intStart[k] = static_cast<unsigned char>(op.text[k] - '0');
+    const char* fraction = op.Fraction();
+    for (int k = 0; k < op.fracDigits; ++k) row[intWidth + k] = static_cast<unsigned char>(fraction[k] - '0');
+}
+
+// a + b or a - b as the literal kernels write it before normalising: one
+// more integer digit than the longer integer part (the final carry, or the
+// final borrow's 9 when a < b), the point when either operand has one, and
+// as many fraction digits as the longer fraction. A difference is taken
+// modulo the width, as the digit-by-digit borrow does.
+bool SumOrDifference(const char* a, int la, const char* b, int lb, bool subtract, CDecNumber& result)
+{
+    Operand x, y;
+    if (!Parse(a, la, x) || !Parse(b, lb, y)) return false;
+    const int intWidth = (x.intDigits > y.intDigits ? x.intDigits : y.intDigits) + 1;
+    const int fracWidth = x.fracDigits > y.fracDigits ? x.fracDigits : y.fracDigits;
+    const bool point = x.hasPoint || y.hasPoint;
+    const int width = intWidth + fracWidth;
+    if (width + (point ? 1 : 0) > kMaxSumLength) return false;
+
+    unsigned char rowA[kMaxSumLength];
+    unsigned char rowB[kMaxSumLength];
+    PlaceAligned(x, intWidth, fracWidth, rowA);
+    PlaceAligned(y, intWidth, fracWidth, rowB);
+
+    char text[kMaxSumLength + 2];
+    char* fractionOut = text + intWidth + (point ? 1 : 0);
+    int carry = 0;  // the carry, or the borrow
+    for (int k = width - 1; k >= 0; --k) {
+        int v;
+        if (subtract) {
+            v = rowA[k] - rowB[k] - carry;
+            carry = v < 0;
+            v += 10 * carry;
+        } else {
+            v = rowA[k] + rowB[k] + carry;
+            carry = v > 9;
+            v -= 10 * carry;
+        }
+        const char digit = char('0' + v);
+        if (k >= intWidth) fractionOut[k - intWidth] = digit;
+        else text[k] = digit;
+    }
+    if (point) text[intWidth] = '.';
+    Store(text, width + (point ? 1 : 0), result);
+    return true;
+}
+
+}  // namespace
+
+bool LimbAdd(const char* a, int la, const char* b, int lb, CDecNumber& result)
+{
+    return SumOrDifference(a, la, b, lb, false, result);
+}
+
+bool LimbSubtract(const char* a, int la, const char* b, int lb, CDecNumber& result)
+{
+    return SumOrDifference(a, la, b, lb, true, result);
+}
+
+// The literal product has na + nb - 1 digits (leading zeros of the operands
+// included), one more when the top carry is not zero, and its point after
+// the fa + fb lowest digits, with zeros above the top digit when there are
+// fewer: '.5' x '.5' gives '.25' and '0.5' x '0.5' gives '0.25'. An operand
+// without digits gives no digits.
+bool LimbMultiply(const char* a, int la, const char* b, int lb, CDecNumber& result)
+{
+    Operand x, y;
+    if (!Parse(a, la, x) || !Parse(b, lb, y)) return false;
+
+    char digitsA[kMaxOperandLength];
+    char digitsB[kMaxOperandLength];
+    const int na = x.CopyDigits(digitsA);
+    const int nb = y.CopyDigits(digitsB);
+
+    constexpr int kMaxProductDigits = 2 * kMaxOperandLength;
+    char product[kMaxProductDigits + 1];
+    int n = 0;  // product digits, in product[0..n)
+    if (na > 0 && nb > 0) {
+        Limb limbsA[kMaxOperandLimbs];
+        Limb limbsB[kMaxOperandLimbs];
+        Limb limbsP[2 * kMaxOperandLimbs];
+        int sa = limb::from_digits(limbsA, digitsA, na);
+        int sb = limb::from_digits(limbsB, digitsB, nb);
+        const int sp = sa + sb;
+        sa = limb::normalized_size(limbsA, sa);
+        sb = limb::normalized_size(limbsB, sb);
+        if (sa == 0 || sb == 0) {
+            std::memset(limbsP, 0, sizeof(Limb) * sp);
+        } else {
+            std::memset(limbsP + sa + sb, 0, sizeof(Limb) * (sp - sa - sb));
+            if (sa >= sb) limb::mul_basecase(limbsP, limbsA, sa, limbsB, sb);
+            else limb::mul_basecase(limbsP, limbsB, sb, limbsA, sa);
+        }
+        n = na + nb;
+        limb::to_digits(product, n, limbsP, sp);
+        if (product[0] == '0') {  // no top carry: na + nb - 1 digits
+            std::memmove(product, product + 1, n - 1);
+            --n;
+        }
+    }
+
+    const int pointDigits = x.fracDigits + y.fracDigits;
+    const int total = n > pointDigits ? n : pointDigits;
+    char text[kMaxProductDigits + 3];
+    int length = 0;
+    const int pad = total - n;
+    std::memset(text, '0', pad);
+    std::memcpy(text + pad, product, n);
+    length = total;
+    if (pointDigits > 0) {
+        const int intLength = total - pointDigits;
+        std::memmove(text + intLength + 1, text + intLength, pointDigits);
+        text[intLength] = '.';
+        ++length;
+    }
+    Store(text, length, result);
+    return true;
+}
+
+namespace {
+
+// Index of the first non-'0' character of digits[0..n), or n.
+int SkipZeros(const char* digits, int n)
+{
+    int k = 0;
+    while (k < n && digits[k] == '0') ++k;
+    return k;
+}
+
+// The quotient text as the long division writes it: integer digits without
+// leading zeros ("0" when there are none), then the point and the fraction
+// digits when the fraction is not zero, stopped at kMaxQuotientLength
+// characters. q[0..n) are the digits of floor(a / b x 10^990).
+int FormatQuotient(const char* q, int n, char* text)
+{
+    const int start = SkipZeros(q, n);
+    q += start;
+    n -= start;
+    int length = 0;
+    const char* fraction;
+    int fracLength;
+    if (n > kFractionDigits) {
+        length = n - kFractionDigits;
+        std::memcpy(text, q, length);
+        fraction = q + length;
+        fracLength = kFractionDigits;
+    } else {
+        text[length++] = '0';
+        fraction = q;
+        fracLength = n;
+    }
+    const int fracZeros = kFractionDigits - fracLength;  // zeros between the point and q's digits
+    while (fracLength > 0 && fraction[fracLength - 1] == '0') --fracLength;
+    if (fracLength > 0) {
+        text[length++] = '.';
+        std::memset(text + length, '0', fracZeros);
+        length += fracZeros;
+        std::memcpy(text + length, fraction, fracLength);
+        length += fracLength;
+    }
+    return length < kMaxQuotientLength ? length : kMaxQuotientLength;
+}
+
+}  // namespace
+
+// Division of the exact values, truncated after 990 fraction digits. With
+// a = Ma 10^-fa and b = Mb 10^t 10^-fb (Mb without its t trailing zeros),
+// the quotient digits are floor(Ma 10^e / Mb) with e = 990 - fa + fb - t; a
+// negative e drops Ma's last -e digits instead (floor of a floor). A zero
+// dividend or divisor gives "0".
+bool LimbDivide(const char* a, int la, const char* b, int lb, CDecNumber& result)
+{
+    Operand x, y;
+    if (!Parse(a, la, x) || !Parse(b, lb, y)) return false;
+
+    char scaled[kMaxScaledDigits];  // the dividend's digits, then e zeros
+    char divisor[kMaxOperandLength];
+    int na = x.CopyDigits(scaled);
+    int nb = y.CopyDigits(divisor);
+    const int leadA = SkipZeros(scaled, na);
+    const int leadB = SkipZeros(divisor, nb);
+    char text[kMaxScaledDigits + 2];
+    if (leadA == na || leadB == nb) {
+        text[0] = '0';
+        Store(text, 1, result);
+        return true;
+    }
+    int trailingZeros = 0;
+    while (divisor[nb - 1 - trailingZeros] == '0') ++trailingZeros;
+    nb -= trailingZeros;
+
+    const int e = kFractionDigits - x.fracDigits + y.fracDigits - trailingZeros;
+    if (e >= 0) {
+        std::memset(scaled + na, '0', e);
+        na += e;
+    } else {
+        na = na + e > 0 ? na + e : 0;
+    }
+
+    Limb u[kMaxScaledLimbs];
+    Limb v[kMaxOperandLimbs];
+    Limb q[kMaxScaledLimbs];
+    const int nu = limb::normalized_size(u, limb::from_digits(u, scaled + leadA, na > leadA ? na - leadA : 0));
+    const int nv = limb::normalized_size(v, limb::from_digits(v, divisor + leadB, nb - leadB));
+    int nq = 0;
+    if (nu >= nv) {
+        nq = nu - nv + 1;
+        if (nv == 1) limb::divrem_1(q, u, nu, v[0]);
+        else limb::divrem(q, nullptr, u, nu, v, nv);
+    }
+
+    char digits[kMaxScaledLimbs * limb::kDigits];
+    limb::to_digits(digits, nq * limb::kDigits, q, nq);
+    Store(text, FormatQuotient(digits, nq * limb::kDigits, text), result);
+    return true;
+}

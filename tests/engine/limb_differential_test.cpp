@@ -1,0 +1,366 @@
+// The machine-word kernels against the character-by-character kernels: the
+// same result text, to the last character, for every well-formed pair of
+// unsigned operands (digits and at most one point, every partial form).
+// Operands are biased towards long runs of 9s and 0s so that carries and
+// borrows run the whole length. The seed is printed; KELVANE_SEED replays a
+// run and KELVANE_DIFF_ROUNDS enlarges the random part.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "DecNumber.h"
+#include "LimbKernels.h"
+#include "LiteralKernels.h"
+
+namespace {
+
+using FastKernel = bool (*)(const char*, int, const char*, int, CDecNumber&);
+using LiteralKernel = void (*)(const char*, int, const char*, int, CDecNumber&);
+
+struct Kernel {
+    const char* name;
+    FastKernel fast;
+    LiteralKernel literal;
+};
+
+const Kernel kAdd{"+", LimbAdd, LiteralAdd};
+const Kernel kSubtract{"-", LimbSubtract, LiteralSubtract};
+const Kernel kMultiply{"*", LimbMultiply, LiteralMultiply};
+const Kernel kDivide{"/", LimbDivide, LiteralDivide};
+
+int EnvInt(const char* name, int fallback)
+{
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
+
+std::string Repeat(char c, int n) { return std::string(size_t(n), c); }
+
+class TextRandom {
+public:
+    TextRandom()
+    {
+        seed_ = uint32_t(EnvInt("KELVANE_SEED", int(std::random_device{}())));
+        engine_.seed(seed_);
+    }
+    uint32_t seed() const { return seed_; }
+    int Below(int n) { return n <= 0 ? 0 : int(engine_() % uint32_t(n)); }
+
+    // n digits in runs of 9s, runs of 0s and random digits.
+    std::string Digits(int n)
+    {
+        std::string s;
+        while (int(s.size()) < n) {
+            const int run = 1 + Below(Below(4) == 0 ? 200 : 12);
+            switch (Below(3)) {
+                case 0: s.append(size_t(run), '9'); break;
+                case 1: s.append(size_t(run), '0'); break;
+                default:
+                    for (int k = 0; k < run; ++k) s.push_back(char('0' + Below(10)));
+            }
+        }
+        s.resize(size_t(n));
+        return s;
+    }
+
+    // A well-formed unsigned text of exactly `length` characters in one of the
+    // forms that reach the kernels: '5', '5.', '.5', '5.5', '007', '0.500'.
+    std::string Operand(int length)
+    {
+        if (length == 0) return "";
+        switch (Below(6)) {
+            case 0: return Digits(length);                                       // integer
+            case 1: return Digits(length - 1) + ".";                             // trailing point
+            case 2: return "." + Digits(length - 1);                             // no integer digit
+            case 3: {                                                            // leading zeros
+                std::string s = Repeat('0', 1 + Below(length)) + Digits(length);
+                s.resize(size_t(length));
+                if (Below(2) && length >= 3) s[size_t(1 + Below(length - 2))] = '.';
+                return s;
+            }
+            default: {                                                           // int.frac
+                if (length == 1) return Below(2) ? "." : Digits(1);
+                const int point = Below(length);
+                std::string s = Digits(length);
+                s[size_t(point)] = '.';
+                if (Below(4) == 0)                                               // trailing zeros
+                    for (int k = length - 1; k > point && k > length - 1 - Below(20); --k) s[size_t(k)] = '0';
+                return s;
+            }
+        }
+    }
+
+private:
+    uint32_t seed_;
+    std::mt19937 engine_;
+};
+
+std::string Text(const CDecNumber& n) { return std::string(n.m_szText); }
+
+class LimbDifferential : public ::testing::Test {
+protected:
+    void SetUp() override { std::printf("LimbDifferential seed %u (set KELVANE_SEED to replay)\n", random_.seed()); }
+
+    // Both kernels on (a, b); for the difference the larger operand by
+    // CompareMagnitude goes first, as the operators do.
+    void Check(const Kernel& kernel, std::string a, std::string b)
+    {
+        if (kernel.fast == LimbSubtract &&
+            CompareMagnitude(a.c_str(), int(a.size()), b.c_str(), int(b.size())) < 0)
+            std::swap(a, b);
+        static CDecNumber expected, actual;
+        kernel.literal(a.c_str(), int(a.size()), b.c_str(), int(b.size()), expected);
+        std::strcpy(actual.m_szText, "untouched");
+        const bool handled = kernel.fast(a.c_str(), int(a.size()), b.c_str(), int(b.size()), actual);
+        ++checked_;
+        if (!handled) {
+            EXPECT_STREQ(actual.m_szText, "untouched") << "declined but wrote a result";
+            // Products, quotients and any sum that fits the scratch of a cut
+            // value must take the fast path.
+            EXPECT_TRUE(kernel.fast != LimbMultiply && kernel.fast != LimbDivide && a.size() + b.size() > 1990)
+                << "declined '" << a << "' " << kernel.name << " '" << b << "'";
+            return;
+        }
+        ASSERT_EQ(Text(actual), Text(expected)) << "'" << a << "' " << kernel.name << " '" << b << "'";
+        EXPECT_EQ(actual.m_nStatus, 0);
+    }
+
+    void CheckAll(const std::string& a, const std::string& b)
+    {
+        for (const Kernel* k : {&kAdd, &kSubtract, &kMultiply, &kDivide}) Check(*k, a, b);
+    }
+
+    TextRandom random_;
+    int checked_ = 0;
+};
+
+// The forms that the panel and the functions produce, and their edges.
+std::vector<std::string> SpecialOperands(TextRandom& random)
+{
+    return {"",
+            ".",
+            "0",
+            "00",
+            "0.",
+            ".0",
+            "000.000",
+            "1",
+            "5",
+            "5.",
+            ".5",
+            "0.5",
+            ".05",
+            "0.500",
+            "007",
+            "2.50",
+            "12.75",
+            "99.99",
+            "999",
+            "1000",
+            "0.001",
+            "110",
+            "7",
+            "180",
+            "999999999",
+            "1000000000",
+            "999999999999999999",
+            "1" + Repeat('0', 500),
+            Repeat('9', 999),
+            "1" + Repeat('0', 998),
+            "0." + Repeat('0', 997) + "1",
+            "." + Repeat('0', 997) + "1",
+            "0." + Repeat('5', 998),
+            "0." + Repeat('3', 990),
+            Repeat('9', 500) + "." + Repeat('9', 499),
+            random.Digits(999),
+            "0." + random.Digits(997),
+            random.Digits(1000),
+            random.Digits(1002),
+            "." + random.Digits(1001)};
+}
+
+}  // namespace
+
+TEST_F(LimbDifferential, SpecialFormsAllPairs)
+{
+    const std::vector<std::string> ops = SpecialOperands(random_);
+    for (const std::string& a : ops)
+        for (const std::string& b : ops) CheckAll(a, b);
+}
+
+TEST_F(LimbDifferential, EveryLengthPairUpToThreeLimbs)
+{
+    for (int la = 0; la <= 28; ++la)
+        for (int lb = 0; lb <= 28; ++lb) CheckAll(random_.Operand(la), random_.Operand(lb));
+}
+
+TEST_F(LimbDifferential, RandomLengthsUpTo1002)
+{
+    const int rounds = EnvInt("KELVANE_DIFF_ROUNDS", 60);
+    for (int k = 0; k < rounds; ++k) {
+        // Long against long, long against short (the functions' x / n), and
+        // pairs whose scaling moves the dividend far.
+        const int la = random_.Below(1003);
+        const int lb = k % 3 == 0 ? random_.Below(12) : random_.Below(1003);
+        CheckAll(random_.Operand(la), random_.Operand(lb));
+    }
+    std::printf("checked %d kernel calls\n", checked_);
+}
+
+// Sums and differences whose carry or borrow runs the whole length.
+TEST_F(LimbDifferential, CarriesAndBorrowsAcrossTheWholeLength)
+{
+    for (int n : {1, 8, 9, 10, 17, 18, 19, 500, 998, 999, 1000}) {
+        const std::string nines = Repeat('9', n), one = "1", tiny = "0." + Repeat('0', n - 1) + "1";
+        Check(kAdd, nines, one);
+        Check(kAdd, nines + "." + nines, tiny);
+        Check(kSubtract, "1" + Repeat('0', n), one);
+        Check(kSubtract, "1" + Repeat('0', n), tiny);
+        Check(kSubtract, nines, nines);
+        Check(kMultiply, nines, nines);
+        Check(kDivide, one, nines);
+        Check(kDivide, nines, tiny);
+    }
+}
+
+// With leading zeros the textual order can put the smaller value first
+// ('007' against '10'); the difference then wraps around, and the fast
+// kernel must wrap the same way.
+TEST_F(LimbDifferential, DifferenceWithTheOrderBroken)
+{
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"007", "10"}, {"0001.5", "99"}, {"00.5", "9.9"}, {"000000000000", "99999999999"}, {"0" + Repeat('0', 998), "5"}};
+    for (const auto& [a, b] : pairs) {
+        ASSERT_GE(CompareMagnitude(a.c_str(), int(a.size()), b.c_str(), int(b.size())), 0);
+        Check(kSubtract, a, b);
+    }
+}
+
+// The quotient is that of the operands' exact values, truncated after 990
+// fraction digits, then cut to 999 digits. Expected texts from Python:
+//   from decimal import *; getcontext().prec = 4000
+//   q = (Decimal(a) / Decimal(b)).quantize(Decimal('1e-990'), ROUND_DOWN).normalize()
+// then the cut to 999 digits.
+TEST_F(LimbDifferential, QuotientOfExactValues)
+{
+    struct Row {
+        std::string a, b, expected;
+    };
+    const std::vector<Row> rows = {
+        {"100", "4", "25"},
+        {"1", "3", "0." + Repeat('3', 990)},
+        {"2", "3", "0." + Repeat('6', 990)},
+        {"10000000000", "3", Repeat('3', 10) + "." + Repeat('3', 988)},
+        {"5", "", "0"},
+        {"", "5", "0"},
+        {"5", "0.000", "0"},
+        {"0." + Repeat('0', 997) + "1", "10000", "0"},
+        {"0." + Repeat('0', 997) + "1", "0." + Repeat('0', 997) + "1", "1"},
+        // A long dividend over a divisor with many fraction digits: the scaled
+        // dividend has more than 999 digits and none of them is lost.
+        {Repeat('9', 600), "0." + Repeat('0', 500) + "3", Repeat('3', 600) + Repeat('0', 399)},
+        {"7", "0." + Repeat('0', 996) + "7", "1" + Repeat('0', 997)},
+        {"1.5", "0.5", "3"},
+        {"0.5", "2", "0.25"},
+        {"." + Repeat('0', 5) + "9", "3.", "0.000003"},
+    };
+    for (const Row& row : rows) {
+        static CDecNumber result;
+        ASSERT_TRUE(LimbDivide(row.a.c_str(), int(row.a.size()), row.b.c_str(), int(row.b.size()), result));
+        EXPECT_EQ(Text(result), row.expected) << "'" << row.a << "' / '" << row.b << "'";
+        Check(kDivide, row.a, row.b);
+    }
+}
+
+// Anything but digits with at most one point is left to the literal kernels.
+TEST_F(LimbDifferential, DeclinesMalformedOperands)
+{
+    const std::vector<std::string> malformed = {"1.2.3", "..", "-5", "5-", "1e5", " 5", "5 ", "12a", std::string("1\0" "2", 3),
+                                                "\xff", "9\x80", "+1", "1,5"};
+    for (const std::string& bad : malformed)
+        for (const Kernel* k : {&kAdd, &kSubtract, &kMultiply, &kDivide}) {
+            static CDecNumber result;
+            std::strcpy(result.m_szText, "untouched");
+            EXPECT_FALSE(k->fast(bad.data(), int(bad.size()), "12", 2, result)) << k->name << " '" << bad << "'";
+            EXPECT_FALSE(k->fast("12", 2, bad.data(), int(bad.size()), result)) << k->name << " '" << bad << "'";
+            EXPECT_STREQ(result.m_szText, "untouched");
+        }
+}
+
+namespace {
+
+// Oracle for the comparison operators: the value of a signed text as a sign
+// and canonical integer and fraction digits.
+struct Value {
+    bool negative;
+    std::string integer, fraction;
+};
+
+Value ValueOf(const std::string& text)
+{
+    Value v{false, "", ""};
+    std::string m = text;
+    if (!m.empty() && m[0] == '-') {
+        v.negative = true;
+        m.erase(0, 1);
+    }
+    const size_t point = m.find('.');
+    v.integer = m.substr(0, point);
+    if (point != std::string::npos) v.fraction = m.substr(point + 1);
+    v.integer.erase(0, v.integer.find_first_not_of('0') == std::string::npos ? v.integer.size()
+                                                                                : v.integer.find_first_not_of('0'));
+    while (!v.fraction.empty() && v.fraction.back() == '0') v.fraction.pop_back();
+    if (v.integer.empty() && v.fraction.empty()) v.negative = false;  // every zero is the same
+    return v;
+}
+
+int Order(const Value& x, const Value& y)
+{
+    if (x.negative != y.negative) return x.negative ? -1 : 1;
+    int r;
+    if (x.integer.size() != y.integer.size()) r = x.integer.size() < y.integer.size() ? -1 : 1;
+    else if (x.integer != y.integer) r = x.integer < y.integer ? -1 : 1;
+    else if (x.fraction != y.fraction) r = x.fraction < y.fraction ? -1 : 1;  // no trailing zeros: plain order
+    else r = 0;
+    return x.negative ? -r : r;
+}
+
+}  // namespace
+
+TEST_F(LimbDifferential, ComparisonOperatorsOrderValues)
+{
+    std::vector<std::string> texts;
+    for (const std::string& m : SpecialOperands(random_)) {
+        if (m.size() > 1000) continue;
+        texts.push_back(m);
+        texts.push_back("-" + m);
+    }
+    for (int k = 0; k < 60; ++k) {
+        std::string m = random_.Operand(random_.Below(k < 40 ? 12 : 1000));
+        texts.push_back(m);
+        texts.push_back("-" + m);
+    }
+    texts.push_back("-0");
+    texts.push_back("-");
+    for (const std::string& a : texts)
+        for (const std::string& b : texts) {
+            CDecNumber x, y;
+            std::strcpy(x.m_szText, a.c_str());  // raw forms, as a pasted entry holds them
+            std::strcpy(y.m_szText, b.c_str());
+            const int order = Order(ValueOf(a), ValueOf(b));
+            const std::string where = "'" + a + "' vs '" + b + "'";
+            ASSERT_EQ(x == y, order == 0) << where;
+            ASSERT_EQ(x != y, order != 0) << where;
+            ASSERT_EQ(x < y, order < 0) << where;
+            ASSERT_EQ(x <= y, order <= 0) << where;
+            ASSERT_EQ(x > y, order > 0) << where;
+            ASSERT_EQ(x >= y, order >= 0) << where;
+            // Normalising in place never changes a value.
+            ASSERT_EQ(Order(ValueOf(x.m_szText), ValueOf(a)), 0) << where;
+            ASSERT_EQ(Order(ValueOf(y.m_szText), ValueOf(b)), 0) << where;
+        }
+}
