@@ -1,0 +1,37 @@
+// Thin wrappers of the standard and common controls the dialogs bind by
+// data exchange. Each is a CWnd over the control's window.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "Wnd.h"
+
+class CEdit : public CWnd {};
+
+class CStatic : public CWnd {};
+
+class CSliderCtrl : public CWnd {
+public:
+    void SetRange(int minimum, int maximum, BOOL redraw = FALSE);
+    // The trackbar clamps a position outside its range to the nearest end.
+    void SetPos(int position);
+    int GetPos() const;
+};
+
+class CTabCtrl : public CWnd {
+public:
+    // Inserts a text-only item; returns its index or -1.
+    int InsertItem(int index, const char* text);
+    int GetCurSel() const;
+    int GetItemCount() const;
+};
+
+class CToolTipCtrl : public CWnd {
+public:
+    // Creates the tip window owned by parent; FALSE when that fails.
+    BOOL Create(CWnd* parent);
+    void Activate(BOOL activate);
+    // Lets the tips see mouse messages meant for the parent's controls.
+    void RelayEvent(MSG* pMsg);
+};

@@ -1,0 +1,32 @@
+// CFile: a binary file through the Win32 file functions (ANSI paths).
+#pragma once
+
+#include <windows.h>
+
+class CFile {
+public:
+    enum OpenFlags : UINT {
+        modeRead = 0x0000,
+        modeWrite = 0x0001,
+        modeReadWrite = 0x0002,
+        modeCreate = 0x1000,  // create, or truncate an existing file
+        typeBinary = 0x8000,  // the only kind there is; kept for the callers' clarity
+    };
+
+    CFile() = default;
+    ~CFile() { Close(); }
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    // FALSE when the file cannot be opened (nothing is reported).
+    BOOL Open(const char* path, UINT flags);
+    // Reads up to count bytes; returns how many were read (0 at the end or on an error).
+    UINT Read(void* buffer, UINT count);
+    // Writes all count bytes; FALSE when that fails.
+    BOOL Write(const void* buffer, UINT count);
+    void Close();
+    bool IsOpen() const { return m_hFile != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_hFile = INVALID_HANDLE_VALUE;
+};

@@ -1,0 +1,64 @@
+#include "Op1.h"
+
+#include "Op1Sqr.h"
+#include "Settings.h"
+#include "resource.h"
+
+namespace {
+constexpr int kPageOffset = 40;  // the page's top-left corner in the dialog's client area, pixels
+}  // namespace
+
+const MessageMapEntry COp1::kMessageMap[] = {
+    OnNotify(TCN_SELCHANGE, IDC_OPTIONS_TAB, &COp1::OnSelChangeTab),
+};
+KELVANE_MESSAGE_MAP(COp1, CDialog)
+
+COp1::COp1(CWnd* parent) : CDialog(IDD_OPTIONS, parent) {}
+
+void COp1::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    pDX->BindControl(IDC_OPTIONS_TAB, m_tab);
+}
+
+BOOL COp1::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_toolTip.Create(this);
+    m_toolTip.Activate(TRUE);
+
+    g_pageRootPrecision.Create(IDD_OPTIONS_ROOT, this);
+    RECT page;
+    g_pageRootPrecision.GetClientRect(&page);
+    OffsetRect(&page, kPageOffset, kPageOffset);
+    g_pageRootPrecision.MoveWindow(page, FALSE);
+
+    m_tab.InsertItem(0, "ルート精度");
+    ShowPageForSelection();
+    return TRUE;
+}
+
+BOOL COp1::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST)
+        m_toolTip.RelayEvent(pMsg);
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+void COp1::OnOK()
+{
+    if (g_pageRootPrecision.HasWindow())
+        g_nRootPrecision = g_pageRootPrecision.GetPosition();
+    CDialog::OnOK();
+}
+
+void COp1::OnSelChangeTab(NMHDR*, LRESULT* result)
+{
+    *result = 0;
+    ShowPageForSelection();
+}
+
+void COp1::ShowPageForSelection()
+{
+    g_pageRootPrecision.ShowWindow(m_tab.GetCurSel() == 0 ? SW_SHOW : SW_HIDE);
+}

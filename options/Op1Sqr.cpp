@@ -1,0 +1,58 @@
+#include "Op1Sqr.h"
+
+#include <cstdio>
+
+#include "Settings.h"
+#include "resource.h"
+
+namespace {
+constexpr UINT_PTR kValueTimer = 1;
+constexpr UINT kValueTimerPeriodMs = 100;
+constexpr int kMinPrecision = 1;
+constexpr int kMaxPrecision = 100;
+}  // namespace
+
+COP1sqr g_pageRootPrecision;
+
+const MessageMapEntry COP1sqr::kMessageMap[] = {
+    OnMessage(WM_TIMER, &COP1sqr::OnTimer),
+};
+KELVANE_MESSAGE_MAP(COP1sqr, CDialog)
+
+COP1sqr::COP1sqr() : CDialog(IDD_OPTIONS_ROOT) {}
+
+void COP1sqr::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    pDX->BindControl(IDC_ROOT_VALUE, m_staticValue);
+    pDX->BindControl(IDC_ROOT_SLIDER, m_sliderPrecision);
+}
+
+BOOL COP1sqr::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_toolTip.Create(this);
+    m_toolTip.Activate(TRUE);
+
+    m_sliderPrecision.SetRange(kMinPrecision, kMaxPrecision, TRUE);
+    SetTimer(m_hWnd, kValueTimer, kValueTimerPeriodMs, nullptr);
+    // The slider clamps a stored setting outside 1..100 to its nearest end.
+    m_sliderPrecision.SetPos(g_nRootPrecision);
+    return TRUE;
+}
+
+BOOL COP1sqr::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST)
+        m_toolTip.RelayEvent(pMsg);
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+LRESULT COP1sqr::OnTimer(WPARAM, LPARAM)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", m_sliderPrecision.GetPos());
+    m_staticValue.SetWindowText(text);
+    Default();
+    return 0;
+}

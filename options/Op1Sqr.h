@@ -1,0 +1,35 @@
+// COP1sqr: the page of the options tab "ルート精度" (template 133), a child
+// dialog with a slider for the root-precision setting and a text that
+// follows the slider's position.
+#pragma once
+
+#include "Controls.h"
+#include "Dialog.h"
+
+class COP1sqr : public CDialog {
+public:
+    COP1sqr();
+
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // The slider's position while the page has a window.
+    bool HasWindow() const { return m_hWnd != nullptr; }
+    int GetPosition() const { return m_sliderPrecision.GetPos(); }
+
+    CStatic m_staticValue;           // 1012: the slider's position as text
+    CSliderCtrl m_sliderPrecision;   // 1011: 1 to 100
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    LRESULT OnTimer(WPARAM, LPARAM);
+
+    CToolTipCtrl m_toolTip;
+
+    KELVANE_DECLARE_MESSAGE_MAP()
+};
+
+// The one page object; its window is made anew by every options dialog.
+extern COP1sqr g_pageRootPrecision;

@@ -1,0 +1,193 @@
+#include "KelvaneDlg.h"
+
+#include "AboutDlg.h"
+#include "Clipboard.h"
+#include "KeyTable.h"
+#include "Op1.h"
+#include "PaintDC.h"
+#include "WaitCursor.h"
+#include "resource.h"
+
+const MessageMapEntry CMyKelvaneDlg::kMessageMap[] = {
+    OnCommandRange(IDC_FIRST_KEY, IDC_LAST_KEY, &CMyKelvaneDlg::OnKey),
+    OnCommandRange(IDC_TEST_ADD, IDC_TEST_ADD, &CMyKelvaneDlg::OnSelfTest),
+    OnCommandRange(IDC_TEST_SUBTRACT, IDC_TEST_SUBTRACT, &CMyKelvaneDlg::OnSelfTest),
+    OnCommandRange(IDC_TEST_MULTIPLY, IDC_TEST_MULTIPLY, &CMyKelvaneDlg::OnSelfTest),
+    OnCommandRange(IDC_TEST_DIVIDE, IDC_TEST_DIVIDE, &CMyKelvaneDlg::OnSelfTest),
+    OnCommandRange(IDC_TEST_ROOT, IDC_TEST_ROOT, &CMyKelvaneDlg::OnSelfTest),
+    OnCommand(ID_EDIT_COPY_MENU, &CMyKelvaneDlg::OnCopy),
+    OnCommand(ID_EDIT_COPY_KEY, &CMyKelvaneDlg::OnCopy),
+    OnCommand(ID_EDIT_PASTE_MENU, &CMyKelvaneDlg::OnPaste),
+    OnCommand(ID_EDIT_PASTE_KEY, &CMyKelvaneDlg::OnPaste),
+    OnCommand(ID_OPTIONS, &CMyKelvaneDlg::OnOptions),
+    OnMessage(WM_KEYDOWN, &CMyKelvaneDlg::OnKeyDown),
+    OnMessage(WM_HOTKEY, &CMyKelvaneDlg::OnHotKey),
+    OnMessage(WM_ACTIVATE, &CMyKelvaneDlg::OnActivate),
+    OnMessage(WM_SYSCOMMAND, &CMyKelvaneDlg::OnSysCommand),
+    OnMessage(WM_PAINT, &CMyKelvaneDlg::OnPaint),
+    OnMessage(WM_QUERYDRAGICON, &CMyKelvaneDlg::OnQueryDragIcon),
+    OnMessage(WM_DESTROY, &CMyKelvaneDlg::OnDestroy),
+};
+KELVANE_MESSAGE_MAP(CMyKelvaneDlg, CDialog)
+
+CMyKelvaneDlg::CMyKelvaneDlg(CWnd* parent)
+    : CDialog(IDD_KELVANE_DIALOG, parent),
+      CCalculatorPanel(static_cast<IDisplaySink&>(*this)),
+      m_hIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME)))
+{
+}
+
+CMyKelvaneDlg::~CMyKelvaneDlg() = default;
+
+void CMyKelvaneDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    pDX->BindControl(IDC_TEST_COUNT, m_editTestCount);
+    pDX->BindControl(IDC_TEST_B, m_editTestB);
+    pDX->BindControl(IDC_TEST_A, m_editTestA);
+    pDX->BindControl(IDC_DISPLAY, m_editDisplay);
+}
+
+BOOL CMyKelvaneDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    // "Kelvane のﾊﾞｰｼﾞｮﾝ情報(&A)..." at the end of the system menu.
+    if (HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE)) {
+        char text[256];
+        if (LoadStringA(GetModuleHandleA(nullptr), IDS_ABOUTBOX, text, sizeof text) > 0) {
+            AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
+            AppendMenuA(systemMenu, MF_STRING, IDM_ABOUTBOX, text);
+        }
+    }
+
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+
+    RegisterHotKeys();  // the keypad works from the first moment
+    Start();            // nothing pending, "0" shown, memories empty, pi
+    return TRUE;        // focus to the first tab stop, the "終了" button
+}
+
+void CMyKelvaneDlg::SetText(const char* text)
+{
+    m_editDisplay.SetWindowText(text);
+}
+
+void CMyKelvaneDlg::GetText(char* buffer, int size) const
+{
+    m_editDisplay.GetWindowText(buffer, size);
+}
+
+void CMyKelvaneDlg::OnKey(UINT id)
+{
+    PressControl(static_cast<int>(id));
+}
+
+void CMyKelvaneDlg::OnSelfTest(UINT id)
+{
+    char a[kDisplayBufferSize];
+    char b[kDisplayBufferSize];
+    char count[64];
+    m_editTestA.GetWindowText(a, sizeof a);
+    m_editTestB.GetWindowText(b, sizeof b);
+    m_editTestCount.GetWindowText(count, sizeof count);
+    CWaitScope wait;  // the square-root test can take long
+    CDecNumber result = SelfTest(static_cast<int>(id), a, b, count);
+    SetText(result.m_szText);
+}
+
+void CMyKelvaneDlg::OnCopy()
+{
+    char text[kDisplayBufferSize];
+    GetText(text, sizeof text);
+    CopyTextToClipboard(m_hWnd, text);
+}
+
+void CMyKelvaneDlg::OnPaste()
+{
+    char text[kPasteMaxChars + 1];
+    if (PasteClipboardText(m_hWnd, text, sizeof text) == 0)
+        PasteText(text);
+}
+
+void CMyKelvaneDlg::OnOptions()
+{
+    COp1 options;
+    options.DoModal();
+}
+
+LRESULT CMyKelvaneDlg::OnKeyDown(WPARAM virtualKey, LPARAM)
+{
+    PressVirtualKey(static_cast<int>(virtualKey));
+    Default();
+    return 0;
+}
+
+LRESULT CMyKelvaneDlg::OnHotKey(WPARAM hotKeyId, LPARAM)
+{
+    PressHotKey(static_cast<int>(hotKeyId));
+    return 0;
+}
+
+LRESULT CMyKelvaneDlg::OnActivate(WPARAM state, LPARAM)
+{
+    Default();  // the dialog manager keeps track of the focus
+    if (LOWORD(state) == WA_INACTIVE)
+        UnregisterHotKeys();
+    else
+        RegisterHotKeys();
+    return 0;
+}
+
+LRESULT CMyKelvaneDlg::OnSysCommand(WPARAM command, LPARAM)
+{
+    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+    } else {
+        Default();
+    }
+    return 0;
+}
+
+LRESULT CMyKelvaneDlg::OnPaint(WPARAM, LPARAM)
+{
+    if (!IsIconic()) {
+        Default();
+        return 0;
+    }
+    CPaintDC dc(*this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    RECT client;
+    GetClientRect(&client);
+    int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+    return 0;
+}
+
+LRESULT CMyKelvaneDlg::OnQueryDragIcon(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(m_hIcon);
+}
+
+LRESULT CMyKelvaneDlg::OnDestroy(WPARAM, LPARAM)
+{
+    UnregisterHotKeys();
+    Default();
+    return 0;
+}
+
+void CMyKelvaneDlg::RegisterHotKeys()
+{
+    // Results are not checked: a key another program holds stays with it.
+    for (const HotKeyRow& row : kHotKeyRows)
+        RegisterHotKey(m_hWnd, row.hotKeyId, 0, row.virtualKey);
+}
+
+void CMyKelvaneDlg::UnregisterHotKeys()
+{
+    for (int id = kFirstHotKeyId; id < kFirstHotKeyId + kHotKeyCount; ++id)
+        UnregisterHotKey(m_hWnd, id);
+}

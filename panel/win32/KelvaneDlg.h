@@ -1,0 +1,52 @@
+// CMyKelvaneDlg: the calculator window (template 102). It is the display of
+// the calculator panel and binds every button, command, hot key and key-down
+// of the window to the panel; it carries the calculator's pi (m_numPi) that
+// the elementary functions read.
+#pragma once
+
+#include "CalculatorPanel.h"
+#include "Controls.h"
+#include "Dialog.h"
+#include "DisplaySink.h"
+
+class CMyKelvaneDlg : public CDialog, public IDisplaySink, public CCalculatorPanel {
+public:
+    explicit CMyKelvaneDlg(CWnd* parent = nullptr);
+    ~CMyKelvaneDlg() override;
+
+    BOOL OnInitDialog() override;
+
+    // The display, control 1001.
+    void SetText(const char* text) override;
+    void GetText(char* buffer, int size) const override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    void OnKey(UINT id);       // keypad, operators, memories, function keys
+    void OnSelfTest(UINT id);  // the hidden test commands
+    void OnCopy();
+    void OnPaste();
+    void OnOptions();
+    LRESULT OnKeyDown(WPARAM virtualKey, LPARAM);
+    LRESULT OnHotKey(WPARAM hotKeyId, LPARAM);
+    LRESULT OnActivate(WPARAM state, LPARAM);
+    LRESULT OnSysCommand(WPARAM command, LPARAM);
+    LRESULT OnPaint(WPARAM, LPARAM);
+    LRESULT OnQueryDragIcon(WPARAM, LPARAM);
+    LRESULT OnDestroy(WPARAM, LPARAM);
+
+    // The numeric keypad, Enter and Backspace reach the window through
+    // system-wide hot keys, held only while the window is active.
+    void RegisterHotKeys();
+    void UnregisterHotKeys();
+
+    CEdit m_editTestCount;  // 1008: Newton steps of the square-root test
+    CEdit m_editTestB;      // 1004: second operand of the tests
+    CEdit m_editTestA;      // 1003: first operand, the radicand
+    CEdit m_editDisplay;    // 1001
+    HICON m_hIcon;
+
+    KELVANE_DECLARE_MESSAGE_MAP()
+};

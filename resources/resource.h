@@ -1,0 +1,90 @@
+// Resource ids of Kelvane.exe, shared by the resource script and the code.
+// Plain #defines only: windres reads this file too.
+#pragma once
+
+// Icon, menu, accelerators, string table
+#define IDR_MAINFRAME 128      // the program icon
+#define IDR_MAINMENU 129       // the calculator window's menu bar
+#define IDR_ACCELERATORS 131   // Ctrl+C, Ctrl+V
+#define IDS_ABOUTBOX 101       // the system-menu entry that opens the About box
+
+// Dialog templates
+#define IDD_ABOUTBOX 100
+#define IDD_KELVANE_DIALOG 102
+#define IDD_OPTIONS 132
+#define IDD_OPTIONS_ROOT 133
+
+// Calculator window (template 102): hidden self-test commands and fields
+#define IDC_TEST_ADD 1000
+#define IDC_TEST_SUBTRACT 1002
+#define IDC_TEST_A 1003
+#define IDC_TEST_B 1004
+#define IDC_TEST_MULTIPLY 1005
+#define IDC_TEST_DIVIDE 1006
+#define IDC_TEST_ROOT 1007
+#define IDC_TEST_COUNT 1008
+
+// Calculator window: the display and the keys
+#define IDC_DISPLAY 1001
+#define IDC_KEY_7 1009
+#define IDC_KEY_8 1010
+#define IDC_KEY_9 1011
+#define IDC_KEY_4 1012
+#define IDC_KEY_6 1014
+#define IDC_KEY_1 1015
+#define IDC_KEY_2 1016
+#define IDC_KEY_3 1017
+#define IDC_KEY_000 1018
+#define IDC_KEY_POINT 1019
+#define IDC_KEY_0 1020
+#define IDC_KEY_MULTIPLY 1021
+#define IDC_KEY_DIVIDE 1022
+#define IDC_KEY_MINUS 1023
+#define IDC_KEY_PLUS 1024
+#define IDC_KEY_EQUALS 1025
+#define IDC_M1_STORE 1026
+#define IDC_KEY_BACKSPACE 1027
+#define IDC_KEY_5 1028
+#define IDC_M1_RECALL 1029
+#define IDC_KEY_CLEAR 1030
+#define IDC_M1_ADD 1031
+#define IDC_M1_SUBTRACT 1032
+#define IDC_M1_CLEAR 1033
+#define IDC_M2_STORE 1034
+#define IDC_M2_RECALL 1035
+#define IDC_M2_ADD 1036
+#define IDC_M2_SUBTRACT 1037
+#define IDC_M2_CLEAR 1038
+#define IDC_FN_ROOT 1039
+#define IDC_FN_SIN 1040
+#define IDC_FN_COS 1041
+#define IDC_FN_TAN 1042
+#define IDC_FN_PI 1043
+#define IDC_FN_ARCSIN 1044
+#define IDC_FN_ARCCOS 1045
+#define IDC_FN_ARCTAN 1046
+#define IDC_FN_LOG10 1047
+#define IDC_FN_EXP 1048
+#define IDC_FN_FACTORIAL 1049  // captioned "log2"
+#define IDC_KEY_POWER 1050
+#define IDC_FIRST_KEY IDC_KEY_7      // every key button lies in this range
+#define IDC_LAST_KEY IDC_KEY_POWER
+
+// Options dialog (templates 132 and 133)
+#define IDC_OPTIONS_TAB 1010
+#define IDC_ROOT_SLIDER 1011
+#define IDC_ROOT_VALUE 1012
+
+// Menu and accelerator commands
+#define ID_EDIT_COPY_MENU 32772
+#define ID_EDIT_PASTE_MENU 32773
+#define ID_EDIT_COPY_KEY 32774
+#define ID_EDIT_PASTE_KEY 32775
+#define ID_OPTIONS 32776
+
+// System menu
+#define IDM_ABOUTBOX 0x0010
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif

@@ -1,0 +1,96 @@
+#include "KelvaneApp.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "AppWaitCursor.h"
+#include "KelvaneDlg.h"
+#include "Settings.h"
+#include "resource.h"
+
+namespace {
+
+const char kMutexName[] = "Kelvanekeisanki";
+const char kAlreadyRunningText[] = "すでにKelvane計算機が起動してます。";
+const char kAlreadyRunningCaption[] = "システム情報";
+constexpr int kRefusedExitCode = -1;
+
+// Makes the folder of the running executable the current directory, so the
+// settings file lives beside the program. Failures are ignored: the settings
+// then come from whatever the current directory is.
+void EnterProgramFolder()
+{
+    std::vector<char> path(MAX_PATH);
+    for (;;) {
+        DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return;
+        if (length < path.size())
+            break;
+        if (path.size() >= 65536)
+            return;
+        path.resize(path.size() * 2);  // truncated: try a larger buffer
+    }
+    std::string folder(path.data());
+    size_t slash = folder.find_last_of("\\/");
+    if (slash == std::string::npos)
+        return;
+    // Keep the backslash of a drive root ("C:\").
+    folder.resize(slash == 2 && folder[1] == ':' ? slash + 1 : slash);
+    SetCurrentDirectoryA(folder.c_str());
+}
+
+}  // namespace
+
+HANDLE g_hMutex = nullptr;
+
+CMyKelvaneApp theApp;
+
+CMyKelvaneApp::CMyKelvaneApp()
+    : m_hAccel(LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_ACCELERATORS)))
+{
+}
+
+BOOL CMyKelvaneApp::InitInstance()
+{
+    g_hMutex = CreateMutexA(nullptr, FALSE, kMutexName);
+    DWORD lastError = GetLastError();
+    if (g_hMutex == nullptr)
+        std::exit(kRefusedExitCode);
+    if (lastError == ERROR_ALREADY_EXISTS) {
+        ReleaseMutex(g_hMutex);
+        MessageBoxA(nullptr, kAlreadyRunningText, kAlreadyRunningCaption, MB_OK | MB_ICONHAND);
+        std::exit(kRefusedExitCode);
+    }
+
+    EnterProgramFolder();
+    std::string settingsPath;
+    bool haveSettingsPath = CurrentSettingsPath(settingsPath);
+    if (haveSettingsPath)
+        LoadSettings(settingsPath.c_str());
+    else
+        ResetSettings();  // no path: run on the defaults and save nothing
+
+    CAppWaitCursor waitCursor(*this);
+    InstallWaitCursor(&waitCursor);
+    {
+        CMyKelvaneDlg dialog;
+        m_pMainWnd = &dialog;
+        dialog.DoModal();
+        // Every way out of the window (終了, the menu, Esc, the close box) comes here.
+        if (haveSettingsPath)
+            SaveSettings(settingsPath.c_str());
+        m_pMainWnd = nullptr;
+    }
+    InstallWaitCursor(nullptr);
+    return FALSE;
+}
+
+BOOL CMyKelvaneApp::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_pMainWnd != nullptr && m_hAccel != nullptr &&
+        TranslateAcceleratorA(m_pMainWnd->m_hWnd, m_hAccel, pMsg))
+        return TRUE;
+    return CWinApp::PreTranslateMessage(pMsg);
+}

@@ -1,0 +1,37 @@
+// The settings block and its file "Kelvane.dat" in the current directory:
+// exactly 4000 bytes, the root precision first (signed 32-bit,
+// little-endian, as Windows stores an int), the rest carried from the file
+// back into the file unchanged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int kSettingsSize = 4000;
+constexpr int32_t kDefaultRootPrecision = 10;  // when there is no file to read
+extern const char kSettingsFileName[];         // "Kelvane.dat"
+
+struct CSettingsBlock {
+    int32_t nRootPrecision;
+    uint8_t aReserved[kSettingsSize - sizeof(int32_t)];
+};
+static_assert(sizeof(CSettingsBlock) == kSettingsSize, "the file is the block, byte for byte");
+
+extern CSettingsBlock g_aSettings;
+extern int32_t& g_nRootPrecision;  // the block's first field, shown by the options dialog
+
+// "<directory>\Kelvane.dat" (no doubled backslash after a root like "C:\").
+std::string SettingsPathIn(const std::string& directory);
+// The settings path in the current directory, however long that path is;
+// false when the current directory cannot be read.
+bool CurrentSettingsPath(std::string& path);
+
+// Zeros the block, then reads up to 4000 bytes of the file into it; a file
+// that cannot be opened gives the default precision. Returns whether the
+// file was opened.
+bool LoadSettings(const char* path);
+// The state without a file: zeros and the default precision.
+void ResetSettings();
+// Writes the whole block, creating or truncating the file; false when the
+// file cannot be written (nothing is reported).
+bool SaveSettings(const char* path);
