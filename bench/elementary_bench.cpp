@@ -1,0 +1,101 @@
+// Each function key of the calculator, pressed on a fixed argument: the
+// argument is pasted into the entry and the key's button is pressed, so the
+// figures include the key's degree conversions. Power is base, pow(^),
+// exponent, "＝". The names are "key/argument"; bench/compare-bc.sh finds
+// bc's counterpart of each by that name.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "CalculatorPanel.h"
+#include "TextDisplay.h"
+
+namespace {
+
+// Control ids of the function keys.
+constexpr int kRoute = 1039;
+constexpr int kSin = 1040;
+constexpr int kCos = 1041;
+constexpr int kTan = 1042;
+constexpr int kArcSin = 1044;
+constexpr int kArcCos = 1045;
+constexpr int kArcTan = 1046;
+constexpr int kLog10 = 1047;
+constexpr int kExp = 1048;
+constexpr int kFactorial = 1049;  // captioned "log2"
+constexpr int kPowerKey = 1050;
+
+struct KeyCase {
+    std::string name;
+    int controlId;
+    std::string argument;  // the base for power
+    std::string exponent;  // power only
+};
+
+std::vector<KeyCase> Cases()
+{
+    const std::string tenTo998 = "1" + std::string(998, '0');
+    return {
+        // The functions compared with bc.
+        {"sin/30", kSin, "30", ""},
+        {"cos/30", kCos, "30", ""},
+        {"tan/30", kTan, "30", ""},
+        {"arcsin/0.5", kArcSin, "0.5", ""},
+        {"arccos/0.5", kArcCos, "0.5", ""},
+        {"arctan/0.5", kArcTan, "0.5", ""},
+        {"arctan/1", kArcTan, "1", ""},
+        {"exp/1", kExp, "1", ""},
+        {"exp/-1000", kExp, "-1000", ""},
+        {"exp/2000", kExp, "2000", ""},
+        {"log10/2", kLog10, "2", ""},
+        {"sqrt/2", kRoute, "2", ""},
+        {"pow/2^0.5", kPowerKey, "2", "0.5"},
+        {"pow/2^101", kPowerKey, "2", "101"},
+        {"factorial/449", kFactorial, "449", ""},
+        // The slowest arguments each key can meet: series that run to their
+        // caps, the longest reductions and iterations.
+        {"arcsin/0.7", kArcSin, "0.7", ""},
+        {"arcsin/0.7000001", kArcSin, "0.7000001", ""},
+        {"arctan/0.7", kArcTan, "0.7", ""},
+        {"exp/2300", kExp, "2300", ""},
+        {"exp/1e998", kExp, tenTo998, ""},
+        {"log10/1e998", kLog10, tenTo998, ""},
+        {"sqrt/1e998", kRoute, tenTo998, ""},
+        {"sin/1e998", kSin, tenTo998, ""},
+        {"pow/1.5^-100", kPowerKey, "1.5", "-100"},
+        {"factorial/1000", kFactorial, "1000", ""},
+    };
+}
+
+void PressKey(benchmark::State& state, const KeyCase& key)
+{
+    CTextDisplay display;
+    CCalculatorPanel panel(display);
+    panel.Start();
+    for (auto _ : state) {
+        panel.PressClear();
+        panel.PasteText(key.argument.c_str());
+        panel.PressControl(key.controlId);
+        if (key.controlId == kPowerKey) {
+            panel.PasteText(key.exponent.c_str());
+            panel.PressEquals();
+        }
+        benchmark::DoNotOptimize(display.Text());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    for (const KeyCase& key : Cases()) {
+        benchmark::RegisterBenchmark(key.name.c_str(), PressKey, key)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

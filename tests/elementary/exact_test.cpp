@@ -1,0 +1,302 @@
+// Results whose every digit is fixed by the order of the operations: exact
+// values, the domain edges, and the identities the functions are built on.
+#include <gmp.h>
+
+#include <string>
+
+#include "ElementaryFixture.h"
+
+namespace {
+
+struct ExactCase {
+    std::string argument;
+    std::string expected;
+};
+
+// --- Square root ---------------------------------------------------------
+
+TEST_F(ElementaryTest, SqrtExactValues)
+{
+    const ExactCase cases[] = {
+        {"4", "2"},  // the exact start value survives its 11 iterations
+        {"0", "0"},
+        {"-4", "0"},
+        {"", "0"},
+        {"1", "1"},
+        {"0.25", "0.5"},
+        {"0.36", "0.6"},
+        {"144", "12"},
+        {"1" + Zeros(950), "1" + Zeros(475)},
+        {"0." + Zeros(949) + "1", "0." + Zeros(474) + "1"},
+    };
+    for (const ExactCase& c : cases) {
+        CDecNumber r;
+        DecSqrt(m_wnd, r, CDecNumber(c.argument.c_str()));
+        EXPECT_EQ(std::string(r.m_szText), c.expected) << "sqrt(" << c.argument << ")";
+    }
+}
+
+// --- Angle reduction, sine and cosine -----------------------------------
+
+TEST_F(ElementaryTest, ReduceAngleKeepsTheSignOfTheAngle)
+{
+    CDecNumber twoPi = m_wnd.m_numPi * 2;
+    struct {
+        CDecNumber x;
+        CDecNumber expected;
+    } cases[] = {
+        {CDecNumber(7), CDecNumber(7) - twoPi},
+        {CDecNumber(-7), CDecNumber(-7) + twoPi},
+        {CDecNumber(3), CDecNumber(3)},
+        {CDecNumber(-3), CDecNumber(-3)},
+        {CDecNumber(20), CDecNumber(20) - twoPi * 3},
+        {CDecNumber(0), CDecNumber(0)},
+    };
+    for (auto& c : cases) {
+        CDecNumber r;
+        DecReduceAngle(r, c.x, twoPi);
+        EXPECT_STREQ(r.m_szText, c.expected.m_szText) << "reduce(" << c.x.m_szText << ")";
+    }
+    CDecNumber r;
+    EXPECT_STREQ(DecReduceAngle(r, CDecNumber(7), CDecNumber(0)).m_szText, "0");
+    // A negative modulus works by its magnitude.
+    EXPECT_STREQ(DecReduceAngle(r, CDecNumber(7), CDecNumber(-2)).m_szText, "1");
+    EXPECT_STREQ(DecReduceAngle(r, CDecNumber("-7.5"), CDecNumber(2)).m_szText, "-1.5");
+}
+
+TEST_F(ElementaryTest, SineAndCosineOfWholeTurnsAreExact)
+{
+    for (const char* degrees : {"0", "360", "720", "-360"}) {
+        CDecNumber s, c;
+        DecSin(m_wnd, s, Radians(degrees));
+        DecCos(m_wnd, c, Radians(degrees));
+        EXPECT_TRUE(s == 0) << degrees << " gives sin " << s.m_szText;
+        EXPECT_STREQ(c.m_szText, "1") << degrees;
+    }
+}
+
+TEST_F(ElementaryTest, SineOfPiIsTinyButNotZero)
+{
+    CDecNumber s, c;
+    DecSin(m_wnd, s, Radians("180"));
+    DecCos(m_wnd, c, Radians("90"));
+    for (CDecNumber* v : {&s, &c}) {
+        EXPECT_FALSE(*v == 0);
+        CDecNumber tiny(("0." + Zeros(800) + "1").c_str());
+        EXPECT_TRUE(*v < tiny && *v > tiny * -1) << v->m_szText;
+    }
+}
+
+TEST_F(ElementaryTest, SineIsOddAndCosineEven)
+{
+    for (const char* x : {"0.5", "2", "7", "100.25"}) {
+        CDecNumber minusX = CDecNumber(x) * -1;
+        CDecNumber s, sNeg, c, cNeg;
+        DecSin(m_wnd, s, CDecNumber(x));
+        DecSin(m_wnd, sNeg, minusX);
+        DecCos(m_wnd, c, CDecNumber(x));
+        DecCos(m_wnd, cNeg, minusX);
+        EXPECT_STREQ(sNeg.m_szText, (s * -1).m_szText) << x;
+        EXPECT_STREQ(cNeg.m_szText, c.m_szText) << x;
+    }
+}
+
+// --- Inverse trigonometric functions ------------------------------------
+
+TEST_F(ElementaryTest, InverseFunctionsAtTheirExactPoints)
+{
+    CDecNumber halfPi = m_wnd.m_numPi / 2;
+    CDecNumber r;
+    EXPECT_STREQ(DecArcSin(m_wnd, r, CDecNumber(0)).m_szText, "0");
+    EXPECT_STREQ(DecArcTan(m_wnd, r, CDecNumber(0)).m_szText, "0");
+    EXPECT_STREQ(DecArcSin(m_wnd, r, CDecNumber(1)).m_szText, halfPi.m_szText);
+    EXPECT_STREQ(DecArcSin(m_wnd, r, CDecNumber(-1)).m_szText, (halfPi * -1).m_szText);
+    EXPECT_TRUE(DecArcCos(m_wnd, r, CDecNumber(1)) == 0);
+    EXPECT_STREQ(DecArcCos(m_wnd, r, CDecNumber(0)).m_szText, halfPi.m_szText);
+}
+
+TEST_F(ElementaryTest, ArcSinAbove07TakesTheComplement)
+{
+    // sqrt(1 - 0.64) is exactly 0.6, whose series runs directly.
+    CDecNumber halfPi = m_wnd.m_numPi / 2;
+    CDecNumber series, r;
+    DecArcSin(m_wnd, series, CDecNumber("0.6"));
+    DecArcSin(m_wnd, r, CDecNumber("0.8"));
+    EXPECT_STREQ(r.m_szText, (halfPi - series).m_szText);
+    DecArcSin(m_wnd, r, CDecNumber("-0.8"));
+    EXPECT_STREQ(r.m_szText, ((halfPi - series) * -1).m_szText);
+}
+
+TEST_F(ElementaryTest, ArcTanAbove1TakesTheComplement)
+{
+    CDecNumber halfPi = m_wnd.m_numPi / 2;
+    CDecNumber series, r;
+    DecArcTan(m_wnd, series, CDecNumber("0.5"));
+    DecArcTan(m_wnd, r, CDecNumber(2));
+    EXPECT_STREQ(r.m_szText, (halfPi - series).m_szText);
+    DecArcTan(m_wnd, r, CDecNumber(-2));
+    EXPECT_STREQ(r.m_szText, ((halfPi - series) * -1).m_szText);
+}
+
+TEST_F(ElementaryTest, InverseFunctionsAreOdd)
+{
+    for (const char* x : {"0.3", "0.95"}) {
+        CDecNumber minusX = CDecNumber(x) * -1;
+        CDecNumber a, aNeg;
+        DecArcSin(m_wnd, a, CDecNumber(x));
+        DecArcSin(m_wnd, aNeg, minusX);
+        EXPECT_STREQ(aNeg.m_szText, (a * -1).m_szText) << "arcsin " << x;
+    }
+    for (const char* x : {"0.2", "0.75", "12345"}) {
+        CDecNumber minusX = CDecNumber(x) * -1;
+        CDecNumber a, aNeg;
+        DecArcTan(m_wnd, a, CDecNumber(x));
+        DecArcTan(m_wnd, aNeg, minusX);
+        EXPECT_STREQ(aNeg.m_szText, (a * -1).m_szText) << "arctan " << x;
+    }
+}
+
+// --- Exponential and logarithms -----------------------------------------
+
+TEST_F(ElementaryTest, LogarithmExactValues)
+{
+    const std::string ln2 = kLn2;
+    const ExactCase cases[] = {
+        {"2", ln2},  // one halving, an empty series, the constant itself
+        {"0.5", "-" + ln2},
+        {"1", "0"},
+        {"0", "0"},
+        {"-3", "0"},
+        {"-0", "0"},
+        {"", "0"},
+    };
+    for (const ExactCase& c : cases) {
+        CDecNumber r;
+        DecLn(m_wnd, r, CDecNumber(c.argument.c_str()));
+        EXPECT_EQ(std::string(r.m_szText), c.expected) << "ln(" << c.argument << ")";
+    }
+    CDecNumber r;
+    EXPECT_STREQ(DecLog10(m_wnd, r, CDecNumber(1)).m_szText, "0");
+}
+
+TEST_F(ElementaryTest, ExpOfZeroIsOne)
+{
+    CDecNumber r;
+    EXPECT_STREQ(DecExp(m_wnd, r, CDecNumber(0)).m_szText, "1");
+    EXPECT_STREQ(DecExp(m_wnd, r, CDecNumber("-0")).m_szText, "1");
+}
+
+TEST_F(ElementaryTest, ExpOfNegativeIsTheReciprocal)
+{
+    for (const char* x : {"0.5", "2", "30"}) {
+        CDecNumber positive, negative;
+        DecExp(m_wnd, positive, CDecNumber(x));
+        DecExp(m_wnd, negative, CDecNumber(x) * -1);
+        EXPECT_STREQ(negative.m_szText, (CDecNumber(1) / positive).m_szText) << x;
+    }
+}
+
+// --- Power ----------------------------------------------------------------
+
+TEST_F(ElementaryTest, PowerExactValues)
+{
+    const struct {
+        const char* base;
+        std::string exponent;
+        std::string expected;
+    } cases[] = {
+        {"2", "10", "1024"},
+        {"2", "0", "1"},
+        {"0", "0", "1"},
+        {"0", "5", "0"},
+        {"0", "-1", "0"},
+        {"0", "0.5", "0"},
+        {"2", "-2", "0.25"},
+        {"-2", "0.5", "0"},
+        {"-2", "-1.5", "0"},
+        {"7", "", "1"},  // = right after pow(^): an empty exponent counts as 0
+        {"2", "3." + Zeros(149) + "1", "8"},  // fraction below 10^-100 counts as whole
+        {"1.5", "2", "2.25"},
+        {"10", "100", "1" + Zeros(100)},
+        {"10", "-100", "0." + Zeros(99) + "1"},
+    };
+    for (const auto& c : cases) {
+        CDecNumber r;
+        DecPow(m_wnd, r, CDecNumber(c.base), CDecNumber(c.exponent.c_str()));
+        EXPECT_EQ(std::string(r.m_szText), c.expected) << c.base << " ^ " << c.exponent;
+    }
+}
+
+TEST_F(ElementaryTest, PowerTakesTheLogarithmRouteForFractionsAndLargeExponents)
+{
+    struct {
+        const char* base;
+        const char* exponent;
+    } cases[] = {{"2", "0.5"}, {"2", "101"}, {"2", "-101"}, {"3", "2.000001"}};
+    for (const auto& c : cases) {
+        CDecNumber ln, product, expected, r;
+        DecLn(m_wnd, ln, CDecNumber(c.base));
+        product = CDecNumber(c.exponent) * ln;
+        DecExp(m_wnd, expected, product);
+        DecPow(m_wnd, r, CDecNumber(c.base), CDecNumber(c.exponent));
+        EXPECT_STREQ(r.m_szText, expected.m_szText) << c.base << " ^ " << c.exponent;
+    }
+}
+
+TEST_F(ElementaryTest, NegativeBaseTakesItsSignFromTheParity)
+{
+    CDecNumber ln2, twice, thrice, even, odd;
+    DecLn(m_wnd, ln2, CDecNumber(2));
+    twice = CDecNumber(2) * ln2;
+    thrice = CDecNumber(3) * ln2;
+    DecExp(m_wnd, even, twice);
+    DecExp(m_wnd, odd, thrice);
+
+    CDecNumber r;
+    EXPECT_STREQ(DecPow(m_wnd, r, CDecNumber(-2), CDecNumber(2)).m_szText, even.m_szText);
+    EXPECT_STREQ(DecPow(m_wnd, r, CDecNumber(-2), CDecNumber(3)).m_szText, (odd * -1).m_szText);
+    // The logarithm route cannot give whole numbers exactly.
+    EXPECT_EQ(std::string(r.m_szText).substr(0, 6), "-7.999");
+}
+
+// --- Factorial ------------------------------------------------------------
+
+std::string ExactFactorial(unsigned long n)
+{
+    mpz_t f;
+    mpz_init(f);
+    mpz_fac_ui(f, n);
+    char* digits = mpz_get_str(nullptr, 10, f);
+    std::string text = digits;
+    void (*release)(void*, size_t);
+    mp_get_memory_functions(nullptr, nullptr, &release);
+    release(digits, text.size() + 1);
+    mpz_clear(f);
+    return text;
+}
+
+TEST_F(ElementaryTest, FactorialExactValues)
+{
+    const ExactCase cases[] = {
+        {"0", "1"}, {"1", "1"}, {"0.5", "1"}, {"1.5", "1"}, {"2", "2"}, {"5", "120"},
+        {"5.9", "120"}, {"-3", "0"}, {"-0.5", "0"}, {"449", ExactFactorial(449)},
+    };
+    for (const ExactCase& c : cases) {
+        CDecNumber r;
+        DecFactorial(m_wnd, r, CDecNumber(c.argument.c_str()));
+        EXPECT_EQ(std::string(r.m_szText), c.expected) << c.argument << "!";
+    }
+    EXPECT_EQ(ExactFactorial(449).size(), 998u);
+}
+
+TEST_F(ElementaryTest, FactorialStopsMultiplyingAt1000)
+{
+    CDecNumber thousand, more, huge;
+    DecFactorial(m_wnd, thousand, CDecNumber(1000));
+    DecFactorial(m_wnd, more, CDecNumber(1001));
+    DecFactorial(m_wnd, huge, CDecNumber(("1" + Zeros(900)).c_str()));
+    EXPECT_STREQ(more.m_szText, thousand.m_szText);
+    EXPECT_STREQ(huge.m_szText, thousand.m_szText);
+}
+
+}  // namespace
