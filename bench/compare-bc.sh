@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Times each function key (bench/elementary_bench) beside `bc -l` at
+# scale=1000 computing the same function of the same argument, in the same
+# run, and prints a table: our time, bc's time, and how many times faster we
+# are. Ratios use processor time (user + system), which a busy machine
+# disturbs less than wall time; both are shown.
+#
+# Usage: bench/compare-bc.sh [path/to/elementary_bench] [bc runs per row, default 3]
+# Without a path it builds the native tree (scripts/lib.sh) and uses its bench.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
+
+BENCH=${1:-}
+RUNS=${2:-3}
+TARGET_RATIO=20
+if [ -z "$BENCH" ]; then
+    build_native
+    BENCH=$KELVANE_BUILD/native/bench/elementary_bench
+fi
+[ -x "$BENCH" ] || { log "no benchmark at $BENCH"; exit 1; }
+command -v bc >/dev/null || ensure_packages bc
+
+# The calculator's pi (900 decimals) as a bc literal, from our own constant.
+PI=$(sed -n '/kPi900 =/,/;/p' "$KELVANE_ROOT/elementary/Constants.cpp" | grep -o '"[0-9.]*"' | tr -d '"\n')
+
+# Benchmark name | bc program (after "scale=1000; p=<pi>;"). The degree
+# conversions are the keys' own; bc has no arcsine, so it takes
+# a(x / sqrt(1 - x^2)); power is e(y * l(x)) as in our general route.
+# A row without a program is timed for us only (bc cannot finish it).
+ROWS=(
+    "sin/30|s(30*p/180)"
+    "cos/30|c(30*p/180)"
+    "tan/30|x=30*p/180; s(x)/c(x)"
+    "arcsin/0.5|x=0.5; a(x/sqrt(1-x^2))*180/p"
+    "arccos/0.5|x=0.5; (p/2-a(x/sqrt(1-x^2)))*180/p"
+    "arctan/0.5|a(0.5)*180/p"
+    "arctan/1|a(1)*180/p"
+    "exp/1|e(1)"
+    "exp/-1000|e(-1000)"
+    "exp/2000|e(2000)"
+    "log10/2|l(2)/l(10)"
+    "sqrt/2|sqrt(2)"
+    "pow/2^0.5|e(0.5*l(2))"
+    "pow/2^101|e(101*l(2))"
+    "factorial/449|f=1; for(i=2;i<=449;i++) f*=i; f"
+    "arcsin/0.7|x=0.7; a(x/sqrt(1-x^2))*180/p"
+    "arcsin/0.7000001|x=0.7000001; a(x/sqrt(1-x^2))*180/p"
+    "arctan/0.7|a(0.7)*180/p"
+    "exp/2300|e(2300)"
+    "exp/1e998|"
+    "log10/1e998|l(10^998)/l(10)"
+    "sqrt/1e998|sqrt(10^998)"
+    "sin/1e998|s(10^998*p/180)"
+    "pow/1.5^-100|e(-100*l(1.5))"
+    "factorial/1000|f=1; for(i=2;i<=1000;i++) f*=i; f"
+)
+
+# Prints "wall_ms cpu_ms" of one benchmark, averaged over its iterations.
+time_ours() {
+    local filter="^$(printf '%s' "$1" | sed 's/[.^]/\\&/g')\$"
+    "$BENCH" --benchmark_filter="$filter" --benchmark_min_time=0.5 --benchmark_format=csv 2>/dev/null |
+        awk -F, -v name="\"$1\"" '$1 == name { printf "%.3f %.3f\n", $3, $4 }'
+}
+
+# Prints "wall_ms cpu_ms" of the fastest of RUNS runs of bc on one program.
+time_bc() {
+    local program="scale=1000; p=$PI; $1"
+    local best_wall="" best_cpu="" i line
+    for ((i = 0; i < RUNS; i++)); do
+        line=$( { TIMEFORMAT='%3R %3U %3S'; time BC_LINE_LENGTH=0 bc -l <<<"$program" >/dev/null; } 2>&1 )
+        read -r wall user sys <<<"$line"
+        local w c
+        w=$(awk -v a="$wall" 'BEGIN { printf "%.1f", a * 1000 }')
+        c=$(awk -v a="$user" -v b="$sys" 'BEGIN { printf "%.1f", (a + b) * 1000 }')
+        if [ -z "$best_cpu" ] || awk -v a="$c" -v b="$best_cpu" 'BEGIN { exit !(a < b) }'; then
+            best_cpu=$c
+            best_wall=$w
+        fi
+    done
+    echo "$best_wall $best_cpu"
+}
+
+printf '%-18s %10s %10s %10s %10s %8s  %s\n' "key/argument" "ours wall" "ours cpu" "bc wall" "bc cpu" "ratio" "(ms; ratio = bc cpu / ours cpu)"
+missed=0
+for row in "${ROWS[@]}"; do
+    name=${row%%|*}
+    program=${row#*|}
+    read -r our_wall our_cpu <<<"$(time_ours "$name")"
+    if [ -z "$program" ]; then
+        printf '%-18s %10s %10s %10s %10s %8s\n' "$name" "$our_wall" "$our_cpu" "-" "-" "-"
+        continue
+    fi
+    read -r bc_wall bc_cpu <<<"$(time_bc "$program")"
+    ratio=$(awk -v b="$bc_cpu" -v o="$our_cpu" 'BEGIN { printf "%.1f", b / o }')
+    mark=""
+    if awk -v r="$ratio" -v t="$TARGET_RATIO" 'BEGIN { exit !(r < t) }'; then
+        mark="  below ${TARGET_RATIO}x"
+        missed=$((missed + 1))
+    fi
+    printf '%-18s %10s %10s %10s %10s %8s%s\n' "$name" "$our_wall" "$our_cpu" "$bc_wall" "$bc_cpu" "${ratio}x" "$mark"
+done
+echo "Rows below the ${TARGET_RATIO}x target: $missed"
