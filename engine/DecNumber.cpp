@@ -149,10 +149,24 @@ SignedText Split(const char* text)
     return SignedText{negative, text + (negative ? 1 : 0), length - (negative ? 1 : 0)};
 }
 
+// Sums and differences order their operands by CompareMagnitude, which
+// reads superfluous leading zeros as integer digits ('005' above '10'). A
+// pasted or typed entry can hold them, so they are skipped first; otherwise
+// 5 - 10 written '005' - '10' would come out as 995.
+SignedText SplitWithoutLeadingZeros(const char* text)
+{
+    SignedText t = Split(text);
+    while (t.length > 1 && t.magnitude[0] == '0' && t.magnitude[1] != '.') {
+        ++t.magnitude;
+        --t.length;
+    }
+    return t;
+}
+
 void Sum(const char* xText, const char* yText, CDecNumber& result)
 {
-    SignedText x = Split(xText);
-    SignedText y = Split(yText);
+    SignedText x = SplitWithoutLeadingZeros(xText);
+    SignedText y = SplitWithoutLeadingZeros(yText);
     int order = CompareMagnitude(x.magnitude, x.length, y.magnitude, y.length);
     if (x.negative == y.negative) {
         ComposeResult(result, x.negative, AddMagnitudes(x.magnitude, x.length, y.magnitude, y.length));
@@ -171,8 +185,8 @@ void Sum(const char* xText, const char* yText, CDecNumber& result)
 
 void Difference(const char* xText, const char* yText, CDecNumber& result)
 {
-    SignedText x = Split(xText);
-    SignedText y = Split(yText);
+    SignedText x = SplitWithoutLeadingZeros(xText);
+    SignedText y = SplitWithoutLeadingZeros(yText);
     int order = CompareMagnitude(x.magnitude, x.length, y.magnitude, y.length);
     if (x.negative != y.negative) {
         if (x.negative)

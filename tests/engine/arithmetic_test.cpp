@@ -154,6 +154,16 @@ TEST(IntAndDoubleOperands, UsedExactlyAsFormatted)
     for (const auto& c : cases) EXPECT_EQ(Text(c.value), c.text);
 }
 
+// Superfluous leading zeros (a paste, or "0" then "000" then 5 on the
+// keypad) do not count as integer digits when + and - order the operands.
+TEST(Subtraction, LeadingZerosDoNotDecideTheOrder)
+{
+    CheckRows({{"00005", "10", "-5"}, {"007", "10", "-3"}, {"10", "007", "3"}, {"-007", "-10", "3"},
+               {"00.5", "0.75", "-0.25"}, {"007", "7", "0"}},
+              Minus, LiteralSubtract, "-");
+    CheckRows({{"-00005", "10", "5"}, {"005", "-10", "-5"}, {"-10", "0009", "-1"}}, Plus, LiteralAdd, "+");
+}
+
 // Overlong operands of * and / are cut on copies; the operands stay as they were.
 TEST(Multiplication, OverlongOperandsAreCutOnCopies)
 {
