@@ -96,10 +96,14 @@ TEST_F(PanelTest, TanOfNinetyIsHugeNotAnError)
     EXPECT_STREQ(g_numInput.m_szText, shown.c_str());
 }
 
-TEST_F(PanelTest, AFunctionKeyOnAnErrorTextIsSafe)
+// An error text read back as a number gives meaningless digits, never a fault.
+TEST_F(PanelTest, KeysThatReadAnErrorTextAreSafe)
 {
     Press("log10");
     ASSERT_EQ(Shown(), kTextErrorDomain);
-    Press("route");  // meaningless digits, but a number comes back
+    Press("M1+");
+    EXPECT_LE(std::strlen(g_numMem1.m_szText), 1001u);
+    Press("log10 cos()");
     EXPECT_LE(std::strlen(g_numInput.m_szText), 1001u);
+    EXPECT_EQ(Shown(), g_numInput.m_szText);
 }
