@@ -192,15 +192,15 @@ TEST_F(LimbDifferential, SpecialFormsAllPairs)
         for (const std::string& b : ops) CheckAll(a, b);
 }
 
-TEST_F(LimbDifferential, EveryLengthPairUpToThreeLimbs)
+TEST_F(LimbDifferential, EveryLengthPairUpToFourLimbs)
 {
-    for (int la = 0; la <= 28; ++la)
-        for (int lb = 0; lb <= 28; ++lb) CheckAll(random_.Operand(la), random_.Operand(lb));
+    for (int la = 0; la <= 40; ++la)
+        for (int lb = 0; lb <= 40; ++lb) CheckAll(random_.Operand(la), random_.Operand(lb));
 }
 
 TEST_F(LimbDifferential, RandomLengthsUpTo1002)
 {
-    const int rounds = EnvInt("KELVANE_DIFF_ROUNDS", 60);
+    const int rounds = EnvInt("KELVANE_DIFF_ROUNDS", 1500);
     for (int k = 0; k < rounds; ++k) {
         // Long against long, long against short (the functions' x / n), and
         // pairs whose scaling moves the dividend far.

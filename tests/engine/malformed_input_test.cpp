@@ -1,122 +1,49 @@
-// Malformed texts, as a paste can leave in a register: letters, blanks,
-// several points, stray minus signs, high-bit bytes, texts longer than any
-// value. Every operation must take them without fault and keep its results
-// within the 1001 characters of a cut value. (Run under the sanitizer build
-// to check the bounds as well.)
+// Random byte texts, most of them malformed (letters, several points, a '-'
+// inside, blanks, high-bit bytes, NUL bytes, up to 1100 characters), through
+// every text form and every operator: nothing may crash, read or write out
+// of bounds (the test command runs this under AddressSanitizer and
+// UndefinedBehaviorSanitizer), and every result stays within 1001
+// characters. The same run as the libFuzzer target, on a fixed seed;
+// KELVANE_MALFORMED_ROUNDS enlarges it.
 #include <gtest/gtest.h>
 
-#include "EngineTestText.h"
-#include "LiteralKernels.h"
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "../fuzz/NumberExercise.h"
 
 namespace {
 
-constexpr size_t kLongestCutText = 1001;
-
-std::vector<std::string> MalformedTexts()
+// Bytes drawn mostly from the characters a number text is made of, so that
+// inputs stay close to valid forms and reach deep into the kernels.
+std::vector<uint8_t> RandomInput(std::mt19937& random)
 {
-    std::string highBits = "\xff\x80\xb0\x7f";
-    return {
-        "abc",
-        "1.2.3",
-        "..",
-        "--5",
-        "5-3",
-        " 12 ",
-        "1e5",
-        highBits,
-        "9" + highBits + "9.9",
-        "-" + Repeat("z", 1100),
-        Repeat("7", 600) + "." + Repeat(".", 500),
-        Repeat("1.", 550),
-        Repeat("\xb0", 1100),
-        "0.0" + Repeat("/", 900),  // '/' is one below '0'
-        Repeat("9", kTextCapacity - 1),
-        "-" + Repeat("0", 1500) + "." + Repeat("9", 502),
-    };
-}
-
-void ExpectCutLength(const CDecNumber& x, const std::string& what)
-{
-    EXPECT_LE(x.GetLength(), static_cast<int>(kLongestCutText)) << what;
+    static const char kNear[] = "0123456789..--0009999";
+    const int length = random() % 4 == 0 ? int(random() % 2203) : int(random() % 40);
+    std::vector<uint8_t> bytes(size_t(length) + 2);
+    const uint32_t split = random() % uint32_t(length + 1);
+    bytes[0] = uint8_t(split);
+    bytes[1] = uint8_t(split >> 8);
+    const int noise = int(random() % 4);  // 0: well-formed-looking only, 3: very noisy
+    for (int k = 0; k < length; ++k) {
+        const uint32_t pick = random() % 32;
+        if (int(pick) < noise * 2) bytes[size_t(k) + 2] = uint8_t(random());  // any byte, NUL and high-bit included
+        else bytes[size_t(k) + 2] = uint8_t(kNear[random() % (sizeof kNear - 1)]);
+    }
+    return bytes;
 }
 
 }  // namespace
 
-TEST(MalformedInput, EveryOperatorStaysSafe)
+TEST(MalformedInput, ArbitraryTextsThroughEveryOperator)
 {
-    std::vector<std::string> texts = MalformedTexts();
-    texts.push_back("12.5");
-    texts.push_back("");
-    texts.push_back("-0");
-    for (const std::string& left : texts) {
-        for (const std::string& right : texts) {
-            const CDecNumber x = Raw(left);
-            const CDecNumber y = Raw(right);
-            std::string what = "'" + left.substr(0, 20) + "' with '" + right.substr(0, 20) + "'";
-            ExpectCutLength(x + y, what + " +");
-            ExpectCutLength(x - y, what + " -");
-            ExpectCutLength(x * y, what + " *");
-            ExpectCutLength(x / y, what + " /");
-            CDecNumber a = Raw(left);
-            CDecNumber b = Raw(right);
-            bool less = a < b;
-            bool greater = a > b;
-            EXPECT_FALSE(less && greater) << what;
-        }
-        const CDecNumber x = Raw(left);
-        ExpectCutLength(x + 3, left.substr(0, 20));
-        ExpectCutLength(x - 2.5, left.substr(0, 20));
-        ExpectCutLength(x * -7, left.substr(0, 20));
-        ExpectCutLength(x / 0.125, left.substr(0, 20));
-        ExpectCutLength(CDecNumber(left.c_str()), left.substr(0, 20));
-        CDecNumber edited = Raw(left);
-        edited.AppendChar('5');
-        edited.DeleteLastChar();
-        ExpectCutLength(IntegerPart(edited), left.substr(0, 20));
+    const char* env = std::getenv("KELVANE_MALFORMED_ROUNDS");
+    const int rounds = env ? std::atoi(env) : 150;
+    std::mt19937 random(20261217);
+    for (int round = 0; round < rounds; ++round) {
+        const std::vector<uint8_t> input = RandomInput(random);
+        const char* failure = ExerciseNumberText(input.data(), input.size());
+        ASSERT_EQ(failure, nullptr) << failure << " (round " << round << ")";
     }
-}
-
-// The kernels themselves take texts up to the longest a number can hold.
-TEST(MalformedInput, KernelsTakeTheLongestTexts)
-{
-    using Kernel = void (*)(const char*, int, const char*, int, CDecNumber&);
-    const Kernel kernels[] = {LiteralAdd, LiteralSubtract, LiteralMultiply, LiteralDivide};
-    const std::string longest[] = {
-        Repeat("9", kTextCapacity - 1),
-        Repeat("9", 1000) + "." + Repeat("9", kTextCapacity - 1002),
-        "0." + Repeat("0", kTextCapacity - 4) + "1",
-        Repeat("\x80", kTextCapacity - 1),
-    };
-    for (Kernel kernel : kernels)
-        for (const std::string& a : longest)
-            for (const std::string& b : longest) {
-                CDecNumber result;
-                kernel(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), result);
-                EXPECT_LE(std::string(result.m_szText).size(), kLongestCutText);
-                CDecNumber* fromKernel = MultiplyMagnitudes(a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                                                            static_cast<int>(b.size()));
-                EXPECT_LE(fromKernel->GetLength(), static_cast<int>(kLongestCutText));
-            }
-}
-
-// Lengths beyond the buffers a number can have are clamped, not followed.
-TEST(MalformedInput, NegativeLengthsAreEmpty)
-{
-    CDecNumber result;
-    LiteralAdd("5", -4, "3", 1, result);
-    EXPECT_EQ(Text(result), "3");
-    LiteralDivide("5", 1, "3", -1, result);
-    EXPECT_EQ(Text(result), "0");
-}
-
-// A kernel's result can be its next operand (the operators copy at once,
-// other callers may not).
-TEST(MalformedInput, KernelResultAsItsOwnOperand)
-{
-    CDecNumber* sum = AddMagnitudes("5", 1, "7", 1);
-    sum = AddMagnitudes(sum->m_szText, sum->GetLength(), sum->m_szText, sum->GetLength());
-    EXPECT_EQ(Text(*sum), "24");
-    CDecNumber* product = MultiplyMagnitudes("12", 2, "12", 2);
-    product = MultiplyMagnitudes(product->m_szText, product->GetLength(), "2", 1);
-    EXPECT_EQ(Text(*product), "288");
 }

@@ -1,0 +1,182 @@
+// The arithmetic at 100, 500 and 999 digits, three ways on the same digits:
+//   fast    - the calculator's operator (CDecNumber x * y), machine-word kernels
+//   literal - the character-by-character kernel alone
+//   gmp     - GMP integers, text in and text out included (mpz_set_str, the
+//             operation on the digits scaled as the engine scales them,
+//             mpz_get_str)
+// Names are "op/digits/way". After the runs a table gives literal/fast
+// (target: at least 100 for * and /) and fast/gmp (target: at most 10).
+#include <benchmark/benchmark.h>
+#include <gmp.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "DecNumber.h"
+#include "LiteralKernels.h"
+
+namespace {
+
+constexpr int kFractionDigits = 990;  // quotient digits after the point
+
+enum class Op { Add, Multiply, Divide };
+
+struct Case {
+    std::string name;  // "op/digits"
+    Op op;
+    std::string a, b;  // unsigned operand texts
+};
+
+std::string RandomDigits(std::mt19937& random, int n)
+{
+    std::string s;
+    s.push_back(char('1' + random() % 9));
+    while (int(s.size()) < n) s.push_back(char('0' + random() % 10));
+    return s;
+}
+
+// A number of n digits, one of them before the point, as the functions
+// produce them.
+std::string Operand(std::mt19937& random, int n)
+{
+    std::string s = RandomDigits(random, n);
+    return s.substr(0, 1) + "." + s.substr(1);
+}
+
+std::vector<Case> Cases()
+{
+    std::mt19937 random(20261217);
+    std::vector<Case> cases;
+    for (int n : {100, 500, 999}) {
+        const std::string tag = "/" + std::to_string(n);
+        cases.push_back({"mul" + tag, Op::Multiply, Operand(random, n), Operand(random, n)});
+        cases.push_back({"div" + tag, Op::Divide, Operand(random, n), Operand(random, n)});
+        cases.push_back({"add" + tag, Op::Add, Operand(random, n), Operand(random, n)});
+    }
+    // A series term over a small whole number, as the functions divide.
+    const std::string term = "0." + RandomDigits(random, 997);
+    cases.push_back({"div-small/110", Op::Divide, term, "110"});
+    cases.push_back({"div-small/7", Op::Divide, term, "7"});
+    return cases;
+}
+
+void RunFast(benchmark::State& state, const Case& c)
+{
+    const CDecNumber x(c.a.c_str()), y(c.b.c_str());
+    for (auto _ : state) {
+        CDecNumber r = c.op == Op::Add ? x + y : c.op == Op::Multiply ? x * y : x / y;
+        benchmark::DoNotOptimize(r.m_szText);
+    }
+}
+
+void RunLiteral(benchmark::State& state, const Case& c)
+{
+    static CDecNumber r;
+    const int la = int(c.a.size()), lb = int(c.b.size());
+    for (auto _ : state) {
+        if (c.op == Op::Add) LiteralAdd(c.a.c_str(), la, c.b.c_str(), lb, r);
+        else if (c.op == Op::Multiply) LiteralMultiply(c.a.c_str(), la, c.b.c_str(), lb, r);
+        else LiteralDivide(c.a.c_str(), la, c.b.c_str(), lb, r);
+        benchmark::DoNotOptimize(r.m_szText);
+    }
+}
+
+// The digits of a text without its point, and its fraction digit count.
+std::string DigitsOf(const std::string& text, int& fraction)
+{
+    const size_t point = text.find('.');
+    fraction = point == std::string::npos ? 0 : int(text.size() - point - 1);
+    return point == std::string::npos ? text : text.substr(0, point) + text.substr(point + 1);
+}
+
+// The same values in GMP: sums and products of the digit strings with their
+// fractions lined up; quotients as floor(A 10^e / B) with e chosen so that
+// 990 fraction digits come out, as the engine computes them.
+void RunGmp(benchmark::State& state, const Case& c)
+{
+    int fa = 0, fb = 0;
+    std::string da = DigitsOf(c.a, fa), db = DigitsOf(c.b, fb);
+    if (c.op == Op::Add) {
+        while (fa < fb) da.push_back('0'), ++fa;
+        while (fb < fa) db.push_back('0'), ++fb;
+    }
+    const int e = kFractionDigits - fa + fb;
+    if (c.op == Op::Divide && e < 0) da.resize(da.size() - size_t(-e));  // floor of a floor
+    mpz_t x, y, z, scale;
+    mpz_inits(x, y, z, scale, nullptr);
+    mpz_ui_pow_ui(scale, 10, e > 0 ? unsigned(e) : 0u);
+    std::vector<char> out(da.size() + db.size() + kFractionDigits + 16);
+    for (auto _ : state) {
+        mpz_set_str(x, da.c_str(), 10);
+        mpz_set_str(y, db.c_str(), 10);
+        if (c.op == Op::Add) {
+            mpz_add(z, x, y);
+        } else if (c.op == Op::Multiply) {
+            mpz_mul(z, x, y);
+        } else {
+            if (e > 0) mpz_mul(x, x, scale);
+            mpz_tdiv_q(z, x, y);
+        }
+        mpz_get_str(out.data(), 10, z);
+        benchmark::DoNotOptimize(out.data());
+    }
+    mpz_clears(x, y, z, scale, nullptr);
+}
+
+// Keeps each run's time per iteration for the ratio table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            seconds_[run.benchmark_name()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios(const std::vector<Case>& cases) const
+    {
+        std::printf("\n%-16s %12s %12s %12s %14s %10s\n", "case", "fast us", "literal us", "gmp us", "literal/fast",
+                    "fast/gmp");
+        for (const Case& c : cases) {
+            const double fast = Get(c.name + "/fast"), literal = Get(c.name + "/literal"), gmp = Get(c.name + "/gmp");
+            if (fast <= 0) continue;
+            const bool targeted = c.op != Op::Add;
+            const bool met = literal / fast >= 100 && fast / gmp <= 10;
+            std::printf("%-16s %12.2f %12.2f %12.2f %14.1f %10.2f  %s\n", c.name.c_str(), fast * 1e6, literal * 1e6,
+                        gmp * 1e6, literal / fast, fast / gmp, !targeted ? "" : met ? "targets met" : "TARGET MISSED");
+        }
+    }
+
+private:
+    double Get(const std::string& name) const
+    {
+        auto it = seconds_.find(name);
+        return it == seconds_.end() ? 0 : it->second;
+    }
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<Case> cases = Cases();
+    for (const Case& c : cases) {
+        benchmark::RegisterBenchmark((c.name + "/fast").c_str(), RunFast, c)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((c.name + "/literal").c_str(), RunLiteral, c)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((c.name + "/gmp").c_str(), RunGmp, c)->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios(cases);
+    benchmark::Shutdown();
+    return 0;
+}
