@@ -30,35 +30,52 @@ struct Options {
     std::vector<std::string> keys;
 };
 
+// Prints the key tokens, wrapped.
+void PrintTokens() {
+    int column = 0;
+    for (int i = 0; i < kKeyRowCount; ++i) {
+        const char* name = kKeyRows[i].token;
+        const int width = static_cast<int>(std::strlen(name)) + 2;
+        if (column > 0 && column + width > 76) {
+            std::printf("\n");
+            column = 0;
+        }
+        std::printf("  %s", name);
+        column += width;
+    }
+    std::printf("\n");
+}
+
 void PrintHelp() {
     std::printf(
-        "Usage: kelvane [--trace] KEY...   press the keys on a fresh calculator, print the display\n"
-        "       kelvane [--trace] < FILE   the same with the keys read from standard input\n"
-        "       kelvane -i                 interactive: each line of keys is pressed and the\n"
+        "Usage: ./kelvane [--trace] KEY...   press the keys on a fresh calculator, print the display\n"
+        "       ./kelvane [--trace] < FILE   the same with the keys read from standard input\n"
+        "       ./kelvane -i                 interactive: each line of keys is pressed and the\n"
         "                                  display printed; \"quit\" or end of input ends it\n"
-        "       kelvane --help             this list\n"
+        "       ./kelvane --help             this list\n"
         "\n"
         "  --trace   print each key and the display after it, one line per key\n"
         "\n"
-        "Keys (the window's caption may be used where it differs):\n");
+        "Keys:\n");
+    PrintTokens();
+    std::printf("The window's captions name the same keys:\n ");
     for (int i = 0; i < kKeyRowCount; ++i) {
         const KeyRow& row = kKeyRows[i];
-        if (row.caption == nullptr)
-            std::printf("  %-10s (the keyboard's minus key)\n", row.token);
-        else if (std::strcmp(row.caption, row.token) != 0)
-            std::printf("  %-10s %s\n", row.token, row.caption);
-        else
-            std::printf("  %s\n", row.token);
+        if (row.caption && std::strcmp(row.caption, row.token) != 0)
+            std::printf(" %s (%s)", row.caption, row.token);
     }
+    std::printf("\n");
     std::printf(
-        "  paste:TEXT  paste TEXT into the entry, as the clipboard would\n"
+        "  KEY- is the keyboard's minus key (the - token is the window's minus button);\n"
+        "  BS deletes one character; C clears; M1< stores, M1> recalls; log2 is the factorial.\n"
+        "  paste:TEXT pastes TEXT into the entry, as the clipboard would.\n"
         "  A run of digits and points, such as 123 or 12.5, presses them one by one.\n"
         "\n"
-        "Example: kelvane 2 + 3 '*' 4 =    prints 20\n");
+        "Example: ./kelvane 2 + 3 '*' 4 =    prints 20\n");
 }
 
 void ReportUnknown(const std::string& token) {
-    std::fprintf(stderr, "kelvane: unknown key '%s'; kelvane --help lists the valid keys\n", token.c_str());
+    std::fprintf(stderr, "kelvane: unknown key '%s'; ./kelvane --help lists the valid keys\n", token.c_str());
 }
 
 // Every token must name a key before any is pressed.
@@ -131,7 +148,7 @@ int main(int argc, char** argv) {
 
     if (options.keys.empty() && !options.interactive) {
         if (isatty(STDIN_FILENO)) {
-            std::fprintf(stderr, "kelvane: no keys given; kelvane --help lists them\n");
+            std::fprintf(stderr, "kelvane: no keys given; ./kelvane --help lists them\n");
             return kExitUsage;
         }
         options.keys = SplitBlanks(std::cin);
