@@ -51,7 +51,7 @@ void PrintHelp() {
         "Usage: ./kelvane [--trace] KEY...   press the keys on a fresh calculator, print the display\n"
         "       ./kelvane [--trace] < FILE   the same with the keys read from standard input\n"
         "       ./kelvane -i                 interactive: each line of keys is pressed and the\n"
-        "                                  display printed; \"quit\" or end of input ends it\n"
+        "                                    display printed; \"quit\" or end of input ends it\n"
         "       ./kelvane --help             this list\n"
         "\n"
         "  --trace   print each key and the display after it, one line per key\n"

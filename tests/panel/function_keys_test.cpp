@@ -5,6 +5,7 @@
 
 #include "PanelFixture.h"
 #include "UiText.h"
+#include "WaitCursor.h"
 
 // "5 + 3 BS" leaves an empty display with 5 + pending; a shortcut or an
 // error must leave exactly that.
@@ -106,4 +107,35 @@ TEST_F(PanelTest, KeysThatReadAnErrorTextAreSafe)
     Press("log10 cos()");
     EXPECT_LE(std::strlen(g_numInput.m_szText), 1001u);
     EXPECT_EQ(Shown(), g_numInput.m_szText);
+}
+
+// Counts what the keys ask of the wait cursor.
+class CountingCursor : public IWaitCursor {
+public:
+    void Begin() override { ++m_begins; ++m_depth; }
+    void End() override { --m_depth; }
+    int m_begins = 0;
+    int m_depth = 0;
+};
+
+TEST_F(PanelTest, SlowKeysShowTheWaitCursorAndPlainKeysDoNot)
+{
+    struct Row { const char* keys; bool waits; };
+    const Row rows[] = {
+        {"2 + 3 * 4 = 5 M1< M1+ BS", false},
+        {"2 pow(^) 3", false},
+        {"=", true},            // the power
+        {"C sin()", true},      // also when the empty display gives a shortcut
+        {"9 route", true},
+        {"PI", true},
+        {"log10 C", true},      // also when an error is shown
+    };
+    for (const Row& row : rows) {
+        CountingCursor cursor;
+        InstallWaitCursor(&cursor);
+        Press(row.keys);
+        InstallWaitCursor(nullptr);
+        EXPECT_EQ(cursor.m_begins > 0, row.waits) << row.keys;
+        EXPECT_EQ(cursor.m_depth, 0) << row.keys << ": every Begin has its End";
+    }
 }
