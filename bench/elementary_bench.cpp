@@ -62,6 +62,7 @@ std::vector<KeyCase> Cases()
         {"exp/1e998", kExp, tenTo998, ""},
         {"log10/1e998", kLog10, tenTo998, ""},
         {"sqrt/1e998", kRoute, tenTo998, ""},
+        {"sqrt/99999999999999999999", kRoute, "99999999999999999999", ""},  // alternates to the cap
         {"sin/1e998", kSin, tenTo998, ""},
         {"pow/1.5^-100", kPowerKey, "1.5", "-100"},
         {"factorial/1000", kFactorial, "1000", ""},

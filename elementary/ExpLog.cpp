@@ -11,7 +11,7 @@ namespace {
 // Halvings that bring |x| to at most 1 (more than any value below 2^1000 needs).
 constexpr int kMaxHalvings = 1000;
 // Terms of e^y: y up to about 2300 (the largest exponent whose result has at
-// most 999 integer digits) needs some 6,600 terms before they vanish.
+// most 999 integer digits) needs some 6,300 terms before they vanish.
 constexpr int kMaxExpTerms = 10000;
 constexpr int kMaxLnTerms = 5000;
 // The unchanged-sum test is not trusted before this index.

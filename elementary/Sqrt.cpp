@@ -5,9 +5,9 @@
 
 namespace {
 
-// The estimates of a root with about 1.66 iterations per integer digit (or
-// per leading fraction zero) settle well inside this cap for every value the
-// number type holds.
+// The estimate needs about 1.66 iterations per integer digit (or leading
+// fraction zero) of x to reach the root, some 1,660 at most; estimates that
+// end up alternating between two neighbours in the last digit run to this cap.
 constexpr int kMaxIterations = 4000;
 // The estimate is never compared before this index, so even an exact start
 // value runs this many iterations and one more.

@@ -97,6 +97,8 @@ const AccuracyCase kCases[] = {
     {Function::Sqrt, "2", nullptr, 990, Measure::Decimals},
     {Function::Sqrt, "0.000123", nullptr, 990, Measure::Decimals},
     {Function::Sqrt, "98765432109876543210.5", nullptr, 989, Measure::Decimals},
+    // Estimates that alternate in the last digit and run to the cap.
+    {Function::Sqrt, "99999999999999999999", nullptr, 988, Measure::Decimals},
     // Exponential: 620 significant digits from the stored ln 2 once the
     // argument is reduced; negative arguments through 1 / e^|x|.
     {Function::Exp, "-1", nullptr, 988, Measure::Decimals},

@@ -28,6 +28,7 @@ TEST_F(ElementaryTest, SqrtExactValues)
         {"144", "12"},
         {"1" + Zeros(950), "1" + Zeros(475)},
         {"0." + Zeros(949) + "1", "0." + Zeros(474) + "1"},
+        {"1" + Zeros(998), "1" + Zeros(499)},  // some 1,670 iterations from x / 2
     };
     for (const ExactCase& c : cases) {
         CDecNumber r;
