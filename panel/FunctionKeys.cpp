@@ -67,26 +67,28 @@ const char* Pi(const CPiSource& pi, CDecNumber&, CDecNumber& result) {
     return nullptr;
 }
 
+// r = the inverse function of x in radians, then r × 180 ÷ π.
+using InverseFunction = CDecNumber& (*)(const CPiSource&, CDecNumber&, CDecNumber);
+void InverseInDegrees(InverseFunction inverse, const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+    CDecNumber r;
+    inverse(pi, r, x);
+    ToDegrees(pi, r, result);
+}
+
 const char* ArcSin(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
     if (BeyondOne(x)) return kTextErrorDomain;
-    CDecNumber r;
-    DecArcSin(pi, r, x);
-    ToDegrees(pi, r, result);
+    InverseInDegrees(DecArcSin, pi, x, result);
     return nullptr;
 }
 
 const char* ArcCos(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
     if (BeyondOne(x)) return kTextErrorDomain;
-    CDecNumber r;
-    DecArcCos(pi, r, x);
-    ToDegrees(pi, r, result);
+    InverseInDegrees(DecArcCos, pi, x, result);
     return nullptr;
 }
 
 const char* ArcTan(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
-    CDecNumber r;
-    DecArcTan(pi, r, x);
-    ToDegrees(pi, r, result);
+    InverseInDegrees(DecArcTan, pi, x, result);
     return nullptr;
 }
 

@@ -67,24 +67,40 @@ TEST_F(PanelTest, EqualsAfterAFunctionKeyDoesNothing)
     EXPECT_STREQ(g_numAccum.m_szText, "2");
 }
 
-TEST_F(PanelTest, ArcsinOfOneIsComputedNearNinety)
+// Results of the elementary functions agree with the true value to many
+// places, from above ("2.0000000000...") or from below ("1.9999999999...").
+struct NearCase {
+    const char* keys;
+    const char* value;  // the true value, exact in few digits
+    const char* below;  // how the value reads when approached from below
+};
+
+class NearValueTest : public PanelTest, public ::testing::WithParamInterface<NearCase> {};
+
+TEST_P(NearValueTest, Shows)
 {
-    Press("1 arcsin()");
+    const NearCase& c = GetParam();
+    Press(c.keys);
     const std::string shown = Shown();
-    EXPECT_TRUE(shown.rfind("90", 0) == 0 || shown.rfind("89.999999999", 0) == 0) << shown;
-    Press("C - 1 arcsin()");
-    const std::string negative = Shown();
-    EXPECT_TRUE(negative.rfind("-90", 0) == 0 || negative.rfind("-89.999999999", 0) == 0) << negative;
+    const std::string value = c.value;
+    const std::string above = value + (value.find('.') == std::string::npos ? ".0000000000" : "0000000000");
+    EXPECT_TRUE(shown == value || shown.rfind(above, 0) == 0 || shown.rfind(c.below, 0) == 0)
+        << shown.substr(0, 60);
+    EXPECT_STREQ(g_numInput.m_szText, shown.c_str());
+    EXPECT_EQ(g_nPendingOp, kOpNone);
 }
 
-TEST_F(PanelTest, Log10OfAHundredIsNearTwo)
-{
-    Press("1 0 0 log10");
-    const std::string shown = Shown();
-    EXPECT_TRUE(shown.rfind("2.0000000000", 0) == 0 || shown.rfind("1.9999999999", 0) == 0 || shown == "2")
-        << shown.substr(0, 40);
-    EXPECT_STREQ(g_numInput.m_szText, shown.c_str());
-}
+INSTANTIATE_TEST_SUITE_P(Functions, NearValueTest, ::testing::Values(
+    NearCase{"3 0 sin()", "0.5", "0.4999999999"},
+    NearCase{"6 0 cos()", "0.5", "0.4999999999"},
+    NearCase{"4 5 tan()", "1", "0.9999999999"},
+    NearCase{"1 arcsin()", "90", "89.9999999999"},
+    NearCase{"- 1 arcsin()", "-90", "-89.9999999999"},
+    NearCase{"0 . 5 arccos()", "60", "59.9999999999"},
+    NearCase{"1 arctan()", "45", "44.9999999999"},
+    NearCase{"1 0 0 log10", "2", "1.9999999999"},
+    NearCase{"1 exp", "2.718281828459045235", "2.718281828459045235"},
+    NearCase{"2 route", "1.414213562373095048", "1.414213562373095048"}));
 
 TEST_F(PanelTest, TanOfNinetyIsHugeNotAnError)
 {
