@@ -1,5 +1,6 @@
 // The arithmetic at 100, 500 and 999 digits, three ways on the same digits:
 //   fast    - the calculator's operator (CDecNumber x * y), machine-word kernels
+//   limb    - the machine-word kernel alone (the operator less its sign and copies)
 //   literal - the character-by-character kernel alone
 //   gmp     - GMP integers, text in and text out included (mpz_set_str, the
 //             operation on the digits scaled as the engine scales them,
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "DecNumber.h"
+#include "LimbKernels.h"
 #include "LiteralKernels.h"
 
 namespace {
@@ -68,6 +70,19 @@ void RunFast(benchmark::State& state, const Case& c)
     const CDecNumber x(c.a.c_str()), y(c.b.c_str());
     for (auto _ : state) {
         CDecNumber r = c.op == Op::Add ? x + y : c.op == Op::Multiply ? x * y : x / y;
+        benchmark::DoNotOptimize(r.m_szText);
+    }
+}
+
+void RunLimb(benchmark::State& state, const Case& c)
+{
+    static CDecNumber r;
+    const int la = int(c.a.size()), lb = int(c.b.size());
+    for (auto _ : state) {
+        bool handled = c.op == Op::Add        ? LimbAdd(c.a.c_str(), la, c.b.c_str(), lb, r)
+                       : c.op == Op::Multiply ? LimbMultiply(c.a.c_str(), la, c.b.c_str(), lb, r)
+                                              : LimbDivide(c.a.c_str(), la, c.b.c_str(), lb, r);
+        benchmark::DoNotOptimize(handled);
         benchmark::DoNotOptimize(r.m_szText);
     }
 }
@@ -141,15 +156,17 @@ public:
 
     void PrintRatios(const std::vector<Case>& cases) const
     {
-        std::printf("\n%-16s %12s %12s %12s %14s %10s\n", "case", "fast us", "literal us", "gmp us", "literal/fast",
-                    "fast/gmp");
+        std::printf("\n%-16s %10s %10s %12s %10s %14s %10s\n", "case", "fast us", "limb us", "literal us", "gmp us",
+                    "literal/fast", "fast/gmp");
         for (const Case& c : cases) {
-            const double fast = Get(c.name + "/fast"), literal = Get(c.name + "/literal"), gmp = Get(c.name + "/gmp");
+            const double fast = Get(c.name + "/fast"), limb = Get(c.name + "/limb"), literal = Get(c.name + "/literal"),
+                         gmp = Get(c.name + "/gmp");
             if (fast <= 0) continue;
             const bool targeted = c.op != Op::Add;
             const bool met = literal / fast >= 100 && fast / gmp <= 10;
-            std::printf("%-16s %12.2f %12.2f %12.2f %14.1f %10.2f  %s\n", c.name.c_str(), fast * 1e6, literal * 1e6,
-                        gmp * 1e6, literal / fast, fast / gmp, !targeted ? "" : met ? "targets met" : "TARGET MISSED");
+            std::printf("%-16s %10.2f %10.2f %12.2f %10.2f %14.1f %10.2f  %s\n", c.name.c_str(), fast * 1e6, limb * 1e6,
+                        literal * 1e6, gmp * 1e6, literal / fast, fast / gmp,
+                        !targeted ? "" : met ? "targets met" : "TARGET MISSED");
         }
     }
 
@@ -169,6 +186,7 @@ int main(int argc, char** argv)
     const std::vector<Case> cases = Cases();
     for (const Case& c : cases) {
         benchmark::RegisterBenchmark((c.name + "/fast").c_str(), RunFast, c)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((c.name + "/limb").c_str(), RunLimb, c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((c.name + "/literal").c_str(), RunLiteral, c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((c.name + "/gmp").c_str(), RunGmp, c)->Unit(benchmark::kMicrosecond);
     }

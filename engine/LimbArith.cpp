@@ -5,15 +5,27 @@
 #include "LimbArith.h"
 
 #include <cassert>
+#include <cstring>
 
 namespace limb {
 
 namespace {
 
+constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+
 // Splits p < B^2 into its high and low limbs.
 inline void split(uint64_t p, uint64_t& hi, uint64_t& lo) {
     hi = p / kBase;  // a multiply by the reciprocal: kBase is a constant
     lo = p - hi * kBase;
+}
+
+// cell[k] += w[k] m0 + w[k-1] m1 + w[k-2] m2 + w[k-3] m3 for k in [0, n),
+// without carries; w[-3..n) is readable. Written with 32-bit factors and
+// restrict pointers so that the compiler vectorises it with 32x32->64-bit
+// multiplies.
+void add_four_rows(uint64_t* __restrict cell, const Limb* __restrict w, int n, Limb m0, Limb m1, Limb m2, Limb m3) {
+    for (int k = 0; k < n; ++k)
+        cell[k] += uint64_t(w[k]) * m0 + uint64_t(w[k - 1]) * m1 + uint64_t(w[k - 2]) * m2 + uint64_t(w[k - 3]) * m3;
 }
 
 }  // namespace
@@ -87,19 +99,27 @@ Limb submul_1(Limb* r, const Limb* a, int n, Limb m) {
 
 void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
     assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs);
-    // Rows are accumulated into 64-bit cells without carrying (a loop the
-    // compiler vectorises); a carry pass every kRows rows keeps each cell below
-    // kRows (B-1)^2 + B + carry, which is under 2^64 for 16 rows.
+    // Rows are accumulated into 64-bit cells without carrying, four rows per
+    // sweep so that each cell is loaded and stored once for four products (a
+    // loop the compiler vectorises); a carry pass every kRows rows keeps each
+    // cell below kRows (B-1)^2 + B + carry, which is under 2^64 for 16 rows.
     constexpr int kRows = 16;
-    uint64_t acc[2 * kMaxLimbs];
+    constexpr int kGroup = 4;
+    static_assert(kRows % kGroup == 0, "a carry pass ends a whole group");
+    // a with kGroup - 1 zeros on either side, so every sweep reads in bounds.
+    Limb padded[kMaxLimbs + 2 * kGroup];
+    for (int k = 0; k < kGroup - 1; ++k) padded[k] = padded[kGroup - 1 + na + k] = 0;
+    for (int i = 0; i < na; ++i) padded[kGroup - 1 + i] = a[i];
+    const Limb* w = padded + kGroup - 1;
+
+    uint64_t acc[2 * kMaxLimbs + kGroup];
     const int n = na + nb;
-    for (int k = 0; k < n; ++k) acc[k] = 0;
+    for (int k = 0; k < n + kGroup; ++k) acc[k] = 0;
     for (int j0 = 0; j0 < nb; j0 += kRows) {
         const int j1 = j0 + kRows < nb ? j0 + kRows : nb;
-        for (int j = j0; j < j1; ++j) {
-            const uint64_t m = b[j];
-            uint64_t* row = acc + j;
-            for (int i = 0; i < na; ++i) row[i] += a[i] * m;
+        for (int j = j0; j < j1; j += kGroup) {
+            add_four_rows(acc + j, w, na + kGroup - 1, b[j], j + 1 < j1 ? b[j + 1] : 0,
+                          j + 2 < j1 ? b[j + 2] : 0, j + 3 < j1 ? b[j + 3] : 0);
         }
         // Cells below j0 are final; carry from there up through the top.
         uint64_t carry = 0;
@@ -173,10 +193,26 @@ void divrem(Limb* q, Limb* r, const Limb* u, int nu, const Limb* v, int nv) {
 
 int from_digits(Limb* r, const char* s, int n) {
     int count = 0;
-    for (int end = n; end > 0; end -= kDigits) {
-        const int begin = end > kDigits ? end - kDigits : 0;
+    int end = n;
+    for (; end >= kDigits; end -= kDigits) {
+        // Nine digits: the first alone, the other eight as one 64-bit word
+        // (SWAR: pairs, then quadruples, then the eight, by multiplications).
+        uint64_t v;
+        std::memcpy(&v, s + end - 8, 8);
+        if (kLittleEndian) {
+            v -= 0x3030303030303030u;
+            v = v * 10 + (v >> 8);
+            v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+                 (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >> 32;
+        } else {
+            v = 0;
+            for (int i = end - 8; i < end; ++i) v = v * 10 + uint64_t(s[i] - '0');
+        }
+        r[count++] = Limb(s[end - 9] - '0') * 100000000u + Limb(v);
+    }
+    if (end > 0) {
         Limb v = 0;
-        for (int i = begin; i < end; ++i) v = v * 10 + Limb(s[i] - '0');
+        for (int i = 0; i < end; ++i) v = v * 10 + Limb(s[i] - '0');
         r[count++] = v;
     }
     return count;

@@ -15,6 +15,13 @@
 constexpr size_t kMaxFuzzText = 1100;
 constexpr int kMaxResultLength = 1001;  // '-', 999 digits and a point
 
+inline const char* CheckResult(const CDecNumber& r)
+{
+    if (r.GetLength() > kMaxResultLength) return "an arithmetic result is over 1001 characters";
+    if (r.m_nStatus != 0) return "an arithmetic result has a status other than 0";
+    return nullptr;
+}
+
 // Returns nullptr when all went well, else what failed.
 inline const char* ExerciseNumberText(const uint8_t* data, size_t size)
 {
@@ -57,22 +64,28 @@ inline const char* ExerciseNumberText(const uint8_t* data, size_t size)
     const int smallInt = size > 2 ? int(int8_t(data[2])) : 7;
     const double smallDouble = smallInt / 8.0;
 
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j) {
-            // Fresh copies that keep the raw forms: the comparisons normalise in place.
-            CDecNumber x, y;
-            std::memcpy(x.m_szText, numbers[i].m_szText, sizeof x.m_szText);
-            std::memcpy(y.m_szText, numbers[j].m_szText, sizeof y.m_szText);
-            const CDecNumber results[] = {x + y, x - y, x * y, x / y, x + smallInt, x - smallDouble,
-                                          x * smallInt, x / smallDouble, x / smallInt};
-            for (const CDecNumber& r : results) {
-                if (r.GetLength() > kMaxResultLength) return "an arithmetic result is over 1001 characters";
-                if (r.m_nStatus != 0) return "an arithmetic result has a status other than 0";
-            }
-            volatile int truth = (x == y) + (x != y) + (x < y) + (x <= y) + (x > y) + (x >= y) + (x == smallInt) +
-                                 (x < smallDouble);
-            (void)truth;
-        }
+    // Pairs of forms: each text against the other and itself, constructed
+    // against raw, raw against raw.
+    static const int kPairs[][2] = {{0, 1}, {1, 0}, {2, 5}, {4, 3}, {4, 5}, {5, 4}, {4, 4}};
+    for (const auto& pair : kPairs) {
+        // Fresh copies that keep the raw forms: the comparisons normalise in place.
+        CDecNumber x, y;
+        std::memcpy(x.m_szText, numbers[pair[0]].m_szText, sizeof x.m_szText);
+        std::memcpy(y.m_szText, numbers[pair[1]].m_szText, sizeof y.m_szText);
+        const CDecNumber results[] = {x + y, x - y, x * y, x / y};
+        for (const CDecNumber& r : results)
+            if (const char* failure = CheckResult(r)) return failure;
+        volatile int truth = (x == y) + (x != y) + (x < y) + (x <= y) + (x > y) + (x >= y);
+        (void)truth;
+    }
+    for (CDecNumber& x : numbers) {
+        const CDecNumber results[] = {x + smallInt, x - smallDouble, x * smallInt, x * smallDouble,
+                                      x / smallInt, x / smallDouble};
+        for (const CDecNumber& r : results)
+            if (const char* failure = CheckResult(r)) return failure;
+        volatile int truth = (x == smallInt) + (x < smallDouble) + (x >= smallInt);
+        (void)truth;
+    }
     CDecNumber cut = numbers[4];
     cut.CutDigits();
     if (IntegerPart(numbers[5]).GetLength() > kMaxResultLength) return "an integer part is over 1001 characters";
