@@ -63,7 +63,9 @@ public:
     // Hidden self-test commands (1000 add, 1002 subtract, 1005 multiply,
     // 1006 divide, 1007 square-root steps). They touch no register and
     // return the text to show in the display. a and b are the operand
-    // fields; count is the steps field of the square-root test (read as atoi).
+    // fields; count is the steps field of the square-root test, read as atoi
+    // reads it but saturating where atoi would overflow. Fields of any length
+    // are taken safely.
     static CDecNumber SelfTest(int commandId, const char* a, const char* b, const char* count);
 
     IDisplaySink& Display() { return m_display; }
