@@ -50,6 +50,7 @@ ROWS=(
     "exp/1e998|"
     "log10/1e998|l(10^998)/l(10)"
     "sqrt/1e998|sqrt(10^998)"
+    "sqrt/99999999999999999999|sqrt(99999999999999999999)"
     "sin/1e998|s(10^998*p/180)"
     "pow/1.5^-100|e(-100*l(1.5))"
     "factorial/1000|f=1; for(i=2;i<=1000;i++) f*=i; f"
@@ -80,23 +81,23 @@ time_bc() {
     echo "$best_wall $best_cpu"
 }
 
-printf '%-18s %10s %10s %10s %10s %8s  %s\n' "key/argument" "ours wall" "ours cpu" "bc wall" "bc cpu" "ratio" "(ms; ratio = bc cpu / ours cpu)"
+printf '%-26s %10s %10s %10s %10s %8s  %s\n' "key/argument" "ours wall" "ours cpu" "bc wall" "bc cpu" "ratio" "(ms; ratio = bc cpu / ours cpu)"
 missed=0
 for row in "${ROWS[@]}"; do
     name=${row%%|*}
     program=${row#*|}
     read -r our_wall our_cpu <<<"$(time_ours "$name")"
     if [ -z "$program" ]; then
-        printf '%-18s %10s %10s %10s %10s %8s\n' "$name" "$our_wall" "$our_cpu" "-" "-" "-"
+        printf '%-26s %10s %10s %10s %10s %8s\n' "$name" "$our_wall" "$our_cpu" "-" "-" "-"
         continue
     fi
     read -r bc_wall bc_cpu <<<"$(time_bc "$program")"
-    ratio=$(awk -v b="$bc_cpu" -v o="$our_cpu" 'BEGIN { printf "%.1f", b / o }')
+    ratio=$(awk -v b="$bc_cpu" -v o="$our_cpu" 'BEGIN { r = b / o; printf(r < 10 ? "%.2f" : "%.0f", r) }')
     mark=""
     if awk -v r="$ratio" -v t="$TARGET_RATIO" 'BEGIN { exit !(r < t) }'; then
         mark="  below ${TARGET_RATIO}x"
         missed=$((missed + 1))
     fi
-    printf '%-18s %10s %10s %10s %10s %8s%s\n' "$name" "$our_wall" "$our_cpu" "$bc_wall" "$bc_cpu" "${ratio}x" "$mark"
+    printf '%-26s %10s %10s %10s %10s %8s%s\n' "$name" "$our_wall" "$our_cpu" "$bc_wall" "$bc_cpu" "${ratio}x" "$mark"
 done
 echo "Rows below the ${TARGET_RATIO}x target: $missed"
