@@ -191,6 +191,115 @@ void divrem(Limb* q, Limb* r, const Limb* u, int nu, const Limb* v, int nv) {
     if (r) divrem_1(r, un, nv, scale);
 }
 
+namespace {
+
+// Floor division of a signed cell by B: w = c B + rest, 0 <= rest < B.
+inline int64_t floor_carry(int64_t w) {
+    int64_t c = w / int64_t(kBase);
+    if (w - c * int64_t(kBase) < 0) --c;
+    return c;
+}
+
+// w[i] -= m v[i] (or += when subtract is false) for i in [0, n), in 64-bit
+// two's complement, without carries. Unsigned cells and 32-bit factors let
+// the compiler vectorise it with 32x32->64-bit multiplies; kept out of line,
+// where the compiler still sees that the factors are 32-bit.
+__attribute__((noinline)) void sub_scaled(uint64_t* __restrict w, const Limb* __restrict v, int n, uint32_t m) {
+    for (int i = 0; i < n; ++i) w[i] -= uint64_t(v[i]) * m;
+}
+__attribute__((noinline)) void add_scaled(uint64_t* __restrict w, const Limb* __restrict v, int n, uint32_t m) {
+    for (int i = 0; i < n; ++i) w[i] += uint64_t(v[i]) * m;
+}
+
+}  // namespace
+
+void div_q(Limb* q, const Limb* u, int nu, const Limb* v, int nv) {
+    assert(3 <= nv && nv <= nu && nu <= kMaxLimbs && v[nv - 1] != 0);
+    constexpr int64_t B = kBase;
+    // Every trial digit t lies in [-B-1, 2B+1]. A cell moves by |t| (B-1) per
+    // multiply-subtract; cells are carried before the sum of |t| since the
+    // last carry passes kLoad, which keeps every cell below 2^63 (a carried
+    // cell is below B + 2^34).
+    constexpr int64_t kLoad = 9000000000;
+    uint64_t cells[kMaxLimbs + 1];  // the remainder: sum of int64(cells[k]) B^k
+    int64_t digits[kMaxLimbs];      // quotient digits, a little outside [0, B) at times
+    auto cell = [&](int k) -> int64_t { return int64_t(cells[k]); };
+    for (int k = 0; k < nu; ++k) cells[k] = u[k];
+    cells[nu] = 0;
+    constexpr double kB = 1e9, kB2 = 1e18, kB3 = 1e27;
+    const double inverse = 1.0 / ((double(v[nv - 1]) * kB + v[nv - 2]) * kB + v[nv - 3]);  // divisor top >= B^2
+
+    int64_t load = 0;
+    for (int j = nu - nv; j >= 0; --j) {
+        const int top = j + nv;  // cells above top are zero
+        // Carry the three cells under the top near [0, B) (three independent
+        // carries, no chain), so that the top four give the remainder to within
+        // a few units of B^(top-3): the cells further down are bounded, and
+        // B^-1 smaller each.
+        const int64_t c3 = floor_carry(cell(top - 3));
+        const int64_t c2 = floor_carry(cell(top - 2));
+        const int64_t c1 = floor_carry(cell(top - 1));
+        cells[top - 3] -= uint64_t(c3 * B);
+        cells[top - 2] += uint64_t(c3 - c2 * B);
+        cells[top - 1] += uint64_t(c2 - c1 * B);
+        cells[top] += uint64_t(c1);
+        const double head = (double(cell(top)) * kB3 + double(cell(top - 1)) * kB2) +
+                            (double(cell(top - 2)) * kB + double(cell(top - 3)));
+        const double estimate = head * inverse;
+        int64_t t = int64_t(estimate);  // floor(remainder / (v B^j)), or one off
+        if (double(t) > estimate) --t;
+        assert(-B - 1 <= t && t <= 2 * B + 1);
+        digits[j] = t;
+
+        const int64_t magnitude = t < 0 ? -t : t;
+        if (load + magnitude > kLoad) {
+            // Bring every live cell back near [0, B): each carry is computed from
+            // the cell before the carry from below arrives, so no chain forms.
+            for (int k = top - 1; k >= j; --k) {
+                const int64_t c = floor_carry(cell(k));
+                cells[k] -= uint64_t(c * B);
+                cells[k + 1] += uint64_t(c);
+            }
+            load = 0;
+        }
+        load += magnitude;
+        if (t >= 0) sub_scaled(cells + j, v, nv, uint32_t(t));
+        else add_scaled(cells + j, v, nv, uint32_t(-t));
+        // The remainder is now below 2 v B^j: fold the top cell into the next.
+        cells[top - 1] += cells[top] * uint64_t(B);
+        cells[top] = 0;
+    }
+
+    // The exact remainder: carry it through, then put the last digit right
+    // (the remainder lies in [-v, 2v)).
+    int64_t carry = 0;
+    for (int k = 0; k < nv; ++k) {
+        const int64_t w = cell(k) + carry;
+        carry = floor_carry(w);
+        cells[k] = uint64_t(w - carry * B);
+    }
+    Limb rem[kMaxLimbs];
+    for (int k = 0; k < nv; ++k) rem[k] = Limb(cells[k]);
+    if (carry < 0) {
+        // Negative remainder: one v back; the add's carry cancels the -1 above.
+        --digits[0];
+        add_n(rem, rem, v, nv);
+    } else {
+        int order = carry > 0 ? 1 : 0;
+        for (int k = nv - 1; k >= 0 && order == 0; --k)
+            if (rem[k] != v[k]) order = rem[k] > v[k] ? 1 : -1;
+        if (order >= 0) ++digits[0];
+    }
+    // Carry the digits into limbs.
+    carry = 0;
+    for (int j = 0; j <= nu - nv; ++j) {
+        const int64_t d = digits[j] + carry;
+        carry = floor_carry(d);
+        q[j] = Limb(d - carry * B);
+    }
+    assert(carry == 0);
+}
+
 int from_digits(Limb* r, const char* s, int n) {
     int count = 0;
     int end = n;

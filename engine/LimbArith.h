@@ -47,6 +47,14 @@ Limb divrem_1(Limb* q, const Limb* a, int n, Limb d);
 // v[nv-1] != 0. q and r overlap neither u nor v nor each other.
 void divrem(Limb* q, Limb* r, const Limb* u, int nu, const Limb* v, int nv);
 
+// q[0..nu-nv] = u[0..nu) / v[0..nv), the quotient alone, by algorithm D with
+// delayed carries: trial digits from a floating-point estimate, which may be
+// one off either way and are put right by the digits after them, and a
+// remainder kept in 64-bit cells that are carried only now and then (the
+// multiply-subtract loop then vectorises). 3 <= nv <= nu <= kMaxLimbs,
+// v[nv-1] != 0. q overlaps neither u nor v.
+void div_q(Limb* q, const Limb* u, int nu, const Limb* v, int nv);
+
 // r[0..ceil(n/9)) = the value of the decimal digit characters s[0..n), most
 // significant first; returns ceil(n/9). Every s[i] is '0'..'9'.
 int from_digits(Limb* r, const char* s, int n);

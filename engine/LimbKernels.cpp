@@ -298,7 +298,8 @@ bool LimbDivide(const char* a, int la, const char* b, int lb, CDecNumber& result
     if (nu >= nv) {
         nq = nu - nv + 1;
         if (nv == 1) limb::divrem_1(q, u, nu, v[0]);
-        else limb::divrem(q, nullptr, u, nu, v, nv);
+        else if (nv == 2) limb::divrem(q, nullptr, u, nu, v, nv);
+        else limb::div_q(q, u, nu, v, nv);
     }
 
     char digits[kMaxScaledLimbs * limb::kDigits];

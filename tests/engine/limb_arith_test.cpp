@@ -269,3 +269,58 @@ TEST_F(LimbArith, DivideKnuth) {
         EXPECT_EQ(OracleAdd(OracleMul(ToString(q), sv), sr), su) << su << " / " << sv;
     });
 }
+
+// The quotient-only division with delayed carries: its trial digits may be
+// one off and are put right later, so the divisors and dividends here sit at
+// the edges (top limb 1 or B-1, dividends one below or at a multiple).
+TEST_F(LimbArith, DivideQuotientWithDelayedCarries) {
+    auto check = [&](const Limbs& u, const Limbs& v) {
+        const int nu = int(u.size()), nv = int(v.size());
+        Limbs q = Limbs(size_t(nu - nv + 1)), reference = Limbs(size_t(nu - nv + 1));
+        limb::div_q(q.data(), u.data(), nu, v.data(), nv);
+        limb::divrem(reference.data(), nullptr, u.data(), nu, v.data(), nv);
+        const std::string su = ToString(u), sv = ToString(v);
+        const std::string product = OracleMul(ToString(q), sv);
+        ASSERT_LE(OracleCompare(product, su), 0) << su << " / " << sv;
+        ASSERT_GT(OracleCompare(OracleAdd(product, sv), su), 0) << su << " / " << sv;
+        EXPECT_EQ(q, reference);
+    };
+    ForLengthPairs(random_, 240, 300, [&](int n1, int n2) {
+        const int nv = std::max(3, std::min(std::min(n1, n2), 120));
+        const int nu = std::max(nv, std::max(n1, n2));
+        Limbs v = random_.Limbs2(nv);
+        switch (random_.Below(4)) {
+            case 0: v[size_t(nv) - 1] = 1; break;
+            case 1: v[size_t(nv) - 1] = limb::kBase - 1; break;
+            default: if (v[size_t(nv) - 1] == 0) v[size_t(nv) - 1] = 7;
+        }
+        Limbs u = random_.Limbs2(nu);
+        check(u, v);
+        if (nu > nv) {
+            // A multiple of v, and one less than it: every digit sits on an edge.
+            Limbs m = random_.Limbs2(nu - nv), prod = Limbs(size_t(nu));
+            m.back() = m.back() % 2;  // keep q v within nu limbs
+            if (limb::normalized_size(m.data(), int(m.size())) > 0) {
+                const int nm = limb::normalized_size(m.data(), int(m.size()));
+                Limbs full = Limbs(size_t(nv + nm));
+                if (nm >= nv) limb::mul_basecase(full.data(), m.data(), nm, v.data(), nv);
+                else limb::mul_basecase(full.data(), v.data(), nv, m.data(), nm);
+                full.resize(size_t(nu), 0);
+                check(full, v);
+                Limbs less = full;
+                const Limbs one = [&] { Limbs o(size_t(nu), 0); o[0] = 1; return o; }();
+                limb::sub_n(less.data(), less.data(), one.data(), nu);
+                check(less, v);
+            }
+        }
+    });
+    // All nines over all nines but the top, and the like.
+    for (int n : {3, 4, 9, 57, 111, 200}) {
+        check(Limbs(size_t(2 * n), limb::kBase - 1), Limbs(size_t(n), limb::kBase - 1));
+        Limbs v(size_t(n), 0);
+        v.back() = 1;
+        check(Limbs(size_t(2 * n), limb::kBase - 1), v);
+        v[0] = 1;
+        check(Limbs(size_t(n + 1), limb::kBase - 1), v);
+    }
+}
