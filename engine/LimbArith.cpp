@@ -101,8 +101,10 @@ void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
     assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs);
     // Rows are accumulated into 64-bit cells without carrying, four rows per
     // sweep so that each cell is loaded and stored once for four products (a
-    // loop the compiler vectorises); a carry pass every kRows rows keeps each
-    // cell below kRows (B-1)^2 + B + carry, which is under 2^64 for 16 rows.
+    // loop the compiler vectorises). Every kRows rows a carry pass without a
+    // chain (each carry taken from the cell before the carry from below is
+    // added) brings the cells below B + 2^35; kRows more rows then stay
+    // under 2^64. One chained pass at the end leaves every cell below B.
     constexpr int kRows = 16;
     constexpr int kGroup = 4;
     static_assert(kRows % kGroup == 0, "a carry pass ends a whole group");
@@ -117,20 +119,27 @@ void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
     for (int k = 0; k < n + kGroup; ++k) acc[k] = 0;
     for (int j0 = 0; j0 < nb; j0 += kRows) {
         const int j1 = j0 + kRows < nb ? j0 + kRows : nb;
-        for (int j = j0; j < j1; j += kGroup) {
+        for (int j = j0; j < j1; j += kGroup)
             add_four_rows(acc + j, w, na + kGroup - 1, b[j], j + 1 < j1 ? b[j + 1] : 0,
                           j + 2 < j1 ? b[j + 2] : 0, j + 3 < j1 ? b[j + 3] : 0);
-        }
-        // Cells below j0 are final; carry from there up through the top.
+        if (j1 == nb) break;
+        // Cells below j0 take no more products; those up to the top row's end do.
+        const int end = na + j1 + kGroup - 1 < n ? na + j1 + kGroup - 1 : n;
         uint64_t carry = 0;
-        for (int k = j0; k < n; ++k) {
-            uint64_t t = acc[k] + carry;
-            carry = t / kBase;
-            acc[k] = t - carry * kBase;
+        for (int k = j0; k < end; ++k) {
+            const uint64_t c = acc[k] / kBase;
+            acc[k] = acc[k] - c * kBase + carry;
+            carry = c;
         }
-        assert(carry == 0);
+        acc[end] += carry;
     }
-    for (int k = 0; k < n; ++k) r[k] = Limb(acc[k]);
+    uint64_t carry = 0;
+    for (int k = 0; k < n; ++k) {
+        const uint64_t t = acc[k] + carry;
+        carry = t / kBase;
+        r[k] = Limb(t - carry * kBase);
+    }
+    assert(carry == 0);
 }
 
 Limb divrem_1(Limb* q, const Limb* a, int n, Limb d) {
