@@ -345,15 +345,16 @@ void to_digits(char* s, int n, const Limb* a, int na) {
     for (int i = 0; p > 0; ++i) {
         Limb v = i < na ? a[i] : 0;
         if (p >= kDigits) {
-            // A whole limb: four digit pairs and a lone digit.
-            for (int k = 0; k < 4; ++k) {
-                const Limb pair = v % 100;
-                v /= 100;
-                p -= 2;
-                s[p] = kPairs[2 * pair];
-                s[p + 1] = kPairs[2 * pair + 1];
-            }
-            s[--p] = char('0' + v);
+            // A whole limb: split into 4 + 1 + 4 digits, then digit pairs, so
+            // that the divisions form short independent chains.
+            const Limb high = v / 100000, low = v - high * 100000;
+            const Limb middle = low / 10000, rest = low - middle * 10000;
+            p -= kDigits;
+            std::memcpy(s + p, kPairs + 2 * (high / 100), 2);
+            std::memcpy(s + p + 2, kPairs + 2 * (high % 100), 2);
+            s[p + 4] = char('0' + middle);
+            std::memcpy(s + p + 5, kPairs + 2 * (rest / 100), 2);
+            std::memcpy(s + p + 7, kPairs + 2 * (rest % 100), 2);
         } else {
             while (p > 0) {
                 s[--p] = char('0' + v % 10);
