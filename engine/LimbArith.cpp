@@ -254,9 +254,9 @@ void div_q(Limb* q, const Limb* u, int nu, const Limb* v, int nv) {
         cells[top] += uint64_t(c1);
         const double head = (double(cell(top)) * kB3 + double(cell(top - 1)) * kB2) +
                             (double(cell(top - 2)) * kB + double(cell(top - 3)));
-        const double estimate = head * inverse;
-        int64_t t = int64_t(estimate);  // floor(remainder / (v B^j)), or one off
-        if (double(t) > estimate) --t;
+        // floor(remainder / (v B^j)), or one off; the estimate lies above -2B,
+        // so shifting it positive lets truncation take the floor.
+        const int64_t t = int64_t(head * inverse + double(2 * B)) - 2 * B;
         assert(-B - 1 <= t && t <= 2 * B + 1);
         digits[j] = t;
 
