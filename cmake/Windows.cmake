@@ -47,6 +47,8 @@ add_custom_command(
     DEPENDS ${KELVANE_RC_932} ${CMAKE_SOURCE_DIR}/resources/resource.h ${CMAKE_SOURCE_DIR}/resources/Kelvane.ico
     COMMENT "Compiling the resources"
     VERBATIM)
+# Other folders (the Wine tests) link the same resource object.
+add_custom_target(kelvane_resources DEPENDS ${KELVANE_RES_OBJECT})
 
 # The window classes: calculator window, About box, options, application.
 add_library(kelvane_windows STATIC

@@ -4,8 +4,15 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(KELVANE_MINGW_PREFIX x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${KELVANE_MINGW_PREFIX}-gcc)
-set(CMAKE_CXX_COMPILER ${KELVANE_MINGW_PREFIX}-g++)
+# The POSIX-threads flavour: its C++ library has std::mutex, which the
+# cross-built GoogleTest of the Wine tests needs (linked statically).
+if(EXISTS /usr/bin/${KELVANE_MINGW_PREFIX}-g++-posix)
+    set(CMAKE_C_COMPILER ${KELVANE_MINGW_PREFIX}-gcc-posix)
+    set(CMAKE_CXX_COMPILER ${KELVANE_MINGW_PREFIX}-g++-posix)
+else()
+    set(CMAKE_C_COMPILER ${KELVANE_MINGW_PREFIX}-gcc)
+    set(CMAKE_CXX_COMPILER ${KELVANE_MINGW_PREFIX}-g++)
+endif()
 set(CMAKE_RC_COMPILER ${KELVANE_MINGW_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${KELVANE_MINGW_PREFIX})

@@ -111,6 +111,10 @@ void CDialog::EndDialog(int result)
     if (m_modal) {
         m_modalResult = result;
         m_endModal = true;
+        // EndDialog may run inside a message sent from another thread,
+        // which GetMessage handles without returning: wake the loop.
+        if (m_hWnd != nullptr)
+            PostMessageA(m_hWnd, WM_NULL, 0, 0);
     } else if (m_hWnd != nullptr) {
         DestroyWindow(m_hWnd);
     }

@@ -31,6 +31,19 @@ int CopyTextToClipboard(HWND owner, const char* text)
     return 0;
 }
 
+size_t CopyBoundedText(const char* block, size_t blockSize, char* buffer, size_t size)
+{
+    if (size == 0)
+        return 0;
+    size_t limit = blockSize < size - 1 ? blockSize : size - 1;
+    size_t length = 0;
+    while (length < limit && block[length] != '\0')
+        ++length;
+    std::memcpy(buffer, block, length);
+    buffer[length] = '\0';
+    return length;
+}
+
 int PasteClipboardText(HWND owner, char* buffer, int size)
 {
     if (!IsClipboardFormatAvailable(CF_TEXT))
@@ -44,16 +57,7 @@ int PasteClipboardText(HWND owner, char* buffer, int size)
     }
 
     // Another program may have put a block without a terminator there.
-    size_t limit = GlobalSize(data);
-    if (size > 0 && limit > static_cast<size_t>(size - 1))
-        limit = size - 1;
-    size_t length = 0;
-    while (length < limit && text[length] != '\0')
-        ++length;
-    if (size > 0) {
-        std::memcpy(buffer, text, length);
-        buffer[length] = '\0';
-    }
+    CopyBoundedText(text, GlobalSize(data), buffer, size > 0 ? static_cast<size_t>(size) : 0);
 
     GlobalUnlock(data);
     CloseClipboard();

@@ -1,0 +1,94 @@
+// Runs Kelvane.exe as the user would and works its window from outside:
+// each run gets a scratch folder of its own (the program keeps Kelvane.dat
+// beside itself), buttons are clicked by control id, the display is read
+// back, messages and commands are sent or posted.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr DWORD kWindowTimeoutMs = 20000;  // Wine can be slow to open a window
+constexpr DWORD kSendTimeoutMs = 120000;   // a function key may compute for a while
+
+// The program under test, set from the command line (--kelvane=PATH).
+void SetKelvaneExePath(const std::string& path);
+const std::string& KelvaneExePath();
+
+// A fresh empty folder under %TEMP%, removed with its files afterwards.
+class CScratchFolder {
+public:
+    CScratchFolder();
+    ~CScratchFolder();
+    CScratchFolder(const CScratchFolder&) = delete;
+    CScratchFolder& operator=(const CScratchFolder&) = delete;
+    const std::string& Path() const { return m_path; }
+    std::string File(const char* name) const { return m_path + "\\" + name; }
+
+private:
+    std::string m_path;
+};
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path);  // empty when missing
+void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+bool FileExists(const std::string& path);
+
+// The top-level window of process pid with this caption (owned windows such
+// as dialogs and message boxes included); nullptr after the timeout.
+HWND WaitForProcessWindow(DWORD pid, const char* caption, DWORD timeoutMs = kWindowTimeoutMs);
+bool WaitUntilWindowGone(HWND hWnd, DWORD timeoutMs = kWindowTimeoutMs);
+std::string WindowText(HWND hWnd);
+std::string ItemText(HWND dialog, int id);
+// The first child dialog (class #32770) of parent.
+HWND FindChildDialog(HWND parent);
+
+// One run of Kelvane.exe, copied into its own scratch folder.
+class CKelvane {
+public:
+    CKelvane();
+    ~CKelvane();  // ends a run that is still going
+    CKelvane(const CKelvane&) = delete;
+    CKelvane& operator=(const CKelvane&) = delete;
+
+    const CScratchFolder& Folder() const { return m_folder; }
+    std::string SettingsPath() const { return m_folder.File("Kelvane.dat"); }
+
+    // Starts the program and waits for its window; false when it does not appear.
+    bool Start();
+    // Starts it without waiting for a window (a second copy).
+    bool Launch();
+    HWND Window() const { return m_hWnd; }
+    DWORD ProcessId() const { return m_process.dwProcessId; }
+    bool IsRunning() const;
+    // The exit code after the process ends, or STILL_ACTIVE after the timeout.
+    DWORD WaitForExit(DWORD timeoutMs = kWindowTimeoutMs);
+    // Ends the window with "終了" (IDOK) and returns the exit code.
+    DWORD Close();
+
+    std::string Display() const;
+    void Click(int controlId) const;  // BM_CLICK on the button
+    // Clicks the keys named by blank-separated tokens of the key table
+    // ("2 + 3 * 4 =", "30 sin()"); digit runs are clicked digit by digit.
+    // False on a name that is no button.
+    bool Press(const std::string& keys) const;
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    void Post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    void Command(int id) const { Send(WM_COMMAND, id, 0); }
+    void SetItemText(int id, const char* text) const;
+
+private:
+    CScratchFolder m_folder;
+    std::string m_exePath;
+    PROCESS_INFORMATION m_process = {};
+    HWND m_hWnd = nullptr;
+};
+
+// The clipboard as another program sees it.
+bool PutClipboardText(const std::string& text);
+bool PutClipboardBitmapOnly();
+bool ClipboardText(std::string& text);  // false when there is no CF_TEXT
+
+// Runs a Linux program (Wine starts Unix executables) and gives it time to act.
+bool RunUnixCommand(const std::string& commandLine);

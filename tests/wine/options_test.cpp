@@ -1,0 +1,159 @@
+// The options dialog: the slider shows the stored root precision (clamped
+// to 1..100), text 1012 follows it, OK keeps a new position, Cancel drops it.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "KelvaneProcess.h"
+#include "resource.h"
+
+namespace {
+
+std::vector<uint8_t> SettingsWithPrecision(int32_t precision)
+{
+    std::vector<uint8_t> bytes(4000, 0);
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<uint8_t>(static_cast<uint32_t>(precision) >> (8 * i));
+    return bytes;
+}
+
+int32_t StoredPrecision(const std::string& path)
+{
+    std::vector<uint8_t> bytes = ReadFileBytes(path);
+    if (bytes.size() < 4)
+        return INT32_MIN;
+    return static_cast<int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+}
+
+// Waits until the page's text 1012 shows text (its timer ticks every 100 ms).
+bool WaitForValueText(HWND page, const std::string& text)
+{
+    for (int i = 0; i < 100; ++i) {
+        if (ItemText(page, IDC_ROOT_VALUE) == text)
+            return true;
+        Sleep(20);
+    }
+    return false;
+}
+
+class KelvaneOptionsTest : public ::testing::Test {
+protected:
+    // Starts the program with a settings file holding precision (none when
+    // writeFile is false) and opens the options dialog.
+    void Open(bool writeFile, int32_t precision = 0, const std::vector<uint8_t>* raw = nullptr)
+    {
+        if (raw != nullptr)
+            WriteFileBytes(m_kelvane.SettingsPath(), *raw);
+        else if (writeFile)
+            WriteFileBytes(m_kelvane.SettingsPath(), SettingsWithPrecision(precision));
+        ASSERT_TRUE(m_kelvane.Start());
+        OpenDialog();
+    }
+    void OpenDialog()
+    {
+        m_kelvane.Post(WM_COMMAND, ID_OPTIONS, 0);
+        m_options = WaitForProcessWindow(m_kelvane.ProcessId(), "オプション設定");
+        ASSERT_NE(m_options, nullptr);
+        m_page = FindChildDialog(m_options);
+        ASSERT_NE(m_page, nullptr) << "no page";
+        m_slider = GetDlgItem(m_page, IDC_ROOT_SLIDER);
+        ASSERT_NE(m_slider, nullptr);
+    }
+    void Dismiss(int button)
+    {
+        SendMessageA(GetDlgItem(m_options, button), BM_CLICK, 0, 0);
+        ASSERT_TRUE(WaitUntilWindowGone(m_options));
+    }
+    void TearDown() override
+    {
+        if (m_kelvane.IsRunning())
+            m_kelvane.Close();
+    }
+    int SliderPos() const { return static_cast<int>(SendMessageA(m_slider, TBM_GETPOS, 0, 0)); }
+
+    CKelvane m_kelvane;
+    HWND m_options = nullptr;
+    HWND m_page = nullptr;
+    HWND m_slider = nullptr;
+};
+
+TEST_F(KelvaneOptionsTest, ShowsTheDefaultSettingOnOneTab)
+{
+    Open(false);
+    EXPECT_EQ(SliderPos(), 10);
+    EXPECT_TRUE(WaitForValueText(m_page, "10"));
+    EXPECT_EQ(SendMessageA(GetDlgItem(m_options, IDC_OPTIONS_TAB), TCM_GETITEMCOUNT, 0, 0), 1);
+    EXPECT_TRUE(IsWindowVisible(m_page));
+    EXPECT_FALSE(IsWindowEnabled(m_kelvane.Window()));  // modal over the calculator
+    Dismiss(IDCANCEL);
+    EXPECT_TRUE(IsWindowEnabled(m_kelvane.Window()));
+}
+
+// Stored setting and where the slider stands.
+struct ClampCase {
+    int32_t stored;
+    int shown;
+};
+
+class KelvaneOptionsClampTest : public KelvaneOptionsTest, public ::testing::WithParamInterface<ClampCase> {};
+
+TEST_P(KelvaneOptionsClampTest, SliderClampsTheStoredSetting)
+{
+    Open(true, GetParam().stored);
+    EXPECT_EQ(SliderPos(), GetParam().shown);
+    EXPECT_TRUE(WaitForValueText(m_page, std::to_string(GetParam().shown)));
+    Dismiss(IDCANCEL);
+    EXPECT_EQ(m_kelvane.Close(), 0u);
+    EXPECT_EQ(StoredPrecision(m_kelvane.SettingsPath()), GetParam().stored);  // Cancel keeps it as it was
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, KelvaneOptionsClampTest, ::testing::Values(
+    ClampCase{42, 42}, ClampCase{1, 1}, ClampCase{100, 100},
+    ClampCase{0, 1}, ClampCase{-7, 1}, ClampCase{500, 100}));
+
+TEST_F(KelvaneOptionsTest, EmptySettingsFileGivesZeroShownAsOne)
+{
+    std::vector<uint8_t> empty;
+    Open(true, 0, &empty);
+    EXPECT_EQ(SliderPos(), 1);
+    EXPECT_TRUE(WaitForValueText(m_page, "1"));
+    Dismiss(IDCANCEL);
+    EXPECT_EQ(m_kelvane.Close(), 0u);
+    EXPECT_EQ(ReadFileBytes(m_kelvane.SettingsPath()), SettingsWithPrecision(0));
+}
+
+TEST_F(KelvaneOptionsTest, OkKeepsTheNewPositionForTheNextRun)
+{
+    Open(false);
+    SendMessageA(m_slider, TBM_SETPOS, TRUE, 42);
+    EXPECT_TRUE(WaitForValueText(m_page, "42"));
+    Dismiss(IDOK);
+    EXPECT_EQ(m_kelvane.Close(), 0u);
+    EXPECT_EQ(ReadFileBytes(m_kelvane.SettingsPath()), SettingsWithPrecision(42));
+}
+
+TEST_F(KelvaneOptionsTest, CancelDropsTheNewPosition)
+{
+    Open(false);
+    SendMessageA(m_slider, TBM_SETPOS, TRUE, 77);
+    EXPECT_TRUE(WaitForValueText(m_page, "77"));
+    Dismiss(IDCANCEL);
+    EXPECT_EQ(m_kelvane.Close(), 0u);
+    EXPECT_EQ(StoredPrecision(m_kelvane.SettingsPath()), 10);
+}
+
+TEST_F(KelvaneOptionsTest, ReopensWithTheAcceptedSetting)
+{
+    Open(false);
+    SendMessageA(m_slider, TBM_SETPOS, TRUE, 64);
+    Dismiss(IDOK);
+    OpenDialog();  // the page window is made anew, with a new timer
+    EXPECT_EQ(SliderPos(), 64);
+    EXPECT_TRUE(WaitForValueText(m_page, "64"));
+    SendMessageA(m_slider, TBM_SETPOS, TRUE, 3);
+    EXPECT_TRUE(WaitForValueText(m_page, "3"));
+    Dismiss(IDCANCEL);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The settings block and its file, in this process: reading, writing, and
+// the settings path for a current directory of any length.
+#include <gtest/gtest.h>
+
+#include "KelvaneProcess.h"
+#include "Settings.h"
+
+namespace {
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    std::string Path() const { return m_folder.File("Kelvane.dat"); }
+    CScratchFolder m_folder;
+};
+
+TEST_F(SettingsFileTest, MissingFileGivesTheDefaultAndZeros)
+{
+    g_aSettings.aReserved[9] = 1;
+    EXPECT_FALSE(LoadSettings(Path().c_str()));
+    EXPECT_EQ(g_nRootPrecision, 10);
+    EXPECT_EQ(g_aSettings.aReserved[9], 0);
+}
+
+// Stored bytes and the precision they give.
+struct LoadCase {
+    std::vector<uint8_t> stored;
+    int32_t precision;
+};
+
+class SettingsLoadTest : public SettingsFileTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(SettingsLoadTest, ReadsThePrecisionLittleEndian)
+{
+    WriteFileBytes(Path(), GetParam().stored);
+    EXPECT_TRUE(LoadSettings(Path().c_str()));
+    EXPECT_EQ(g_nRootPrecision, GetParam().precision);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsLoadTest, ::testing::Values(
+    LoadCase{{}, 0},                             // empty: zero, not the default
+    LoadCase{{0x05, 0x01}, 0x105},               // short: the rest stays zero
+    LoadCase{{0x0A, 0, 0, 0}, 10},
+    LoadCase{{0xFE, 0xFF, 0xFF, 0xFF}, -2},
+    LoadCase{{0x78, 0x56, 0x34, 0x12, 0xFF}, 0x12345678}));
+
+TEST_F(SettingsFileTest, SavesExactly4000BytesAndCarriesTheRest)
+{
+    std::vector<uint8_t> stored(4100);
+    for (size_t i = 0; i < stored.size(); ++i)
+        stored[i] = static_cast<uint8_t>(i * 13);
+    WriteFileBytes(Path(), stored);
+    ASSERT_TRUE(LoadSettings(Path().c_str()));
+    g_nRootPrecision = 99;
+    ASSERT_TRUE(SaveSettings(Path().c_str()));
+
+    std::vector<uint8_t> saved = ReadFileBytes(Path());
+    ASSERT_EQ(saved.size(), 4000u);
+    EXPECT_EQ(saved[0], 99);
+    EXPECT_EQ(saved[1], 0);
+    EXPECT_TRUE(std::equal(saved.begin() + 4, saved.end(), stored.begin() + 4));
+}
+
+TEST_F(SettingsFileTest, SaveReportsAPathThatCannotBeWritten)
+{
+    ASSERT_TRUE(CreateDirectoryA(Path().c_str(), nullptr));
+    EXPECT_FALSE(SaveSettings(Path().c_str()));
+    EXPECT_FALSE(LoadSettings(Path().c_str()));
+    EXPECT_EQ(g_nRootPrecision, 10);
+}
+
+TEST(SettingsPath, JoinsTheFolderAndTheFileName)
+{
+    EXPECT_EQ(SettingsPathIn("C:\\calc"), "C:\\calc\\Kelvane.dat");
+    EXPECT_EQ(SettingsPathIn("C:\\"), "C:\\Kelvane.dat");
+    EXPECT_EQ(SettingsPathIn("\\\\server\\share\\x"), "\\\\server\\share\\x\\Kelvane.dat");
+}
+
+// Restores the current directory after a test that changes it.
+class CurrentDirectoryTest : public ::testing::Test {
+protected:
+    void SetUp() override { GetCurrentDirectoryA(sizeof m_saved, m_saved); }
+    void TearDown() override { SetCurrentDirectoryA(m_saved); }
+    char m_saved[MAX_PATH * 4] = "";
+};
+
+TEST_F(CurrentDirectoryTest, PathOfALongCurrentDirectoryIsWhole)
+{
+    // Nest folders until the current directory's path is longer than 255
+    // bytes (as long as the system lets a current directory be).
+    CScratchFolder root;
+    std::string folder = root.Path();
+    std::string deepest;
+    while (folder.size() < 300) {
+        folder += "\\" + std::string(40, 'd');
+        if (!CreateDirectoryA(folder.c_str(), nullptr) || !SetCurrentDirectoryA(folder.c_str()))
+            break;
+        deepest = folder;
+    }
+    ASSERT_FALSE(deepest.empty());
+    ASSERT_TRUE(SetCurrentDirectoryA(deepest.c_str()));
+    char actual[MAX_PATH * 4];
+    DWORD length = GetCurrentDirectoryA(sizeof actual, actual);
+    if (length <= 255)
+        GTEST_SKIP() << "this system keeps current directories shorter than 256 bytes";
+
+    std::string path;
+    ASSERT_TRUE(CurrentSettingsPath(path));
+    EXPECT_EQ(path, std::string(actual, length) + "\\Kelvane.dat");
+
+    SetCurrentDirectoryA(m_saved);  // lets the scratch folder be removed
+    std::string nested = deepest;
+    while (nested.size() > root.Path().size()) {
+        RemoveDirectoryA(nested.c_str());
+        nested.resize(nested.find_last_of('\\'));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// Start-up and the end of a run: the settings file beside the program, its
+// write-back on every way out, and the refusal of a second copy.
+#include <gtest/gtest.h>
+
+#include "KelvaneProcess.h"
+#include "resource.h"
+
+namespace {
+
+constexpr size_t kSettingsSize = 4000;
+constexpr DWORD kRefusedExitCode = static_cast<DWORD>(-1);
+
+std::vector<uint8_t> SettingsWithPrecision(int32_t precision, size_t size = kSettingsSize)
+{
+    std::vector<uint8_t> bytes(size, 0);
+    for (int i = 0; i < 4 && static_cast<size_t>(i) < size; ++i)
+        bytes[i] = static_cast<uint8_t>(static_cast<uint32_t>(precision) >> (8 * i));
+    return bytes;
+}
+
+TEST(KelvaneStartup, OpensShowingZeroAndCreatesTheSettingsFileAtExit)
+{
+    CKelvane kelvane;
+    ASSERT_TRUE(kelvane.Start());
+    EXPECT_EQ(WindowText(kelvane.Window()), "Kelvane桁計算機 Ver 0.2");
+    EXPECT_EQ(kelvane.Display(), "0");
+    EXPECT_FALSE(FileExists(kelvane.SettingsPath()));  // read at start, written only at the end
+    EXPECT_EQ(kelvane.Close(), 0u);
+    EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), SettingsWithPrecision(10));
+}
+
+TEST(KelvaneStartup, CarriesTheReservedBytesUnchanged)
+{
+    CKelvane kelvane;
+    std::vector<uint8_t> stored(kSettingsSize);
+    for (size_t i = 0; i < stored.size(); ++i)
+        stored[i] = static_cast<uint8_t>(i * 7 + 3);
+    WriteFileBytes(kelvane.SettingsPath(), stored);
+    ASSERT_TRUE(kelvane.Start());
+    EXPECT_EQ(kelvane.Close(), 0u);
+    EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), stored);
+}
+
+TEST(KelvaneStartup, RewritesALongerFileWithItsFirst4000Bytes)
+{
+    CKelvane kelvane;
+    std::vector<uint8_t> stored(5000);
+    for (size_t i = 0; i < stored.size(); ++i)
+        stored[i] = static_cast<uint8_t>(i % 251);
+    WriteFileBytes(kelvane.SettingsPath(), stored);
+    ASSERT_TRUE(kelvane.Start());
+    EXPECT_EQ(kelvane.Close(), 0u);
+    EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), std::vector<uint8_t>(stored.begin(), stored.begin() + 4000));
+}
+
+TEST(KelvaneStartup, ShortFileFillsTheFrontOfTheBlock)
+{
+    CKelvane kelvane;
+    WriteFileBytes(kelvane.SettingsPath(), {0x21, 0x00});
+    ASSERT_TRUE(kelvane.Start());
+    EXPECT_EQ(kelvane.Close(), 0u);
+    EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), SettingsWithPrecision(0x21));
+}
+
+TEST(KelvaneStartup, SettingsThatCannotBeOpenedGiveTheDefaultAndNoMessage)
+{
+    // A folder where the file should be: it can be neither read nor written.
+    CKelvane kelvane;
+    ASSERT_TRUE(CreateDirectoryA(kelvane.SettingsPath().c_str(), nullptr));
+    ASSERT_TRUE(kelvane.Start());
+    ASSERT_TRUE(kelvane.Press("1 + 1 ="));
+    EXPECT_EQ(kelvane.Display(), "2");
+    EXPECT_EQ(kelvane.Close(), 0u);
+    EXPECT_TRUE(GetFileAttributesA(kelvane.SettingsPath().c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Every way of closing the window writes the settings file.
+struct WayOut {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+};
+
+class KelvaneWayOutTest : public ::testing::TestWithParam<WayOut> {};
+
+TEST_P(KelvaneWayOutTest, WritesTheSettings)
+{
+    CKelvane kelvane;
+    ASSERT_TRUE(kelvane.Start());
+    ASSERT_FALSE(FileExists(kelvane.SettingsPath()));
+    kelvane.Post(GetParam().message, GetParam().wParam, 0);
+    EXPECT_EQ(kelvane.WaitForExit(), 0u);
+    EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), SettingsWithPrecision(10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, KelvaneWayOutTest, ::testing::Values(
+    WayOut{"ExitButton", WM_COMMAND, IDOK},       // "終了" and the menu's "終了(&X)"
+    WayOut{"Escape", WM_COMMAND, IDCANCEL},
+    WayOut{"CloseBox", WM_SYSCOMMAND, SC_CLOSE},
+    WayOut{"Close", WM_CLOSE, 0}),
+    [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
+
+TEST(KelvaneStartup, ExitButtonClickEndsTheProgram)
+{
+    CKelvane kelvane;
+    ASSERT_TRUE(kelvane.Start());
+    kelvane.Click(IDOK);
+    EXPECT_EQ(kelvane.WaitForExit(), 0u);
+    EXPECT_TRUE(FileExists(kelvane.SettingsPath()));
+}
+
+TEST(KelvaneStartup, SecondCopyIsRefusedAndTouchesNothing)
+{
+    CKelvane first;
+    ASSERT_TRUE(first.Start());
+    ASSERT_TRUE(first.Press("7"));
+
+    CKelvane second;
+    std::vector<uint8_t> stored = SettingsWithPrecision(55);
+    stored[100] = 0xAB;
+    WriteFileBytes(second.SettingsPath(), stored);
+    ASSERT_TRUE(second.Launch());
+
+    HWND refusal = WaitForProcessWindow(second.ProcessId(), "システム情報");
+    ASSERT_NE(refusal, nullptr) << "no message box from the second copy";
+    EXPECT_EQ(ItemText(refusal, 0xFFFF), "すでにKelvane計算機が起動してます。");
+    EXPECT_TRUE(second.IsRunning());  // it waits for the box to be dismissed
+    PostMessageA(refusal, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(second.WaitForExit(), kRefusedExitCode);
+    EXPECT_EQ(ReadFileBytes(second.SettingsPath()), stored);
+
+    // The first copy is undisturbed.
+    ASSERT_TRUE(first.Press("+ 1 ="));
+    EXPECT_EQ(first.Display(), "8");
+    EXPECT_EQ(first.Close(), 0u);
+
+    // With the first copy gone, a new one starts.
+    CKelvane third;
+    ASSERT_TRUE(third.Start());
+    EXPECT_EQ(third.Close(), 0u);
+}
+
+}  // namespace
