@@ -271,7 +271,7 @@ bool LimbDivide(const char* a, int la, const char* b, int lb, CDecNumber& result
     int nb = y.CopyDigits(divisor);
     const int leadA = SkipZeros(scaled, na);
     const int leadB = SkipZeros(divisor, nb);
-    char text[kMaxScaledDigits + 2];
+    char text[kMaxScaledLimbs * limb::kDigits + 2];  // every quotient digit, a point and the terminator
     if (leadA == na || leadB == nb) {
         text[0] = '0';
         Store(text, 1, result);
@@ -282,6 +282,7 @@ bool LimbDivide(const char* a, int la, const char* b, int lb, CDecNumber& result
     nb -= trailingZeros;
 
     const int e = kFractionDigits - x.fracDigits + y.fracDigits - trailingZeros;
+    if (na + e > kMaxScaledDigits) return false;  // cannot happen within kMaxOperandLength; kept as a guard
     if (e >= 0) {
         std::memset(scaled + na, '0', e);
         na += e;

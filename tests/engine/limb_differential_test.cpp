@@ -119,10 +119,11 @@ protected:
         ++checked_;
         if (!handled) {
             EXPECT_STREQ(actual.m_szText, "untouched") << "declined but wrote a result";
-            // Products, quotients and any sum that fits the scratch of a cut
-            // value must take the fast path.
-            EXPECT_TRUE(kernel.fast != LimbMultiply && kernel.fast != LimbDivide && a.size() + b.size() > 1990)
-                << "declined '" << a << "' " << kernel.name << " '" << b << "'";
+            // Operands of up to 1100 characters take the fast path, but for a
+            // sum or difference too long for the literal kernel's bound.
+            const bool tooLong = a.size() > 1100 || b.size() > 1100;
+            const bool longSum = (kernel.fast == LimbAdd || kernel.fast == LimbSubtract) && a.size() + b.size() > 1990;
+            EXPECT_TRUE(tooLong || longSum) << "declined '" << a << "' " << kernel.name << " '" << b << "'";
             return;
         }
         ASSERT_EQ(Text(actual), Text(expected)) << "'" << a << "' " << kernel.name << " '" << b << "'";
@@ -224,6 +225,20 @@ TEST_F(LimbDifferential, CarriesAndBorrowsAcrossTheWholeLength)
         Check(kMultiply, nines, nines);
         Check(kDivide, one, nines);
         Check(kDivide, nines, tiny);
+    }
+}
+
+// The longest operands the fast kernels take (1100 characters) and the
+// first they leave to the literal kernels, in the forms that give the
+// largest scratch: an integer over a divisor with only fraction digits.
+TEST_F(LimbDifferential, LongestOperands)
+{
+    for (int length : {1099, 1100, 1101}) {
+        const std::string integer = random_.Digits(length);
+        const std::string fraction = "." + Repeat('0', length - 2) + "1";
+        const std::string both = random_.Digits(length / 2) + "." + random_.Digits(length - length / 2 - 1);
+        for (const std::string& a : {integer, fraction, both})
+            for (const std::string& b : {integer, fraction, both}) CheckAll(a, b);
     }
 }
 
