@@ -309,6 +309,90 @@ void div_q(Limb* q, const Limb* u, int nu, const Limb* v, int nv) {
     assert(carry == 0);
 }
 
+// Eight digits per step in 64-bit words (most significant digit in the most
+// significant byte). In a sum, each byte gets a bias of 246 so that it
+// overflows into the next byte exactly when its digits and carry reach ten:
+// the word's binary carries are the decimal carries. Bytes that did not
+// overflow then give the bias back. A difference borrows the same way with
+// no bias, and bytes that did borrow give back the 246 that a decimal borrow
+// (ten) exceeds a binary one (256) by.
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101u;
+constexpr uint64_t kAscii = 0x3030303030303030u;
+
+inline uint64_t load_digits(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return kLittleEndian ? __builtin_bswap64(w) : w;
+}
+
+inline void store_digits(char* p, uint64_t w) {
+    w = kLittleEndian ? __builtin_bswap64(w) : w;
+    std::memcpy(p, &w, 8);
+}
+
+}  // namespace
+
+int add_digits(char* r, const char* a, const char* b, int n) {
+    unsigned carry = 0;
+    int end = n;
+    for (; end >= 8; end -= 8) {
+        const uint64_t x = load_digits(a + end - 8), y = load_digits(b + end - 8);
+        // '0' + '0' + 150 + 96 = 246 + 96: the bias, with both ASCII offsets.
+        const uint64_t biased = x + 0x9696969696969696u;  // no byte overflows: '9' + 0x96 < 256
+        unsigned __int128 wide = (unsigned __int128)biased + y + carry;
+        const uint64_t sum = uint64_t(wide);
+        const uint64_t carryOut = uint64_t(wide >> 64);
+        // Bit 8i of (sum ^ biased ^ y) is the carry into byte i; shifted down,
+        // it is the carry out of byte i - 1. The top byte's is carryOut.
+        const uint64_t overflowed = (((sum ^ biased ^ y) >> 8) & (kOnes >> 8)) | (carryOut << 56);
+        store_digits(r + end - 8, sum - ((overflowed ^ kOnes) * 246) + kAscii);
+        carry = unsigned(carryOut);
+    }
+    for (int k = end - 1; k >= 0; --k) {
+        unsigned d = unsigned(a[k] - '0') + unsigned(b[k] - '0') + carry;
+        carry = d >= 10;
+        r[k] = char('0' + d - 10 * carry);
+    }
+    return int(carry);
+}
+
+int sub_digits(char* r, const char* a, const char* b, int n) {
+    unsigned borrow = 0;
+    int end = n;
+    for (; end >= 8; end -= 8) {
+        const uint64_t x = load_digits(a + end - 8), y = load_digits(b + end - 8);
+        // The ASCII offsets cancel: each byte is a - b - borrow, modulo 256.
+        const unsigned __int128 wide = (unsigned __int128)x - y - borrow;
+        const uint64_t difference = uint64_t(wide);
+        const uint64_t borrowOut = uint64_t(wide >> 64) & 1;
+        const uint64_t borrowed = (((difference ^ x ^ y) >> 8) & (kOnes >> 8)) | (borrowOut << 56);
+        store_digits(r + end - 8, difference - borrowed * 246 + kAscii);
+        borrow = unsigned(borrowOut);
+    }
+    for (int k = end - 1; k >= 0; --k) {
+        int d = (a[k] - '0') - (b[k] - '0') - int(borrow);
+        borrow = d < 0;
+        r[k] = char('0' + d + 10 * int(borrow));
+    }
+    return int(borrow);
+}
+
+bool all_digits(const char* s, int n) {
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t w;
+        std::memcpy(&w, s + k, 8);
+        // Every byte 0x30..0x3F, and still below 0x40 after adding 6.
+        if ((w & 0xF0F0F0F0F0F0F0F0u) != kAscii || ((w + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) != kAscii)
+            return false;
+    }
+    for (; k < n; ++k)
+        if (s[k] < '0' || s[k] > '9') return false;
+    return true;
+}
+
 int from_digits(Limb* r, const char* s, int n) {
     int count = 0;
     int end = n;

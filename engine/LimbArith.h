@@ -55,6 +55,15 @@ void divrem(Limb* q, Limb* r, const Limb* u, int nu, const Limb* v, int nv);
 // v[nv-1] != 0. q overlaps neither u nor v.
 void div_q(Limb* q, const Limb* u, int nu, const Limb* v, int nv);
 
+// Decimal digit strings of equal length n, most significant digit first,
+// characters '0'..'9':
+// r = a + b mod 10^n; returns the carry (0 or 1). r may alias a and/or b.
+int add_digits(char* r, const char* a, const char* b, int n);
+// r = a - b mod 10^n; returns the borrow (0 or 1). r may alias a and/or b.
+int sub_digits(char* r, const char* a, const char* b, int n);
+// True when every one of s[0..n) is '0'..'9'.
+bool all_digits(const char* s, int n);
+
 // r[0..ceil(n/9)) = the value of the decimal digit characters s[0..n), most
 // significant first; returns ceil(n/9). Every s[i] is '0'..'9'.
 int from_digits(Limb* r, const char* s, int n);

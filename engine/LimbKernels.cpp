@@ -50,20 +50,15 @@ struct Operand {
 bool Parse(const char* text, int length, Operand& op)
 {
     if (length < 0 || length > kMaxOperandLength) return false;
-    int point = -1;
-    for (int k = 0; k < length; ++k) {
-        const char c = text[k];
-        if (c == '.') {
-            if (point >= 0) return false;
-            point = k;
-        } else if (c < '0' || c > '9') {
-            return false;
-        }
-    }
+    const char* point = static_cast<const char*>(std::memchr(text, '.', length));
+    const int intDigits = point ? int(point - text) : length;
+    // A second point fails the digit test of the fraction.
+    if (!limb::all_digits(text, intDigits)) return false;
+    if (point && !limb::all_digits(point + 1, length - intDigits - 1)) return false;
     op.text = text;
-    op.hasPoint = point >= 0;
-    op.intDigits = op.hasPoint ? point : length;
-    op.fracDigits = op.hasPoint ? length - point - 1 : 0;
+    op.hasPoint = point != nullptr;
+    op.intDigits = intDigits;
+    op.fracDigits = point ? length - intDigits - 1 : 0;
     return true;
 }
 
@@ -83,15 +78,13 @@ void Store(char* text, int length, CDecNumber& result)
     result.m_nStatus = 0;
 }
 
-// Digit values of op placed in a row of width intWidth + fracWidth with the
-// points lined up; the rest of the row is zero.
-void PlaceAligned(const Operand& op, int intWidth, int fracWidth, unsigned char* row)
+// op's digit characters placed in a row of width intWidth + fracWidth with
+// the points lined up; the rest of the row is '0'.
+void PlaceAligned(const Operand& op, int intWidth, int fracWidth, char* row)
 {
-    std::memset(row, 0, intWidth + fracWidth);
-    unsigned char* intStart = row + intWidth - op.intDigits;
-    for (int k = 0; k < op.intDigits; ++k) intStart[k] = static_cast<unsigned char>(op.text[k] - '0');
-    const char* fraction = op.Fraction();
-    for (int k = 0; k < op.fracDigits; ++k) row[intWidth + k] = static_cast<unsigned char>(fraction[k] - '0');
+    std::memset(row, '0', intWidth + fracWidth);
+    std::memcpy(row + intWidth - op.intDigits, op.text, op.intDigits);
+    if (op.fracDigits > 0) std::memcpy(row + intWidth, op.Fraction(), op.fracDigits);
 }
 
 // a + b or a - b as the literal kernels write it before normalising: one
@@ -109,31 +102,22 @@ bool SumOrDifference(const char* a, int la, const char* b, int lb, bool subtract
     const int width = intWidth + fracWidth;
     if (width + (point ? 1 : 0) > kMaxSumLength) return false;
 
-    unsigned char rowA[kMaxSumLength];
-    unsigned char rowB[kMaxSumLength];
+    char rowA[kMaxSumLength];
+    char rowB[kMaxSumLength];
     PlaceAligned(x, intWidth, fracWidth, rowA);
     PlaceAligned(y, intWidth, fracWidth, rowB);
+    if (subtract) limb::sub_digits(rowA, rowA, rowB, width);
+    else limb::add_digits(rowA, rowA, rowB, width);
 
     char text[kMaxSumLength + 2];
-    char* fractionOut = text + intWidth + (point ? 1 : 0);
-    int carry = 0;  // the carry, or the borrow
-    for (int k = width - 1; k >= 0; --k) {
-        int v;
-        if (subtract) {
-            v = rowA[k] - rowB[k] - carry;
-            carry = v < 0;
-            v += 10 * carry;
-        } else {
-            v = rowA[k] + rowB[k] + carry;
-            carry = v > 9;
-            v -= 10 * carry;
-        }
-        const char digit = char('0' + v);
-        if (k >= intWidth) fractionOut[k - intWidth] = digit;
-        else text[k] = digit;
+    std::memcpy(text, rowA, intWidth);
+    int length = intWidth;
+    if (point) {
+        text[length++] = '.';
+        std::memcpy(text + length, rowA + intWidth, fracWidth);
+        length += fracWidth;
     }
-    if (point) text[intWidth] = '.';
-    Store(text, width + (point ? 1 : 0), result);
+    Store(text, length, result);
     return true;
 }
 

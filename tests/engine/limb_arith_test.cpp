@@ -324,3 +324,47 @@ TEST_F(LimbArith, DivideQuotientWithDelayedCarries) {
         check(Limbs(size_t(n + 1), limb::kBase - 1), v);
     }
 }
+
+// Digit strings added and subtracted eight digits per word, with the carry
+// or borrow running through whole words of 9s or 0s.
+TEST_F(LimbArith, DigitStringSumsAndDifferences) {
+    auto digits = [&](int n) {
+        std::string s;
+        for (Limb l : random_.Limbs2((n + 8) / 9)) {
+            char buf[9];
+            limb::to_digits(buf, 9, &l, 1);
+            s.append(buf, 9);
+        }
+        s.resize(size_t(n));
+        return s;
+    };
+    for (int n = 0; n <= 300; n += (n < 40 ? 1 : 37)) {
+        for (int round = 0; round < 20; ++round) {
+            std::string a = digits(n), b = digits(n);
+            if (round == 0) a = std::string(size_t(n), '9'), b = std::string(n > 0 ? size_t(n - 1) : 0, '0') + (n ? "1" : "");
+            const std::string modulus = "1" + std::string(size_t(n), '0');
+            std::string sum = a;  // r aliases a
+            const int carry = limb::add_digits(&sum[0], sum.data(), b.data(), n);
+            EXPECT_EQ(OracleAdd(Trim(sum.empty() ? "0" : sum), carry ? modulus : "0"), OracleAdd(a.empty() ? "0" : a, b.empty() ? "0" : b))
+                << a << " + " << b;
+            std::string difference = b;  // r aliases b
+            const int borrow = limb::sub_digits(&difference[0], a.data(), difference.data(), n);
+            const std::string sa = a.empty() ? "0" : a, sb = b.empty() ? "0" : b;
+            ASSERT_EQ(borrow, OracleCompare(sa, sb) < 0 ? 1 : 0) << a << " - " << b;
+            const std::string expected = borrow ? OracleSub(OracleAdd(sa, modulus), sb) : OracleSub(sa, sb);
+            EXPECT_EQ(Trim(difference.empty() ? "0" : difference), expected) << a << " - " << b;
+        }
+    }
+}
+
+TEST_F(LimbArith, DigitTestFindsAnyOtherByte) {
+    const std::string good = "01234567890123456789";
+    EXPECT_TRUE(limb::all_digits(good.data(), int(good.size())));
+    EXPECT_TRUE(limb::all_digits("", 0));
+    for (char bad : {'/', ':', '?', '.', '-', ' ', '\0', 'a', '\x7f', '\xb0', '\xff', '\xb9'})
+        for (size_t at = 0; at < good.size(); ++at) {
+            std::string s = good;
+            s[at] = bad;
+            EXPECT_FALSE(limb::all_digits(s.data(), int(s.size()))) << int(bad) << " at " << at;
+        }
+}
