@@ -1,7 +1,8 @@
-// Base-10^9 span kernels. The products of two limbs stay below 10^18, so
-// every step fits a 64-bit word; the hot loops split each product into its
-// two limbs independently of the running carry, which keeps the carry chain
-// down to an add and a compare.
+// Base-10^9 span kernels. A product of two limbs stays below 10^18, so every
+// step fits a 64-bit word. The single-limb loops split each product into its
+// two limbs apart from the running carry, which keeps the carry chain down to
+// an add and a compare; the product and quotient kernels delay their carries
+// altogether, so that their inner loops vectorise.
 #include "LimbArith.h"
 
 #include <cassert>
