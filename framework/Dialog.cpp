@@ -10,6 +10,7 @@ void CDataExchange::BindControl(int id, CWnd& control)
 const MessageMapEntry CDialog::kMessageMap[] = {
     OnCommand(IDOK, &CDialog::OnOK),
     OnCommand(IDCANCEL, &CDialog::OnCancel),
+    OnMessage(WM_ENDSESSION, &CDialog::OnEndSession),
 };
 const MessageMap CDialog::kMessageMapChain = {nullptr, CDialog::kMessageMap,
                                               sizeof(kMessageMap) / sizeof(kMessageMap[0])};
@@ -137,6 +138,14 @@ void CDialog::OnOK()
 void CDialog::OnCancel()
 {
     EndDialog(IDCANCEL);
+}
+
+LRESULT CDialog::OnEndSession(WPARAM ending, LPARAM)
+{
+    CWinApp* app = AfxGetApp();
+    if (ending && app != nullptr && app->m_pMainWnd == this)
+        app->ExitInstance();
+    return 0;
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)

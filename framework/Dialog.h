@@ -39,6 +39,9 @@ public:
     virtual BOOL OnInitDialog();  // binds the controls (DoDataExchange); TRUE: default focus
     virtual void OnOK();          // IDOK: ends the dialog with IDOK
     virtual void OnCancel();      // IDCANCEL: ends the dialog with IDCANCEL
+    // The session ends (logoff, shutdown): the application's main window
+    // lets the application finish (ExitInstance) before the process is ended.
+    LRESULT OnEndSession(WPARAM ending, LPARAM);
     // Dialog keyboard handling (Tab, Esc, Enter, arrows) for top-level dialogs.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

@@ -65,12 +65,12 @@ BOOL CMyKelvaneApp::InitInstance()
     }
 
     EnterProgramFolder();
-    std::string settingsPath;
-    bool haveSettingsPath = CurrentSettingsPath(settingsPath);
-    if (haveSettingsPath)
-        LoadSettings(settingsPath.c_str());
-    else
+    if (CurrentSettingsPath(m_settingsPath)) {
+        LoadSettings(m_settingsPath.c_str());
+    } else {
+        m_settingsPath.clear();
         ResetSettings();  // no path: run on the defaults and save nothing
+    }
 
     CAppWaitCursor waitCursor(*this);
     InstallWaitCursor(&waitCursor);
@@ -79,12 +79,25 @@ BOOL CMyKelvaneApp::InitInstance()
         m_pMainWnd = &dialog;
         dialog.DoModal();
         // Every way out of the window (終了, the menu, Esc, the close box) comes here.
-        if (haveSettingsPath)
-            SaveSettings(settingsPath.c_str());
+        SaveSettingsOnce();
         m_pMainWnd = nullptr;
     }
     InstallWaitCursor(nullptr);
     return FALSE;
+}
+
+int CMyKelvaneApp::ExitInstance()
+{
+    SaveSettingsOnce();
+    return CWinApp::ExitInstance();
+}
+
+void CMyKelvaneApp::SaveSettingsOnce()
+{
+    if (m_settingsSaved || m_settingsPath.empty())
+        return;
+    m_settingsSaved = true;
+    SaveSettings(m_settingsPath.c_str());  // a failure is not reported
 }
 
 BOOL CMyKelvaneApp::PreTranslateMessage(MSG* pMsg)

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "WinApp.h"
 
 class CMyKelvaneApp : public CWinApp {
@@ -13,10 +15,17 @@ public:
     CMyKelvaneApp();
 
     BOOL InitInstance() override;  // the whole run; returns FALSE
+    // Writes the settings back if that has not been done (also when the
+    // session ends while the window is open).
+    int ExitInstance() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 private:
+    void SaveSettingsOnce();
+
     HACCEL m_hAccel;
+    std::string m_settingsPath;    // empty: the run neither reads nor writes settings
+    bool m_settingsSaved = false;
 };
 
 extern HANDLE g_hMutex;  // open for the life of the process

@@ -100,6 +100,18 @@ INSTANTIATE_TEST_SUITE_P(Closing, KelvaneWayOutTest, ::testing::Values(
     WayOut{"Close", WM_CLOSE, 0}),
     [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
 
+TEST(KelvaneStartup, EndOfSessionWritesTheSettingsBeforeTheProcessIsEnded)
+{
+    CKelvane kelvane;
+    ASSERT_TRUE(kelvane.Start());
+    kelvane.Send(WM_ENDSESSION, FALSE, 0);  // the session goes on
+    EXPECT_FALSE(FileExists(kelvane.SettingsPath()));
+    kelvane.Send(WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), SettingsWithPrecision(10));
+    EXPECT_TRUE(kelvane.IsRunning());
+    EXPECT_EQ(kelvane.Close(), 0u);
+}
+
 TEST(KelvaneStartup, ExitButtonClickEndsTheProgram)
 {
     CKelvane kelvane;
