@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
 # Screenshots of the calculator window and of its options dialog, taken
 # under Wine on a private X server with the Japanese font, into
-# build/screenshots/ (main-window.png, options-dialog.png, system-menu.png,
-# about-box.png).
+# build/screenshots/ (main-window.png, error-text.png, options-dialog.png,
+# system-menu.png, about-box.png).
 # Wine runs a virtual desktop here, so it draws the windows' captions itself.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$KELVANE_ROOT/scripts/windows-lib.sh"
 
-build_windows
-
 if [ "${1:-}" != --inside-x ]; then
+    build_windows
     exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inside-x
 fi
 
@@ -57,6 +56,9 @@ shot() {
 log "Taking screenshots"
 xdotool key --delay 100 KP_1 KP_Divide KP_3 KP_Enter  # the keypad through the hot keys
 shot main-window.png
+# "C" and then "log10" on the empty display: the error text in Japanese.
+xdotool mousemove 488 100 click 1 sleep 0.3 mousemove 200 101 click 1
+shot error-text.png
 xdotool key --delay 200 alt+o p                       # オプション(&O) → オプション設定(&P)
 shot options-dialog.png
 xdotool key Escape

@@ -8,9 +8,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$KELVANE_ROOT/scripts/windows-lib.sh"
 
-build_windows
-
 if [ "${1:-}" != --inside-x ]; then
+    build_windows
     # Run the rest of this script on a fresh X server of its own.
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inside-x "$@"
 fi
