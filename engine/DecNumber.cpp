@@ -1,9 +1,15 @@
 // CDecNumber: construction, the text forms, the cut, the keypad edits, the
 // comparisons and the signs of the four arithmetic operators. The digit work
 // itself is done by the kernels (Kernels.cpp).
+//
+// The elementary functions run thousands of these operations per key on
+// texts of about a thousand characters, so each text is measured once and
+// passed on as a span (pointer and length), copied only up to its
+// terminator, and trimmed or cut by length arithmetic where it is only read.
 #include "DecNumber.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -12,28 +18,77 @@
 namespace {
 
 constexpr int kMaxLengthUncut = kMaxDigits + 2;  // '-', 999 digits and a point
-constexpr int kFormatSize = 400;                 // "%f" of the largest double is 317 characters
+constexpr int kIntTextSize = 3 * sizeof(int) + 2;  // "%d" of any int, its sign and terminator
+constexpr int kDoubleTextSize = 400;               // "%f" of the largest double is 317 characters
 
-void FormatInt(char* out, int size, int value) { std::snprintf(out, size, "%d", value); }
+// ---- formatting -----------------------------------------------------------
 
-// Non-finite doubles never reach the calculator; they are taken as zero so
-// that no letters enter a number.
-void FormatDouble(char* out, int size, double value)
+// The "%d" text of value, written by hand: snprintf costs more than many of
+// the operations it would feed. Returns the length.
+int FormatInt(char* out, int value)
 {
-    if (!std::isfinite(value)) value = 0.0;
-    std::snprintf(out, size, "%f", value);
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    char reversed[3 * sizeof(int)];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    int length = 0;
+    if (value < 0) out[length++] = '-';
+    while (count > 0) out[length++] = reversed[--count];
+    out[length] = '\0';
+    return length;
 }
 
-// Copies text into a number's buffer, at most kMaxTextLength characters.
-void CopyText(char* dest, const char* text)
+// The "%f" text of value, from the C library. Non-finite doubles never reach
+// the calculator; they are taken as zero so that no letters enter a number.
+// Returns the length.
+int FormatDouble(char* out, int size, double value)
 {
-    if (text == nullptr) {
-        dest[0] = '\0';
-        return;
+    if (!std::isfinite(value)) value = 0.0;
+    int length = std::snprintf(out, size, "%f", value);
+    if (length < 0) {
+        out[0] = '\0';
+        return 0;
     }
-    int length = BoundedLength(text);
-    std::memmove(dest, text, length);  // text may lie inside dest
-    dest[length] = '\0';
+    return length < size ? length : size - 1;
+}
+
+// ---- trimming and copying -------------------------------------------------
+
+// The length Normalize leaves: a text that does not begin with '-' and has a
+// point loses its trailing zeros and then a trailing point. Nothing is
+// written. A text that ends in another character keeps its length, so the
+// search for the point is only made when there is something to strip.
+int TrimmedLength(const char* text, int length)
+{
+    if (length <= 0 || text[0] == '-') return length;
+    char last = text[length - 1];
+    if (last != '0' && last != '.') return length;
+    if (std::memchr(text, '.', length) == nullptr) return length;
+    int end = length;
+    while (end > 0 && text[end - 1] == '0') --end;
+    if (end > 0 && text[end - 1] == '.') --end;
+    return end;
+}
+
+// Normalize's trim in place; returns the new length.
+int Trim(char* text, int length)
+{
+    int end = TrimmedLength(text, length);
+    if (end != length) text[end] = '\0';
+    return end;
+}
+
+// Fills the buffer of a number under construction with length characters
+// of text: the same bytes as clearing the first kClearedBytes and copying
+// the text with its terminator over them.
+void CopyIntoCleared(char* dest, const char* text, int length)
+{
+    std::memcpy(dest, text, length);
+    if (length < kClearedBytes) std::memset(dest + length, 0, kClearedBytes - length);
+    else dest[length] = '\0';
 }
 
 // Length of a number's own text; an unterminated buffer is terminated first.
@@ -44,20 +99,50 @@ int TerminatedLength(char* text)
     return length;
 }
 
-void NormalizeText(char* text) { CDecNumber::Normalize(text, BoundedLength(text)); }
+// ---- comparison -----------------------------------------------------------
 
-// A magnitude is zero when it holds no character but '0' and '.'.
-bool IsZeroMagnitude(const char* m)
+// The first index below n at which a and b differ, or n; eight characters
+// at a time while they agree.
+int FirstDifference(const char* a, const char* b, int n)
 {
-    for (; *m != '\0'; ++m)
-        if (*m != '0' && *m != '.') return false;
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        std::uint64_t wa, wb;
+        std::memcpy(&wa, a + k, 8);
+        std::memcpy(&wb, b + k, 8);
+        if (wa != wb) break;
+    }
+    while (k < n && a[k] == b[k]) ++k;
+    return k;
+}
+
+// Order of two differing characters, compared as signed chars.
+int CharacterOrder(char a, char b) { return static_cast<signed char>(a) > static_cast<signed char>(b) ? 1 : -1; }
+
+bool IsZeroOrPoint(char c) { return c == '0' || c == '.'; }
+
+// A magnitude is zero when it holds no character but '0' and '.'. A
+// difference of nearly equal values is a long run of zeros: eight at a time.
+bool IsZeroMagnitude(const char* m, int length)
+{
+    constexpr std::uint64_t kEightZeros = 0x3030303030303030u;
+    int k = 0;
+    for (; k + 8 <= length; k += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, m + k, 8);
+        if (word == kEightZeros) continue;
+        for (int j = k; j < k + 8; ++j)
+            if (!IsZeroOrPoint(m[j])) return false;
+    }
+    for (; k < length; ++k)
+        if (!IsZeroOrPoint(m[k])) return false;
     return true;
 }
 
 // Value order of two unsigned texts: leading zeros, trailing fraction zeros
 // and a trailing point do not count, and a missing integer part is 0. This
 // is CompareMagnitude on the canonical forms, without building them.
-int CompareCanonicalMagnitudes(const char* a, const char* b)
+int CompareCanonicalMagnitudes(const char* a, int la, const char* b, int lb)
 {
     struct Parts {
         const char* integer;
@@ -65,8 +150,7 @@ int CompareCanonicalMagnitudes(const char* a, const char* b)
         const char* fraction;
         int fractionLength;
     };
-    auto split = [](const char* m) {
-        int length = BoundedLength(m);
+    auto split = [](const char* m, int length) {
         const char* point = static_cast<const char*>(std::memchr(m, '.', length));
         int pointAt = point ? static_cast<int>(point - m) : length;
         int start = 0;
@@ -78,61 +162,81 @@ int CompareCanonicalMagnitudes(const char* a, const char* b)
         int fractionStart = point ? pointAt + 1 : length;
         return Parts{m + start, pointAt - start, m + fractionStart, fractionEnd - fractionStart};
     };
-    Parts x = split(a);
-    Parts y = split(b);
+    Parts x = split(a, la);
+    Parts y = split(b, lb);
     if (x.integerLength != y.integerLength) return x.integerLength > y.integerLength ? 1 : -1;
-    for (int k = 0; k < x.integerLength; ++k) {
-        signed char cx = static_cast<signed char>(x.integer[k]);
-        signed char cy = static_cast<signed char>(y.integer[k]);
-        if (cx != cy) return cx > cy ? 1 : -1;
-    }
+    int k = FirstDifference(x.integer, y.integer, x.integerLength);
+    if (k < x.integerLength) return CharacterOrder(x.integer[k], y.integer[k]);
     int common = x.fractionLength < y.fractionLength ? x.fractionLength : y.fractionLength;
-    for (int k = 0; k < common; ++k) {
-        signed char cx = static_cast<signed char>(x.fraction[k]);
-        signed char cy = static_cast<signed char>(y.fraction[k]);
-        if (cx != cy) return cx > cy ? 1 : -1;
-    }
+    k = FirstDifference(x.fraction, y.fraction, common);
+    if (k < common) return CharacterOrder(x.fraction[k], y.fraction[k]);
     if (x.fractionLength == y.fractionLength) return 0;
     return x.fractionLength > y.fractionLength ? 1 : -1;
 }
 
 // Three-way order of two signed texts by value; "-0" and the empty text are zero.
-int CompareValues(const char* x, const char* y)
+int CompareValues(const char* x, int lx, const char* y, int ly)
 {
-    bool xNegative = x[0] == '-';
-    bool yNegative = y[0] == '-';
+    bool xNegative = lx > 0 && x[0] == '-';
+    bool yNegative = ly > 0 && y[0] == '-';
     const char* mx = x + (xNegative ? 1 : 0);
     const char* my = y + (yNegative ? 1 : 0);
-    bool xZero = IsZeroMagnitude(mx);
-    bool yZero = IsZeroMagnitude(my);
+    int mlx = lx - (xNegative ? 1 : 0);
+    int mly = ly - (yNegative ? 1 : 0);
+    bool xZero = IsZeroMagnitude(mx, mlx);
+    bool yZero = IsZeroMagnitude(my, mly);
     if (xZero && yZero) return 0;
     if (xZero) return yNegative ? 1 : -1;
     if (yZero) return xNegative ? -1 : 1;
     if (xNegative != yNegative) return xNegative ? -1 : 1;
-    int order = CompareCanonicalMagnitudes(mx, my);
+    int order = CompareCanonicalMagnitudes(mx, mlx, my, mly);
     return xNegative ? -order : order;
 }
 
-// Comparisons normalise both operands in place first.
-int NormalizeAndCompare(CDecNumber& x, CDecNumber& y)
+// Normalises a number in place for a comparison; returns its new length.
+int TrimForComparison(CDecNumber& x) { return Trim(x.m_szText, BoundedLength(x.m_szText)); }
+
+// Both operands are normalised in place. When they are one number it is
+// normalised twice, as two operands would be.
+int Order(CDecNumber& x, CDecNumber& y)
 {
-    NormalizeText(x.m_szText);
-    NormalizeText(y.m_szText);
-    return CompareValues(x.m_szText, y.m_szText);
+    int lx = TrimForComparison(x);
+    int ly = TrimForComparison(y);
+    if (&x == &y) lx = ly;
+    return CompareValues(x.m_szText, lx, y.m_szText, ly);
 }
 
-// Puts '-' (when negative) and a kernel's text into a cleared result.
-void ComposeResult(CDecNumber& result, bool negative, const CDecNumber* magnitude)
+// A const right operand takes part as a copy would: normalised, cut and
+// normalised again, here read in place by lengths alone. Its span is taken
+// before the left operand is trimmed, as the copy would be made first; the
+// trim only writes behind that span should both be one number.
+int Order(CDecNumber& x, const CDecNumber& y)
 {
-    int at = 0;
-    if (negative) result.m_szText[at++] = '-';
-    int length = BoundedLength(magnitude->m_szText);
-    if (length > kMaxTextLength - at) length = kMaxTextLength - at;
-    std::memcpy(result.m_szText + at, magnitude->m_szText, length);
-    result.m_szText[at + length] = '\0';
-    result.m_nStatus = 0;
-    result.CutDigits();
+    int ly = TrimmedLength(y.m_szText, BoundedLength(y.m_szText));
+    ly = TrimmedLength(y.m_szText, DigitLimitLength(y.m_szText, ly));
+    int lx = TrimForComparison(x);
+    return CompareValues(x.m_szText, lx, y.m_szText, ly);
 }
+
+// An int takes part as its "%d" text, which has no point to trim.
+int Order(CDecNumber& x, int y)
+{
+    char text[kIntTextSize];
+    int ly = FormatInt(text, y);
+    int lx = TrimForComparison(x);
+    return CompareValues(x.m_szText, lx, text, ly);
+}
+
+// A double takes part as its normalised "%f" text.
+int Order(CDecNumber& x, double y)
+{
+    char text[kDoubleTextSize];
+    int ly = Trim(text, FormatDouble(text, kDoubleTextSize, y));
+    int lx = TrimForComparison(x);
+    return CompareValues(x.m_szText, lx, text, ly);
+}
+
+// ---- signs of the arithmetic ----------------------------------------------
 
 // An operand of the sign rules: negative when its text begins with '-'; the
 // magnitude is the rest of the text.
@@ -142,20 +246,20 @@ struct SignedText {
     int length;
 };
 
-SignedText Split(const char* text)
+SignedText Split(const char* text, int length)
 {
-    int length = BoundedLength(text);
     bool negative = length > 0 && text[0] == '-';
     return SignedText{negative, text + (negative ? 1 : 0), length - (negative ? 1 : 0)};
 }
+
+SignedText Split(const char* text) { return Split(text, BoundedLength(text)); }
 
 // Sums and differences order their operands by CompareMagnitude, which
 // reads superfluous leading zeros as integer digits ('005' above '10'). A
 // pasted or typed entry can hold them, so they are skipped first; otherwise
 // 5 - 10 written '005' - '10' would come out as 995.
-SignedText SplitWithoutLeadingZeros(const char* text)
+SignedText WithoutLeadingZeros(SignedText t)
 {
-    SignedText t = Split(text);
     while (t.length > 1 && t.magnitude[0] == '0' && t.magnitude[1] != '.') {
         ++t.magnitude;
         --t.length;
@@ -163,10 +267,26 @@ SignedText SplitWithoutLeadingZeros(const char* text)
     return t;
 }
 
-void Sum(const char* xText, const char* yText, CDecNumber& result)
+// Puts '-' (when negative) and a kernel's text into a cleared result, then
+// cuts it. A kernel's text is already within the limit, so the cut only
+// looks at a result that the sign made longer than 999 characters.
+void ComposeResult(CDecNumber& result, bool negative, const CDecNumber* magnitude)
 {
-    SignedText x = SplitWithoutLeadingZeros(xText);
-    SignedText y = SplitWithoutLeadingZeros(yText);
+    char* out = result.m_szText;
+    int at = 0;
+    if (negative) out[at++] = '-';
+    int length = BoundedLength(magnitude->m_szText);
+    if (length > kMaxTextLength - at) length = kMaxTextLength - at;
+    std::memcpy(out + at, magnitude->m_szText, length);
+    out[at + length] = '\0';
+    result.m_nStatus = 0;
+    CutToDigitLimit(out, at + length);
+}
+
+void Sum(SignedText x, SignedText y, CDecNumber& result)
+{
+    x = WithoutLeadingZeros(x);
+    y = WithoutLeadingZeros(y);
     int order = CompareMagnitude(x.magnitude, x.length, y.magnitude, y.length);
     if (x.negative == y.negative) {
         ComposeResult(result, x.negative, AddMagnitudes(x.magnitude, x.length, y.magnitude, y.length));
@@ -183,10 +303,10 @@ void Sum(const char* xText, const char* yText, CDecNumber& result)
     }
 }
 
-void Difference(const char* xText, const char* yText, CDecNumber& result)
+void Difference(SignedText x, SignedText y, CDecNumber& result)
 {
-    SignedText x = SplitWithoutLeadingZeros(xText);
-    SignedText y = SplitWithoutLeadingZeros(yText);
+    x = WithoutLeadingZeros(x);
+    y = WithoutLeadingZeros(y);
     int order = CompareMagnitude(x.magnitude, x.length, y.magnitude, y.length);
     if (x.negative != y.negative) {
         if (x.negative)
@@ -206,27 +326,20 @@ void Difference(const char* xText, const char* yText, CDecNumber& result)
     }
 }
 
-// An operand of * and / over the digit limit is cut on a copy, so the
-// caller's number stays as it was.
-const char* CutOperand(const char* text, char* scratch)
+// An operand of * and / over the digit limit takes part cut. The cut is a
+// shorter span of the same text, so the caller's number stays as it was.
+SignedText SplitCut(const char* text)
 {
     int length = BoundedLength(text);
-    if (length <= kMaxDigits) return text;  // cannot hold more than 999 digits
-    std::memcpy(scratch, text, length);
-    scratch[length] = '\0';
-    return CutToDigitLimit(scratch, length) == length ? text : scratch;
+    return Split(text, DigitLimitLength(text, length));
 }
 
 using Kernel = CDecNumber* (*)(const char*, int, const char*, int);
 
 // Product and quotient share their sign rule: '-' when exactly one operand
 // begins with '-', put in front of whatever the kernel returns.
-void SignedProductOrQuotient(const char* xText, const char* yText, Kernel kernel, CDecNumber& result)
+void SignedProductOrQuotient(SignedText x, SignedText y, Kernel kernel, CDecNumber& result)
 {
-    char xScratch[kTextCapacity];
-    char yScratch[kTextCapacity];
-    SignedText x = Split(CutOperand(xText, xScratch));
-    SignedText y = Split(CutOperand(yText, yScratch));
     ComposeResult(result, x.negative != y.negative, kernel(x.magnitude, x.length, y.magnitude, y.length));
 }
 
@@ -234,16 +347,10 @@ void SignedProductOrQuotient(const char* xText, const char* yText, Kernel kernel
 
 // ---- text helpers -------------------------------------------------------
 
-int BoundedLength(const char* text)
+int DigitLimitLength(const char* text, int length)
 {
-    int length = 0;
-    while (length < kMaxTextLength && text[length] != '\0') ++length;
-    return length;
-}
-
-int CutToDigitLimit(char* text, int length)
-{
-    bool negative = length > 0 && text[0] == '-';
+    if (length <= kMaxDigits) return length;  // too short to hold more than 999 digits
+    bool negative = text[0] == '-';
     const char* point = static_cast<const char*>(std::memchr(text, '.', length));
     int digits = length - (negative ? 1 : 0) - (point ? 1 : 0);
     if (length <= kMaxLengthUncut && digits <= kMaxDigits) return length;
@@ -258,9 +365,16 @@ int CutToDigitLimit(char* text, int length)
     }
     // The clamp: at most 1000 characters behind a '-', 999 otherwise.
     int clamp = negative ? kMaxDigits + 1 : kMaxDigits;
-    if (length > clamp) length = clamp;
-    text[length] = '\0';
-    return length;
+    return length > clamp ? clamp : length;
+}
+
+// A text that needs the cut always gets shorter, so the new length differs
+// exactly when there is a terminator to write.
+int CutToDigitLimit(char* text, int length)
+{
+    int cut = DigitLimitLength(text, length);
+    if (cut != length) text[cut] = '\0';
+    return cut;
 }
 
 // ---- construction and assignment ---------------------------------------
@@ -269,69 +383,72 @@ CDecNumber::CDecNumber() : m_nStatus(0) { std::memset(m_szText, 0, kClearedBytes
 
 CDecNumber::CDecNumber(const CDecNumber& other) : m_nStatus(other.m_nStatus)
 {
-    std::memset(m_szText, 0, kClearedBytes);
-    CopyText(m_szText, other.m_szText);
-    NormalizeText(m_szText);
-    CutDigits();
+    int length = BoundedLength(other.m_szText);
+    CopyIntoCleared(m_szText, other.m_szText, length);
+    CutToDigitLimit(m_szText, Trim(m_szText, length));
 }
 
+// A "%d" text has no point, so Normalize has nothing to strip.
 CDecNumber::CDecNumber(int value) : m_nStatus(0)
 {
     std::memset(m_szText, 0, kClearedBytes);
-    FormatInt(m_szText, kTextCapacity, value);
-    NormalizeText(m_szText);
+    FormatInt(m_szText, value);
 }
 
 CDecNumber::CDecNumber(double value) : m_nStatus(0)
 {
     std::memset(m_szText, 0, kClearedBytes);
-    FormatDouble(m_szText, kTextCapacity, value);
-    NormalizeText(m_szText);
+    Trim(m_szText, FormatDouble(m_szText, kTextCapacity, value));
 }
 
 CDecNumber::CDecNumber(const char* text) : m_nStatus(0)
 {
-    std::memset(m_szText, 0, kClearedBytes);
-    CopyText(m_szText, text);
-    NormalizeText(m_szText);
-    CutDigits();
+    int length = text ? BoundedLength(text) : 0;
+    CopyIntoCleared(m_szText, text ? text : "", length);
+    CutToDigitLimit(m_szText, Trim(m_szText, length));
 }
 
 CDecNumber& CDecNumber::operator=(const CDecNumber& other)
 {
+    int length;
     if (this != &other) {
-        CopyText(m_szText, other.m_szText);
+        length = BoundedLength(other.m_szText);
+        std::memcpy(m_szText, other.m_szText, length);
+        m_szText[length] = '\0';
         m_nStatus = other.m_nStatus;
+    } else {
+        length = TerminatedLength(m_szText);
     }
-    NormalizeText(m_szText);
-    CutDigits();
+    CutToDigitLimit(m_szText, Trim(m_szText, length));
     return *this;
 }
 
 CDecNumber& CDecNumber::operator=(int value)
 {
     m_nStatus = 0;
-    FormatInt(m_szText, kTextCapacity, value);
+    FormatInt(m_szText, value);
     return *this;
 }
 
 CDecNumber& CDecNumber::operator=(double value)
 {
     m_nStatus = 0;
-    FormatDouble(m_szText, kTextCapacity, value);
-    NormalizeText(m_szText);
-    CutDigits();
+    CutToDigitLimit(m_szText, Trim(m_szText, FormatDouble(m_szText, kTextCapacity, value)));
     return *this;
 }
 
 CDecNumber& CDecNumber::operator=(const char* text)
 {
-    CopyText(m_szText, text);
-    m_nStatus = 0;
-    if (std::strcmp(m_szText, "-0") != 0) {  // the keypad's negative zero stays as typed
-        NormalizeText(m_szText);
-        CutDigits();
+    int length = 0;
+    if (text != nullptr) {
+        length = BoundedLength(text);
+        std::memmove(m_szText, text, length);  // text may lie inside this number's own buffer
     }
+    m_szText[length] = '\0';
+    m_nStatus = 0;
+    bool negativeZero = length == 2 && m_szText[0] == '-' && m_szText[1] == '0';
+    if (!negativeZero)  // the keypad's negative zero stays as typed
+        CutToDigitLimit(m_szText, Trim(m_szText, length));
     return *this;
 }
 
@@ -346,12 +463,7 @@ int CDecNumber::Normalize(char* text, int length)
            text[leadingZeros + 1] != '\0')
         ++leadingZeros;
 
-    if (std::memchr(text, '.', length) != nullptr) {
-        int end = length;
-        while (end > 0 && text[end - 1] == '0') --end;
-        if (end > 0 && text[end - 1] == '.') --end;
-        if (end != length) text[end] = '\0';
-    }
+    Trim(text, length);
     return leadingZeros;
 }
 
@@ -367,8 +479,9 @@ int CDecNumber::AppendChar(char c)
 {
     int length = TerminatedLength(m_szText);
     if (c == '-') {
-        if (length == 0 || std::strcmp(m_szText, "0") == 0) {
-            std::strcpy(m_szText, "-");
+        if (length == 0 || (length == 1 && m_szText[0] == '0')) {
+            m_szText[0] = '-';
+            m_szText[1] = '\0';
             m_nStatus = 0;
             return 1;
         }
@@ -376,7 +489,7 @@ int CDecNumber::AppendChar(char c)
     }
     if (c == '\0') return length;
     // After a lone minus or "-0" the typed character takes the second place.
-    if (std::strcmp(m_szText, "-") == 0 || std::strcmp(m_szText, "-0") == 0) {
+    if (m_szText[0] == '-' && (length == 1 || (length == 2 && m_szText[1] == '0'))) {
         m_szText[1] = c;
         m_szText[2] = '\0';
         return 2;
@@ -397,7 +510,7 @@ int CDecNumber::DeleteLastChar()
 CDecNumber IntegerPart(CDecNumber& x)
 {
     x.CutDigits();
-    char* point = std::strchr(x.m_szText, '.');
+    char* point = static_cast<char*>(std::memchr(x.m_szText, '.', BoundedLength(x.m_szText)));
     if (point) *point = '\0';
     return CDecNumber(x);
 }
@@ -412,154 +525,153 @@ int CompareMagnitude(const char* a, int la, const char* b, int lb)
     int ia = pa ? static_cast<int>(pa - a) : la;
     int ib = pb ? static_cast<int>(pb - b) : lb;
     if (ia != ib) return ia > ib ? 1 : -1;
-    for (int k = 0; k < ia; ++k) {
-        signed char ca = static_cast<signed char>(a[k]);
-        signed char cb = static_cast<signed char>(b[k]);
-        if (ca != cb) return ca > cb ? 1 : -1;
-    }
+    int k = FirstDifference(a, b, ia);
+    if (k < ia) return CharacterOrder(a[k], b[k]);
     if (ia >= kPositionLimit) return 0;
-    for (int k = ia; k < kPositionLimit; ++k) {
-        bool aEnds = k >= la;
-        bool bEnds = k >= lb;
-        if (aEnds) return bEnds ? 0 : -1;
-        if (bEnds) return 1;
-        signed char ca = static_cast<signed char>(a[k]);
-        signed char cb = static_cast<signed char>(b[k]);
-        if (ca != cb) return ca > cb ? 1 : -1;
-    }
-    return 0;
+    // From the points on, positions below kPositionLimit where both texts
+    // still have characters; then the one that ends first is the smaller.
+    int end = la < lb ? la : lb;
+    if (end > kPositionLimit) end = kPositionLimit;
+    k = ia + FirstDifference(a + ia, b + ia, end - ia);
+    if (k < end) return CharacterOrder(a[k], b[k]);
+    if (k >= kPositionLimit) return 0;
+    if (k >= la) return k >= lb ? 0 : -1;
+    return 1;
 }
 
 // ---- comparisons --------------------------------------------------------
 
-bool CDecNumber::operator==(CDecNumber& y) { return NormalizeAndCompare(*this, y) == 0; }
-bool CDecNumber::operator!=(CDecNumber& y) { return NormalizeAndCompare(*this, y) != 0; }
-bool CDecNumber::operator<(CDecNumber& y) { return NormalizeAndCompare(*this, y) == -1; }
-bool CDecNumber::operator<=(CDecNumber& y) { return NormalizeAndCompare(*this, y) != 1; }
-bool CDecNumber::operator>(CDecNumber& y) { return NormalizeAndCompare(*this, y) == 1; }
-bool CDecNumber::operator>=(CDecNumber& y) { return NormalizeAndCompare(*this, y) != -1; }
+bool CDecNumber::operator==(CDecNumber& y) { return Order(*this, y) == 0; }
+bool CDecNumber::operator!=(CDecNumber& y) { return Order(*this, y) != 0; }
+bool CDecNumber::operator<(CDecNumber& y) { return Order(*this, y) == -1; }
+bool CDecNumber::operator<=(CDecNumber& y) { return Order(*this, y) != 1; }
+bool CDecNumber::operator>(CDecNumber& y) { return Order(*this, y) == 1; }
+bool CDecNumber::operator>=(CDecNumber& y) { return Order(*this, y) != -1; }
 
-bool CDecNumber::operator==(const CDecNumber& y) { CDecNumber copy(y); return *this == copy; }
-bool CDecNumber::operator!=(const CDecNumber& y) { CDecNumber copy(y); return *this != copy; }
-bool CDecNumber::operator<(const CDecNumber& y) { CDecNumber copy(y); return *this < copy; }
-bool CDecNumber::operator<=(const CDecNumber& y) { CDecNumber copy(y); return *this <= copy; }
-bool CDecNumber::operator>(const CDecNumber& y) { CDecNumber copy(y); return *this > copy; }
-bool CDecNumber::operator>=(const CDecNumber& y) { CDecNumber copy(y); return *this >= copy; }
+bool CDecNumber::operator==(const CDecNumber& y) { return Order(*this, y) == 0; }
+bool CDecNumber::operator!=(const CDecNumber& y) { return Order(*this, y) != 0; }
+bool CDecNumber::operator<(const CDecNumber& y) { return Order(*this, y) == -1; }
+bool CDecNumber::operator<=(const CDecNumber& y) { return Order(*this, y) != 1; }
+bool CDecNumber::operator>(const CDecNumber& y) { return Order(*this, y) == 1; }
+bool CDecNumber::operator>=(const CDecNumber& y) { return Order(*this, y) != -1; }
 
-bool CDecNumber::operator==(int y) { CDecNumber t(y); return *this == t; }
-bool CDecNumber::operator!=(int y) { CDecNumber t(y); return *this != t; }
-bool CDecNumber::operator<(int y) { CDecNumber t(y); return *this < t; }
-bool CDecNumber::operator<=(int y) { CDecNumber t(y); return *this <= t; }
-bool CDecNumber::operator>(int y) { CDecNumber t(y); return *this > t; }
-bool CDecNumber::operator>=(int y) { CDecNumber t(y); return *this >= t; }
+bool CDecNumber::operator==(int y) { return Order(*this, y) == 0; }
+bool CDecNumber::operator!=(int y) { return Order(*this, y) != 0; }
+bool CDecNumber::operator<(int y) { return Order(*this, y) == -1; }
+bool CDecNumber::operator<=(int y) { return Order(*this, y) != 1; }
+bool CDecNumber::operator>(int y) { return Order(*this, y) == 1; }
+bool CDecNumber::operator>=(int y) { return Order(*this, y) != -1; }
 
-bool CDecNumber::operator==(double y) { CDecNumber t(y); return *this == t; }
-bool CDecNumber::operator!=(double y) { CDecNumber t(y); return *this != t; }
-bool CDecNumber::operator<(double y) { CDecNumber t(y); return *this < t; }
-bool CDecNumber::operator<=(double y) { CDecNumber t(y); return *this <= t; }
-bool CDecNumber::operator>(double y) { CDecNumber t(y); return *this > t; }
-bool CDecNumber::operator>=(double y) { CDecNumber t(y); return *this >= t; }
+bool CDecNumber::operator==(double y) { return Order(*this, y) == 0; }
+bool CDecNumber::operator!=(double y) { return Order(*this, y) != 0; }
+bool CDecNumber::operator<(double y) { return Order(*this, y) == -1; }
+bool CDecNumber::operator<=(double y) { return Order(*this, y) != 1; }
+bool CDecNumber::operator>(double y) { return Order(*this, y) == 1; }
+bool CDecNumber::operator>=(double y) { return Order(*this, y) != -1; }
 
 // ---- arithmetic ---------------------------------------------------------
 // An int or double right operand takes part as its "%d" or "%f" text exactly
-// as formatted, without Normalize: 0.5 is '0.500000'.
+// as formatted, without Normalize: 0.5 is '0.500000'. Each operator returns
+// its one named result, which the compiler builds in the caller's object:
+// no copy (which would normalise) is made on the way out.
 
 CDecNumber CDecNumber::operator+(const CDecNumber& y) const
 {
     CDecNumber result;
-    Sum(m_szText, y.m_szText, result);
+    Sum(Split(m_szText), Split(y.m_szText), result);
     return result;
 }
 
 CDecNumber CDecNumber::operator+(int y) const
 {
-    char text[kFormatSize];
-    FormatInt(text, kFormatSize, y);
+    char text[kIntTextSize];
+    int length = FormatInt(text, y);
     CDecNumber result;
-    Sum(m_szText, text, result);
+    Sum(Split(m_szText), Split(text, length), result);
     return result;
 }
 
 CDecNumber CDecNumber::operator+(double y) const
 {
-    char text[kFormatSize];
-    FormatDouble(text, kFormatSize, y);
+    char text[kDoubleTextSize];
+    int length = FormatDouble(text, kDoubleTextSize, y);
     CDecNumber result;
-    Sum(m_szText, text, result);
+    Sum(Split(m_szText), Split(text, length), result);
     return result;
 }
 
 CDecNumber CDecNumber::operator-(const CDecNumber& y) const
 {
     CDecNumber result;
-    Difference(m_szText, y.m_szText, result);
+    Difference(Split(m_szText), Split(y.m_szText), result);
     return result;
 }
 
 CDecNumber CDecNumber::operator-(int y) const
 {
-    char text[kFormatSize];
-    FormatInt(text, kFormatSize, y);
+    char text[kIntTextSize];
+    int length = FormatInt(text, y);
     CDecNumber result;
-    Difference(m_szText, text, result);
+    Difference(Split(m_szText), Split(text, length), result);
     return result;
 }
 
 CDecNumber CDecNumber::operator-(double y) const
 {
-    char text[kFormatSize];
-    FormatDouble(text, kFormatSize, y);
+    char text[kDoubleTextSize];
+    int length = FormatDouble(text, kDoubleTextSize, y);
     CDecNumber result;
-    Difference(m_szText, text, result);
+    Difference(Split(m_szText), Split(text, length), result);
     return result;
 }
 
+// Formatted int and double texts are far below the digit limit: no cut.
 CDecNumber CDecNumber::operator*(const CDecNumber& y) const
 {
     CDecNumber result;
-    SignedProductOrQuotient(m_szText, y.m_szText, MultiplyMagnitudes, result);
+    SignedProductOrQuotient(SplitCut(m_szText), SplitCut(y.m_szText), MultiplyMagnitudes, result);
     return result;
 }
 
 CDecNumber CDecNumber::operator*(int y) const
 {
-    char text[kFormatSize];
-    FormatInt(text, kFormatSize, y);
+    char text[kIntTextSize];
+    int length = FormatInt(text, y);
     CDecNumber result;
-    SignedProductOrQuotient(m_szText, text, MultiplyMagnitudes, result);
+    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), MultiplyMagnitudes, result);
     return result;
 }
 
 CDecNumber CDecNumber::operator*(double y) const
 {
-    char text[kFormatSize];
-    FormatDouble(text, kFormatSize, y);
+    char text[kDoubleTextSize];
+    int length = FormatDouble(text, kDoubleTextSize, y);
     CDecNumber result;
-    SignedProductOrQuotient(m_szText, text, MultiplyMagnitudes, result);
+    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), MultiplyMagnitudes, result);
     return result;
 }
 
 CDecNumber CDecNumber::operator/(const CDecNumber& y) const
 {
     CDecNumber result;
-    SignedProductOrQuotient(m_szText, y.m_szText, DivideMagnitudes, result);
+    SignedProductOrQuotient(SplitCut(m_szText), SplitCut(y.m_szText), DivideMagnitudes, result);
     return result;
 }
 
 CDecNumber CDecNumber::operator/(int y) const
 {
-    char text[kFormatSize];
-    FormatInt(text, kFormatSize, y);
+    char text[kIntTextSize];
+    int length = FormatInt(text, y);
     CDecNumber result;
-    SignedProductOrQuotient(m_szText, text, DivideMagnitudes, result);
+    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), DivideMagnitudes, result);
     return result;
 }
 
 CDecNumber CDecNumber::operator/(double y) const
 {
-    char text[kFormatSize];
-    FormatDouble(text, kFormatSize, y);
+    char text[kDoubleTextSize];
+    int length = FormatDouble(text, kDoubleTextSize, y);
     CDecNumber result;
-    SignedProductOrQuotient(m_szText, text, DivideMagnitudes, result);
+    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), DivideMagnitudes, result);
     return result;
 }

@@ -2,15 +2,21 @@
 // length of a stored text and the cut of a bare text to the digit limit.
 #pragma once
 
+#include <cstring>
+
 #include "DecNumber.h"
 
 // Longest text a number can hold (its buffer less the terminator).
 constexpr int kMaxTextLength = kTextCapacity - 1;
 
 // Length of a text, never counting beyond kMaxTextLength characters.
-int BoundedLength(const char* text);
+inline int BoundedLength(const char* text) { return static_cast<int>(strnlen(text, kMaxTextLength)); }
 
 // Cuts text (length characters, NUL-terminated) in place to kMaxDigits
 // digits without rounding and returns the new length. A text that needs the
 // cut ends at most 1000 characters long when it begins with '-', else 999.
 int CutToDigitLimit(char* text, int length);
+
+// The length CutToDigitLimit would leave, without writing: the cut of a text
+// read in place.
+int DigitLimitLength(const char* text, int length);

@@ -9,6 +9,12 @@
 #include "LimbKernels.h"
 #include "LiteralKernels.h"
 
+#if defined(__GNUC__)
+#define KELVANE_NOINLINE __attribute__((noinline))
+#else
+#define KELVANE_NOINLINE
+#endif
+
 namespace {
 
 using KernelPath = void (*)(const char*, int, const char*, int, CDecNumber&);
@@ -20,18 +26,26 @@ bool PointsInto(const char* text, const CDecNumber& number)
     return notAfter(number.m_szText, text) && notAfter(text, number.m_szText + kTextCapacity - 1);
 }
 
-// Runs one kernel into result. An operand that is the previous result of
-// the same kernel (a = a + b through the kernel pointer) is copied first,
-// since writing the result would overwrite it.
-CDecNumber* RunKernel(const char* a, int la, const char* b, int lb, CDecNumber& result, FastPath fast,
-                      KernelPath literal)
+int ClampLength(int length)
+{
+    if (length < 0) return 0;
+    return length > kMaxTextLength ? kMaxTextLength : length;
+}
+
+template <FastPath fast, KernelPath literal>
+void Run(const char* a, int la, const char* b, int lb, CDecNumber& result)
+{
+    if (!fast(a, la, b, lb, result)) literal(a, la, b, lb, result);
+}
+
+// An operand that is the previous result of the same kernel (a = a + b
+// through the kernel pointer) is copied first, since writing the result
+// would overwrite it. Kept apart so that the usual call carries no scratch.
+template <FastPath fast, KernelPath literal>
+KELVANE_NOINLINE void RunOnCopies(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     char aCopy[kTextCapacity];
     char bCopy[kTextCapacity];
-    if (la < 0) la = 0;
-    if (lb < 0) lb = 0;
-    if (la > kMaxTextLength) la = kMaxTextLength;
-    if (lb > kMaxTextLength) lb = kMaxTextLength;
     if (PointsInto(a, result)) {
         std::memcpy(aCopy, a, la);
         aCopy[la] = '\0';
@@ -42,7 +56,19 @@ CDecNumber* RunKernel(const char* a, int la, const char* b, int lb, CDecNumber& 
         bCopy[lb] = '\0';
         b = bCopy;
     }
-    if (!fast(a, la, b, lb, result)) literal(a, la, b, lb, result);
+    Run<fast, literal>(a, la, b, lb, result);
+}
+
+// Runs one kernel into result, its lengths clamped to what a number holds.
+template <FastPath fast, KernelPath literal>
+CDecNumber* RunKernel(const char* a, int la, const char* b, int lb, CDecNumber& result)
+{
+    la = ClampLength(la);
+    lb = ClampLength(lb);
+    if (PointsInto(a, result) || PointsInto(b, result))
+        RunOnCopies<fast, literal>(a, la, b, lb, result);
+    else
+        Run<fast, literal>(a, la, b, lb, result);
     return &result;
 }
 
@@ -51,23 +77,23 @@ CDecNumber* RunKernel(const char* a, int la, const char* b, int lb, CDecNumber& 
 CDecNumber* AddMagnitudes(const char* a, int la, const char* b, int lb)
 {
     static CDecNumber result;
-    return RunKernel(a, la, b, lb, result, LimbAdd, LiteralAdd);
+    return RunKernel<LimbAdd, LiteralAdd>(a, la, b, lb, result);
 }
 
 CDecNumber* SubtractMagnitudes(const char* a, int la, const char* b, int lb)
 {
     static CDecNumber result;
-    return RunKernel(a, la, b, lb, result, LimbSubtract, LiteralSubtract);
+    return RunKernel<LimbSubtract, LiteralSubtract>(a, la, b, lb, result);
 }
 
 CDecNumber* MultiplyMagnitudes(const char* a, int la, const char* b, int lb)
 {
     static CDecNumber result;
-    return RunKernel(a, la, b, lb, result, LimbMultiply, LiteralMultiply);
+    return RunKernel<LimbMultiply, LiteralMultiply>(a, la, b, lb, result);
 }
 
 CDecNumber* DivideMagnitudes(const char* a, int la, const char* b, int lb)
 {
     static CDecNumber result;
-    return RunKernel(a, la, b, lb, result, LimbDivide, LiteralDivide);
+    return RunKernel<LimbDivide, LiteralDivide>(a, la, b, lb, result);
 }
