@@ -42,7 +42,7 @@ public:
 
     // Comparisons by value, signs included. Both operands are normalised in
     // place first (their values do not change). A const or temporary right
-    // operand is compared through a normalised copy.
+    // operand is read as its normalised, cut text would be, without change.
     bool operator==(CDecNumber& y);
     bool operator!=(CDecNumber& y);
     bool operator<(CDecNumber& y);

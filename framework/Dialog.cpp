@@ -33,7 +33,7 @@ HWND CDialog::FindOwner() const
     HWND owner = nullptr;
     if (m_pParent != nullptr) {
         owner = m_pParent->m_hWnd;
-    } else if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd != this) {
+    } else if (CWinApp* app = TheApp(); app != nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd != this) {
         owner = app->m_pMainWnd->m_hWnd;
     }
     if (owner == nullptr || !IsWindow(owner))
@@ -89,7 +89,7 @@ void CDialog::RunModalLoop()
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
-        if (!AfxPreTranslateMessage(&msg)) {
+        if (!PreTranslateForApp(&msg)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
@@ -142,7 +142,7 @@ void CDialog::OnCancel()
 
 LRESULT CDialog::OnEndSession(WPARAM ending, LPARAM)
 {
-    CWinApp* app = AfxGetApp();
+    CWinApp* app = TheApp();
     if (ending && app != nullptr && app->m_pMainWnd == this)
         app->ExitInstance();
     return 0;

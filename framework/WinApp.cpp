@@ -4,14 +4,14 @@ namespace {
 CWinApp* g_pApp = nullptr;
 }  // namespace
 
-CWinApp* AfxGetApp()
+CWinApp* TheApp()
 {
     return g_pApp;
 }
 
-BOOL AfxPreTranslateMessage(MSG* pMsg)
+BOOL PreTranslateForApp(MSG* pMsg)
 {
-    if (CWinApp* app = AfxGetApp())
+    if (CWinApp* app = TheApp())
         return app->PreTranslateMessage(pMsg);
     return CWinApp::WalkPreTranslateTree(pMsg);
 }

@@ -42,6 +42,6 @@ private:
 };
 
 // The one application object (nullptr before it is constructed).
-CWinApp* AfxGetApp();
+CWinApp* TheApp();
 // What every modal loop calls before dispatching a message.
-BOOL AfxPreTranslateMessage(MSG* pMsg);
+BOOL PreTranslateForApp(MSG* pMsg);

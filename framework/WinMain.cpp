@@ -7,7 +7,7 @@
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
 {
-    CWinApp* app = AfxGetApp();
+    CWinApp* app = TheApp();
     if (app == nullptr)
         return -1;
     app->m_hInstance = hInstance;
