@@ -380,18 +380,56 @@ int sub_digits(char* r, const char* a, const char* b, int n) {
     return int(borrow);
 }
 
+namespace {
+
+// Sixteen bytes as one value of the compiler's generic vectors: plain SSE2
+// on x86-64, and portable to any GCC-compatible target.
+typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+
+inline Bytes16 load16(const char* s) {
+    Bytes16 v;
+    std::memcpy(&v, s, 16);
+    return v;
+}
+
+}  // namespace
+
 bool all_digits(const char* s, int n) {
+    // The smallest and largest byte of each lane over the whole run, checked
+    // once at the end: two operations per 16 bytes and no branch per block.
+    const Bytes16 zeros = {'0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
+    const Bytes16 nines = zeros + 9;
+    Bytes16 low = zeros, high = zeros;
     int k = 0;
-    for (; k + 8 <= n; k += 8) {
-        uint64_t w;
-        std::memcpy(&w, s + k, 8);
-        // Every byte 0x30..0x3F, and still below 0x40 after adding 6.
-        if ((w & 0xF0F0F0F0F0F0F0F0u) != kAscii || ((w + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) != kAscii)
-            return false;
+    for (; k + 16 <= n; k += 16) {
+        const Bytes16 v = load16(s + k);
+        low = v < low ? v : low;
+        high = v > high ? v : high;
+    }
+    if (k > 0) {
+        const Bytes16 bad = (low < zeros) | (high > nines);
+        uint64_t halves[2];
+        std::memcpy(halves, &bad, 16);
+        if ((halves[0] | halves[1]) != 0) return false;
     }
     for (; k < n; ++k)
         if (s[k] < '0' || s[k] > '9') return false;
     return true;
+}
+
+int leading_zeros(const char* s, int n) {
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t w;
+        std::memcpy(&w, s + k, 8);
+        const uint64_t other = w ^ kAscii;  // zero bytes where s has '0'
+        if (other != 0) {
+            if (kLittleEndian) return k + __builtin_ctzll(other) / 8;
+            break;
+        }
+    }
+    while (k < n && s[k] == '0') ++k;
+    return k;
 }
 
 int from_digits(Limb* r, const char* s, int n) {
@@ -428,7 +466,11 @@ void to_digits(char* s, int n, const Limb* a, int na) {
         "8081828384858687888990919293949596979899";
     int p = n;
     for (int i = 0; p > 0; ++i) {
-        Limb v = i < na ? a[i] : 0;
+        if (i >= na) {  // the rest is zero padding
+            std::memset(s, '0', p);
+            return;
+        }
+        Limb v = a[i];
         if (p >= kDigits) {
             // A whole limb: split into 4 + 1 + 4 digits, then digit pairs, so
             // that the divisions form short independent chains.

@@ -63,6 +63,8 @@ int add_digits(char* r, const char* a, const char* b, int n);
 int sub_digits(char* r, const char* a, const char* b, int n);
 // True when every one of s[0..n) is '0'..'9'.
 bool all_digits(const char* s, int n);
+// The count of '0' characters at the start of s[0..n).
+int leading_zeros(const char* s, int n);
 
 // r[0..ceil(n/9)) = the value of the decimal digit characters s[0..n), most
 // significant first; returns ceil(n/9). Every s[i] is '0'..'9'.

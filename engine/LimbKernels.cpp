@@ -33,9 +33,11 @@ struct Operand {
     const char* text;
     int intDigits;   // characters before the point (all of them without one)
     int fracDigits;  // characters after the point
+    int leadingZeros;  // '0' digits before the first other digit, across the point
     bool hasPoint;
 
     int Digits() const { return intDigits + fracDigits; }
+    int SignificantDigits() const { return Digits() - leadingZeros; }
     const char* Fraction() const { return text + intDigits + (hasPoint ? 1 : 0); }
 
     // Writes the digits without the point to out; returns their count.
@@ -45,20 +47,52 @@ struct Operand {
         if (fracDigits > 0) std::memcpy(out + intDigits, Fraction(), fracDigits);
         return Digits();
     }
+
+    // The digits from the first one that is not '0', without the point: in
+    // place when they are all in one part, else copied to scratch.
+    const char* Significant(char* scratch) const
+    {
+        if (leadingZeros >= intDigits) return Fraction() + (leadingZeros - intDigits);
+        if (fracDigits == 0) return text + leadingZeros;
+        CopyDigits(scratch);
+        return scratch + leadingZeros;
+    }
 };
 
+// Checks one part of an operand (digits only) and counts its leading zeros;
+// returns -1 when it holds any other character.
+int ScanPart(const char* part, int length)
+{
+    const int zeros = limb::leading_zeros(part, length);
+    return limb::all_digits(part + zeros, length - zeros) ? zeros : -1;
+}
+
+// Reads the leading zeros on the way: a series term is mostly zeros, and
+// this check and count take them eight bytes at a time.
 bool Parse(const char* text, int length, Operand& op)
 {
     if (length < 0 || length > kMaxOperandLength) return false;
     const char* point = static_cast<const char*>(std::memchr(text, '.', length));
     const int intDigits = point ? int(point - text) : length;
+    const int fracDigits = point ? length - intDigits - 1 : 0;
     // A second point fails the digit test of the fraction.
-    if (!limb::all_digits(text, intDigits)) return false;
-    if (point && !limb::all_digits(point + 1, length - intDigits - 1)) return false;
+    const int intZeros = ScanPart(text, intDigits);
+    if (intZeros < 0) return false;
+    int leadingZeros = intZeros;
+    if (point) {
+        if (intZeros == intDigits) {
+            const int fracZeros = ScanPart(point + 1, fracDigits);
+            if (fracZeros < 0) return false;
+            leadingZeros += fracZeros;
+        } else if (!limb::all_digits(point + 1, fracDigits)) {
+            return false;
+        }
+    }
     op.text = text;
     op.hasPoint = point != nullptr;
     op.intDigits = intDigits;
-    op.fracDigits = point ? length - intDigits - 1 : 0;
+    op.fracDigits = fracDigits;
+    op.leadingZeros = leadingZeros;
     return true;
 }
 
@@ -143,27 +177,25 @@ bool LimbMultiply(const char* a, int la, const char* b, int lb, CDecNumber& resu
     Operand x, y;
     if (!Parse(a, la, x) || !Parse(b, lb, y)) return false;
 
-    char digitsA[kMaxOperandLength];
-    char digitsB[kMaxOperandLength];
-    const int na = x.CopyDigits(digitsA);
-    const int nb = y.CopyDigits(digitsB);
+    const int na = x.Digits();
+    const int nb = y.Digits();
 
     constexpr int kMaxProductDigits = 2 * kMaxOperandLength;
     char product[kMaxProductDigits + 1];
     int n = 0;  // product digits, in product[0..n)
     if (na > 0 && nb > 0) {
+        // Only the significant digits become limbs: the operands' leading
+        // zeros are the product's, written back as padding by to_digits.
+        char scratchA[kMaxOperandLength];
+        char scratchB[kMaxOperandLength];
         Limb limbsA[kMaxOperandLimbs];
         Limb limbsB[kMaxOperandLimbs];
         Limb limbsP[2 * kMaxOperandLimbs];
-        int sa = limb::from_digits(limbsA, digitsA, na);
-        int sb = limb::from_digits(limbsB, digitsB, nb);
-        const int sp = sa + sb;
-        sa = limb::normalized_size(limbsA, sa);
-        sb = limb::normalized_size(limbsB, sb);
-        if (sa == 0 || sb == 0) {
-            std::memset(limbsP, 0, sizeof(Limb) * sp);
-        } else {
-            std::memset(limbsP + sa + sb, 0, sizeof(Limb) * (sp - sa - sb));
+        const int sa = limb::normalized_size(limbsA, limb::from_digits(limbsA, x.Significant(scratchA), x.SignificantDigits()));
+        const int sb = limb::normalized_size(limbsB, limb::from_digits(limbsB, y.Significant(scratchB), y.SignificantDigits()));
+        int sp = 0;
+        if (sa > 0 && sb > 0) {
+            sp = sa + sb;
             if (sa >= sb) limb::mul_basecase(limbsP, limbsA, sa, limbsB, sb);
             else limb::mul_basecase(limbsP, limbsB, sb, limbsA, sa);
         }
@@ -253,8 +285,8 @@ bool LimbDivide(const char* a, int la, const char* b, int lb, CDecNumber& result
     char divisor[kMaxOperandLength];
     int na = x.CopyDigits(scaled);
     int nb = y.CopyDigits(divisor);
-    const int leadA = SkipZeros(scaled, na);
-    const int leadB = SkipZeros(divisor, nb);
+    const int leadA = x.leadingZeros;
+    const int leadB = y.leadingZeros;
     char text[kMaxScaledLimbs * limb::kDigits + 2];  // every quotient digit, a point and the terminator
     if (leadA == na || leadB == nb) {
         text[0] = '0';

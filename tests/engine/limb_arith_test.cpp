@@ -358,7 +358,8 @@ TEST_F(LimbArith, DigitStringSumsAndDifferences) {
 }
 
 TEST_F(LimbArith, DigitTestFindsAnyOtherByte) {
-    const std::string good = "01234567890123456789";
+    // Long enough for the 16-byte blocks and the byte-wise tail.
+    const std::string good = "0123456789012345678901234567890123456789012345";
     EXPECT_TRUE(limb::all_digits(good.data(), int(good.size())));
     EXPECT_TRUE(limb::all_digits("", 0));
     for (char bad : {'/', ':', '?', '.', '-', ' ', '\0', 'a', '\x7f', '\xb0', '\xff', '\xb9'})
@@ -367,4 +368,15 @@ TEST_F(LimbArith, DigitTestFindsAnyOtherByte) {
             s[at] = bad;
             EXPECT_FALSE(limb::all_digits(s.data(), int(s.size()))) << int(bad) << " at " << at;
         }
+}
+
+TEST_F(LimbArith, LeadingZerosStopAtTheFirstOtherByte) {
+    for (int zeros : {0, 1, 7, 8, 9, 15, 16, 17, 40})
+        for (char other : {'1', '9', '.', '\0', '\xb0', 'p'})
+            for (int tail : {0, 1, 12}) {
+                std::string s = std::string(size_t(zeros), '0') + std::string(tail ? 1 : 0, other) + std::string(size_t(tail), '0');
+                EXPECT_EQ(limb::leading_zeros(s.data(), int(s.size())), zeros) << zeros << " " << int(other) << " " << tail;
+            }
+    EXPECT_EQ(limb::leading_zeros("", 0), 0);
+    EXPECT_EQ(limb::leading_zeros("000000000000", 5), 5);  // counts no further than n
 }
