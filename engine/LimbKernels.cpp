@@ -167,11 +167,57 @@ bool LimbSubtract(const char* a, int la, const char* b, int lb, CDecNumber& resu
     return SumOrDifference(a, la, b, lb, true, result);
 }
 
+namespace {
+
+// Digits of the value a[0..n), n normalised: 0 for zero.
+int DigitCount(const Limb* a, int n)
+{
+    if (n == 0) return 0;
+    int count = limb::kDigits * (n - 1) + 1;
+    for (Limb top = a[n - 1]; top >= 10; top /= 10) ++count;
+    return count;
+}
+
+// Writes digits lo..hi-1 of a[0..na) (digit 0 the units) to s[0..hi-lo),
+// most significant first, and the digits below lo down to the limb boundary
+// after them: at most limb::kDigits - 1 further characters.
+void WriteDigitRange(char* s, const Limb* a, int na, int lo, int hi)
+{
+    const int skip = lo / limb::kDigits;
+    const int first = skip * limb::kDigits;
+    if (skip < na) limb::to_digits(s, hi - first, a + skip, na - skip);
+    else limb::to_digits(s, hi - first, a, 0);
+}
+
+// True when a digit below lo of a[0..na) is not zero: the limbs wholly below
+// lo, or the spill characters WriteDigitRange left after digit lo.
+bool AnyDigitBelow(const Limb* a, int na, int lo, const char* spill)
+{
+    const int whole = lo / limb::kDigits;
+    for (int i = 0; i < whole && i < na; ++i)
+        if (a[i] != 0) return true;
+    for (int k = 0; k < lo - whole * limb::kDigits; ++k)
+        if (spill[k] != '0') return true;
+    return false;
+}
+
+// Characters of a product text kept from its first significant character
+// on. The digit limit keeps fewer, so the fraction digits after these never
+// reach a result: they matter only by whether one is not zero (then the text
+// is too long and cut, else its trailing zeros go). One nonzero digit after
+// the kept characters stands for them all.
+constexpr int kKeptProductCharacters = 1010;
+static_assert(kKeptProductCharacters > kMaxDigits + 2, "the stand-in digit must lie beyond the cut");
+
+}  // namespace
+
 // The literal product has na + nb - 1 digits (leading zeros of the operands
 // included), one more when the top carry is not zero, and its point after
 // the fa + fb lowest digits, with zeros above the top digit when there are
 // fewer: '.5' x '.5' gives '.25' and '0.5' x '0.5' gives '0.25'. An operand
-// without digits gives no digits.
+// without digits gives no digits. Only the characters that can reach the
+// result are written: from the first significant one (the superfluous
+// leading zeros go in Store anyway) to kKeptProductCharacters.
 bool LimbMultiply(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     Operand x, y;
@@ -179,47 +225,52 @@ bool LimbMultiply(const char* a, int la, const char* b, int lb, CDecNumber& resu
 
     const int na = x.Digits();
     const int nb = y.Digits();
-
+    const int pointDigits = x.fracDigits + y.fracDigits;
     constexpr int kMaxProductDigits = 2 * kMaxOperandLength;
-    char product[kMaxProductDigits + 1];
-    int n = 0;  // product digits, in product[0..n)
-    if (na > 0 && nb > 0) {
-        // Only the significant digits become limbs: the operands' leading
-        // zeros are the product's, written back as padding by to_digits.
-        char scratchA[kMaxOperandLength];
-        char scratchB[kMaxOperandLength];
-        Limb limbsA[kMaxOperandLimbs];
-        Limb limbsB[kMaxOperandLimbs];
-        Limb limbsP[2 * kMaxOperandLimbs];
-        const int sa = limb::normalized_size(limbsA, limb::from_digits(limbsA, x.Significant(scratchA), x.SignificantDigits()));
-        const int sb = limb::normalized_size(limbsB, limb::from_digits(limbsB, y.Significant(scratchB), y.SignificantDigits()));
-        int sp = 0;
-        if (sa > 0 && sb > 0) {
-            sp = sa + sb;
-            if (sa >= sb) limb::mul_basecase(limbsP, limbsA, sa, limbsB, sb);
-            else limb::mul_basecase(limbsP, limbsB, sb, limbsA, sa);
+    char text[kMaxProductDigits + 2 * limb::kDigits + 4];
+    if (na == 0 || nb == 0) {  // no digits: the point and its zeros
+        int length = 0;
+        if (pointDigits > 0) {
+            text[length++] = '.';
+            std::memset(text + length, '0', pointDigits);
+            length += pointDigits;
         }
-        n = na + nb;
-        limb::to_digits(product, n, limbsP, sp);
-        if (product[0] == '0') {  // no top carry: na + nb - 1 digits
-            std::memmove(product, product + 1, n - 1);
-            --n;
-        }
+        Store(text, length, result);
+        return true;
     }
 
-    const int pointDigits = x.fracDigits + y.fracDigits;
-    const int total = n > pointDigits ? n : pointDigits;
-    char text[kMaxProductDigits + 3];
+    // Only the significant digits become limbs: the operands' leading zeros
+    // are the product's, written back as padding by to_digits.
+    char scratchA[kMaxOperandLength];
+    char scratchB[kMaxOperandLength];
+    Limb limbsA[kMaxOperandLimbs];
+    Limb limbsB[kMaxOperandLimbs];
+    Limb limbsP[2 * kMaxOperandLimbs];
+    const int sa = limb::from_digits(limbsA, x.Significant(scratchA), x.SignificantDigits());
+    const int sb = limb::from_digits(limbsB, y.Significant(scratchB), y.SignificantDigits());
+    int sp = 0;
+    if (sa > 0 && sb > 0) {
+        if (sa >= sb) limb::mul_basecase(limbsP, limbsA, sa, limbsB, sb);
+        else limb::mul_basecase(limbsP, limbsB, sb, limbsA, sa);
+        sp = limb::normalized_size(limbsP, sa + sb);
+    }
+    const int significant = DigitCount(limbsP, sp);
+    const int digits = significant == na + nb ? na + nb : na + nb - 1;  // a zero top digit is not written
+    const int total = digits > pointDigits ? digits : pointDigits;
+
     int length = 0;
-    const int pad = total - n;
-    std::memset(text, '0', pad);
-    std::memcpy(text + pad, product, n);
-    length = total;
+    if (total > pointDigits) {  // integer digits from the first significant one, or the 0 before the point
+        const int first = significant - 1 > pointDigits ? significant - 1 : pointDigits;
+        WriteDigitRange(text, limbsP, sp, pointDigits, first + 1);
+        length = first + 1 - pointDigits;
+    }
     if (pointDigits > 0) {
-        const int intLength = total - pointDigits;
-        std::memmove(text + intLength + 1, text + intLength, pointDigits);
-        text[intLength] = '.';
-        ++length;
+        text[length++] = '.';
+        const int room = kKeptProductCharacters > length ? kKeptProductCharacters - length : 0;
+        const int low = pointDigits > room ? pointDigits - room : 0;
+        WriteDigitRange(text + length, limbsP, sp, low, pointDigits);
+        length += pointDigits - low;
+        if (low > 0 && AnyDigitBelow(limbsP, sp, low, text + length)) text[length++] = '1';
     }
     Store(text, length, result);
     return true;

@@ -242,6 +242,41 @@ TEST_F(LimbDifferential, LongestOperands)
     }
 }
 
+// Products written only up to the characters that can survive the cut:
+// the digits beyond matter only by whether one is not zero. A zero run
+// around the cut followed by one nonzero digit far out, or by none, and
+// first significant characters anywhere from the integer part to deep in
+// the fraction.
+TEST_F(LimbDifferential, ProductDigitsBeyondTheCut)
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (int zerosBefore : {0, 1, 8, 9, 500, 990}) {
+        for (int tailAt : {985, 997, 998, 999, 1000, 1001, 1008, 1009, 1010, 1011, 1017, 1050}) {
+            if (tailAt <= zerosBefore + 1) continue;
+            // 0.<zeros>1<zeros>d: a nonzero digit at fraction place tailAt, or none.
+            for (char last : {'0', '3'}) {
+                std::string a = "0." + Repeat('0', zerosBefore) + "1" + Repeat('0', tailAt - zerosBefore - 2) + last;
+                if (a.size() > 1100) continue;
+                pairs.push_back({a, "1"});
+                pairs.push_back({a, "1.0"});
+                pairs.push_back({a, "10"});
+                pairs.push_back({a, "0.5"});
+                pairs.push_back({a, "2" + Repeat('0', 20) + ".5"});
+            }
+        }
+    }
+    for (int intDigits : {1, 9, 10, 500, 998, 999, 1000, 1009, 1010, 1011}) {
+        const std::string integer = "1" + Repeat('0', intDigits - 1);
+        pairs.push_back({integer + "." + Repeat('0', 40) + "7", "1." + Repeat('0', 60) + "1"});
+        pairs.push_back({integer + ".5", "1." + Repeat('0', 1020 - intDigits > 0 ? 1020 - intDigits : 1) + "3"});
+        pairs.push_back({integer + "." + Repeat('0', 30), "1." + Repeat('0', 30)});
+    }
+    for (const auto& [a, b] : pairs) {
+        Check(kMultiply, a, b);
+        Check(kMultiply, b, a);
+    }
+}
+
 // With leading zeros the textual order can put the smaller value first
 // ('007' against '10'); the difference then wraps around, and the fast
 // kernel must wrap the same way.
