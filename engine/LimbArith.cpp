@@ -472,16 +472,24 @@ void to_digits(char* s, int n, const Limb* a, int na) {
         }
         Limb v = a[i];
         if (p >= kDigits) {
-            // A whole limb: split into 4 + 1 + 4 digits, then digit pairs, so
-            // that the divisions form short independent chains.
-            const Limb high = v / 100000, low = v - high * 100000;
-            const Limb middle = low / 10000, rest = low - middle * 10000;
+            // A whole limb: v / 10^8 in fixed point with 32 fraction bits,
+            // rounded up by less than 2^-32 10: its integer part is the first
+            // digit, and each multiplication of the fraction by 100 lifts the
+            // next pair into the integer part. 10^8 times that excess stays
+            // below one, so no digit is ever off (every limb was checked).
+            constexpr uint64_t kScale = (uint64_t(1) << 58) / 100000000u + 1;
+            uint64_t t = ((uint64_t(v) * kScale) >> 26) + 1;
             p -= kDigits;
-            std::memcpy(s + p, kPairs + 2 * (high / 100), 2);
-            std::memcpy(s + p + 2, kPairs + 2 * (high % 100), 2);
-            s[p + 4] = char('0' + middle);
-            std::memcpy(s + p + 5, kPairs + 2 * (rest / 100), 2);
-            std::memcpy(s + p + 7, kPairs + 2 * (rest % 100), 2);
+            char* out = s + p;
+            out[0] = char('0' + (t >> 32));
+            t = uint64_t(uint32_t(t)) * 100;
+            std::memcpy(out + 1, kPairs + 2 * (t >> 32), 2);
+            t = uint64_t(uint32_t(t)) * 100;
+            std::memcpy(out + 3, kPairs + 2 * (t >> 32), 2);
+            t = uint64_t(uint32_t(t)) * 100;
+            std::memcpy(out + 5, kPairs + 2 * (t >> 32), 2);
+            t = uint64_t(uint32_t(t)) * 100;
+            std::memcpy(out + 7, kPairs + 2 * (t >> 32), 2);
         } else {
             while (p > 0) {
                 s[--p] = char('0' + v % 10);

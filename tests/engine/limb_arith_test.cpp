@@ -380,3 +380,21 @@ TEST_F(LimbArith, LeadingZerosStopAtTheFirstOtherByte) {
     EXPECT_EQ(limb::leading_zeros("", 0), 0);
     EXPECT_EQ(limb::leading_zeros("000000000000", 5), 5);  // counts no further than n
 }
+
+// Each whole limb is written by fixed-point steps whose rounding must never
+// reach a digit: values at and below every d x 10^k, and a sweep of the
+// whole range with an odd stride.
+TEST_F(LimbArith, WholeLimbDigitsMatchPrintf) {
+    std::vector<Limb> values;
+    for (Limb power = 1; power < limb::kBase; power *= 10)
+        for (Limb d = 1; d <= 9; ++d)
+            for (Limb delta : {0u, 1u}) values.push_back(d * power - delta);
+    for (uint64_t v = 0; v < limb::kBase; v += 999983) values.push_back(Limb(v));
+    values.push_back(limb::kBase - 1);
+    for (Limb v : values) {
+        char actual[10] = {}, expected[16];
+        limb::to_digits(actual, 9, &v, 1);
+        std::snprintf(expected, sizeof expected, "%09u", unsigned(v));
+        ASSERT_STREQ(actual, expected);
+    }
+}
