@@ -22,7 +22,6 @@ using limb::Limb;
 constexpr int kMaxOperandLength = 1100;
 constexpr int kMaxSumLength = 1999;        // a sum text stays below the literal kernel's 2000-character bound
 constexpr int kFractionDigits = 990;       // quotient digits after the point
-constexpr int kMaxQuotientLength = 1990;   // the quotient text stops here
 constexpr int kMaxScaledDigits = kMaxOperandLength + kFractionDigits + kMaxOperandLength;  // dividend times 10^e
 constexpr int kMaxOperandLimbs = (kMaxOperandLength + limb::kDigits - 1) / limb::kDigits;
 constexpr int kMaxScaledLimbs = (kMaxScaledDigits + limb::kDigits - 1) / limb::kDigits;
@@ -201,13 +200,40 @@ bool AnyDigitBelow(const Limb* a, int na, int lo, const char* spill)
     return false;
 }
 
-// Characters of a product text kept from its first significant character
+// Characters of a result text kept from its first significant character
 // on. The digit limit keeps fewer, so the fraction digits after these never
 // reach a result: they matter only by whether one is not zero (then the text
 // is too long and cut, else its trailing zeros go). One nonzero digit after
 // the kept characters stands for them all.
-constexpr int kKeptProductCharacters = 1010;
-static_assert(kKeptProductCharacters > kMaxDigits + 2, "the stand-in digit must lie beyond the cut");
+constexpr int kKeptCharacters = 1010;
+static_assert(kKeptCharacters > kMaxDigits + 2, "the stand-in digit must lie beyond the cut");
+
+// Writes a[0..na) (normalised) with its point before the lowest pointDigits
+// digits, as Store will read it: the integer digits from the first
+// significant one, or the 0 before the point when there are none (no integer
+// digit at all when withInteger is false), then the point and the fraction
+// digits up to kKeptCharacters, and one stand-in digit. Returns the length.
+// text has room for kKeptCharacters + 2 limbs of characters past the
+// integer digits. Trailing zeros and a bare point are left to Store.
+int WriteFixedPoint(char* text, const Limb* a, int na, int pointDigits, bool withInteger)
+{
+    int length = 0;
+    if (withInteger) {
+        const int significant = DigitCount(a, na);
+        const int first = significant - 1 > pointDigits ? significant - 1 : pointDigits;
+        WriteDigitRange(text, a, na, pointDigits, first + 1);
+        length = first + 1 - pointDigits;
+    }
+    if (pointDigits > 0) {
+        text[length++] = '.';
+        const int room = kKeptCharacters > length ? kKeptCharacters - length : 0;
+        const int low = pointDigits > room ? pointDigits - room : 0;
+        WriteDigitRange(text + length, a, na, low, pointDigits);
+        length += pointDigits - low;
+        if (low > 0 && AnyDigitBelow(a, na, low, text + length)) text[length++] = '1';
+    }
+    return length;
+}
 
 }  // namespace
 
@@ -216,8 +242,7 @@ static_assert(kKeptProductCharacters > kMaxDigits + 2, "the stand-in digit must 
 // the fa + fb lowest digits, with zeros above the top digit when there are
 // fewer: '.5' x '.5' gives '.25' and '0.5' x '0.5' gives '0.25'. An operand
 // without digits gives no digits. Only the characters that can reach the
-// result are written: from the first significant one (the superfluous
-// leading zeros go in Store anyway) to kKeptProductCharacters.
+// result are written (WriteFixedPoint).
 bool LimbMultiply(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     Operand x, y;
@@ -256,122 +281,70 @@ bool LimbMultiply(const char* a, int la, const char* b, int lb, CDecNumber& resu
     }
     const int significant = DigitCount(limbsP, sp);
     const int digits = significant == na + nb ? na + nb : na + nb - 1;  // a zero top digit is not written
-    const int total = digits > pointDigits ? digits : pointDigits;
-
-    int length = 0;
-    if (total > pointDigits) {  // integer digits from the first significant one, or the 0 before the point
-        const int first = significant - 1 > pointDigits ? significant - 1 : pointDigits;
-        WriteDigitRange(text, limbsP, sp, pointDigits, first + 1);
-        length = first + 1 - pointDigits;
-    }
-    if (pointDigits > 0) {
-        text[length++] = '.';
-        const int room = kKeptProductCharacters > length ? kKeptProductCharacters - length : 0;
-        const int low = pointDigits > room ? pointDigits - room : 0;
-        WriteDigitRange(text + length, limbsP, sp, low, pointDigits);
-        length += pointDigits - low;
-        if (low > 0 && AnyDigitBelow(limbsP, sp, low, text + length)) text[length++] = '1';
-    }
-    Store(text, length, result);
+    Store(text, WriteFixedPoint(text, limbsP, sp, pointDigits, digits > pointDigits), result);
     return true;
 }
-
-namespace {
-
-// Index of the first non-'0' character of digits[0..n), or n.
-int SkipZeros(const char* digits, int n)
-{
-    int k = 0;
-    while (k < n && digits[k] == '0') ++k;
-    return k;
-}
-
-// The quotient text as the long division writes it: integer digits without
-// leading zeros ("0" when there are none), then the point and the fraction
-// digits when the fraction is not zero, stopped at kMaxQuotientLength
-// characters. q[0..n) are the digits of floor(a / b x 10^990).
-int FormatQuotient(const char* q, int n, char* text)
-{
-    const int start = SkipZeros(q, n);
-    q += start;
-    n -= start;
-    int length = 0;
-    const char* fraction;
-    int fracLength;
-    if (n > kFractionDigits) {
-        length = n - kFractionDigits;
-        std::memcpy(text, q, length);
-        fraction = q + length;
-        fracLength = kFractionDigits;
-    } else {
-        text[length++] = '0';
-        fraction = q;
-        fracLength = n;
-    }
-    const int fracZeros = kFractionDigits - fracLength;  // zeros between the point and q's digits
-    while (fracLength > 0 && fraction[fracLength - 1] == '0') --fracLength;
-    if (fracLength > 0) {
-        text[length++] = '.';
-        std::memset(text + length, '0', fracZeros);
-        length += fracZeros;
-        std::memcpy(text + length, fraction, fracLength);
-        length += fracLength;
-    }
-    return length < kMaxQuotientLength ? length : kMaxQuotientLength;
-}
-
-}  // namespace
 
 // Division of the exact values, truncated after 990 fraction digits. With
 // a = Ma 10^-fa and b = Mb 10^t 10^-fb (Mb without its t trailing zeros),
 // the quotient digits are floor(Ma 10^e / Mb) with e = 990 - fa + fb - t; a
 // negative e drops Ma's last -e digits instead (floor of a floor). A zero
-// dividend or divisor gives "0".
+// dividend or divisor gives "0". The long division writes the integer
+// digits without leading zeros ("0" when there are none), then the point
+// and the fraction without its trailing zeros, which WriteFixedPoint and
+// Store give alike; the cut to the digit limit comes long before the
+// 1990-character bound of that text.
 bool LimbDivide(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     Operand x, y;
     if (!Parse(a, la, x) || !Parse(b, lb, y)) return false;
 
-    char scaled[kMaxScaledDigits];  // the dividend's digits, then e zeros
-    char divisor[kMaxOperandLength];
-    int na = x.CopyDigits(scaled);
-    int nb = y.CopyDigits(divisor);
-    const int leadA = x.leadingZeros;
-    const int leadB = y.leadingZeros;
-    char text[kMaxScaledLimbs * limb::kDigits + 2];  // every quotient digit, a point and the terminator
-    if (leadA == na || leadB == nb) {
+    char text[kMaxScaledLimbs * limb::kDigits + 2 * limb::kDigits + 4];
+    if (x.SignificantDigits() == 0 || y.SignificantDigits() == 0) {
         text[0] = '0';
         Store(text, 1, result);
         return true;
     }
+    char scratchA[kMaxOperandLength];
+    char scratchB[kMaxOperandLength];
+    const char* dividend = x.Significant(scratchA);
+    const char* divisor = y.Significant(scratchB);
+    int na = x.SignificantDigits();
+    int nb = y.SignificantDigits();
     int trailingZeros = 0;
     while (divisor[nb - 1 - trailingZeros] == '0') ++trailingZeros;
     nb -= trailingZeros;
 
     const int e = kFractionDigits - x.fracDigits + y.fracDigits - trailingZeros;
-    if (na + e > kMaxScaledDigits) return false;  // cannot happen within kMaxOperandLength; kept as a guard
-    if (e >= 0) {
-        std::memset(scaled + na, '0', e);
-        na += e;
-    } else {
-        na = na + e > 0 ? na + e : 0;
-    }
+    if (e < 0) na = na + e > 0 ? na + e : 0;
 
-    Limb u[kMaxScaledLimbs];
+    // Ma 10^e as limbs: Ma's limbs moved up by whole limbs of zeros, then
+    // multiplied by the rest of the power.
+    Limb u[kMaxScaledLimbs + 1];  // one more for the product's top limb before it is normalised
     Limb v[kMaxOperandLimbs];
     Limb q[kMaxScaledLimbs];
-    const int nu = limb::normalized_size(u, limb::from_digits(u, scaled + leadA, na > leadA ? na - leadA : 0));
-    const int nv = limb::normalized_size(v, limb::from_digits(v, divisor + leadB, nb - leadB));
+    int nu = limb::from_digits(u, dividend, na);
+    if (e > 0 && nu > 0) {
+        const int zeroLimbs = e / limb::kDigits;
+        if (nu + zeroLimbs + 1 > kMaxScaledLimbs + 1) return false;  // cannot happen within kMaxOperandLength; kept as a guard
+        std::memmove(u + zeroLimbs, u, sizeof(Limb) * nu);
+        std::memset(u, 0, sizeof(Limb) * zeroLimbs);
+        Limb power = 1;
+        for (int k = zeroLimbs * limb::kDigits; k < e; ++k) power *= 10;
+        const Limb top = limb::mul_1(u + zeroLimbs, u + zeroLimbs, nu, power);
+        nu += zeroLimbs;
+        if (top != 0) u[nu++] = top;
+    }
+    nu = limb::normalized_size(u, nu);
+    const int nv = limb::normalized_size(v, limb::from_digits(v, divisor, nb));
     int nq = 0;
     if (nu >= nv) {
         nq = nu - nv + 1;
         if (nv == 1) limb::divrem_1(q, u, nu, v[0]);
         else if (nv == 2) limb::divrem(q, nullptr, u, nu, v, nv);
         else limb::div_q(q, u, nu, v, nv);
+        nq = limb::normalized_size(q, nq);
     }
-
-    char digits[kMaxScaledLimbs * limb::kDigits];
-    limb::to_digits(digits, nq * limb::kDigits, q, nq);
-    Store(text, FormatQuotient(digits, nq * limb::kDigits, text), result);
+    Store(text, WriteFixedPoint(text, q, nq, kFractionDigits, true), result);
     return true;
 }
