@@ -459,11 +459,25 @@ int from_digits(Limb* r, const char* s, int n) {
     return count;
 }
 
+namespace {
+
+// "0000" to "9999", four characters each, built by the compiler.
+struct DigitQuads {
+    char text[4 * 10000];
+    constexpr DigitQuads() : text() {
+        for (int i = 0; i < 10000; ++i) {
+            text[4 * i] = char('0' + i / 1000);
+            text[4 * i + 1] = char('0' + i / 100 % 10);
+            text[4 * i + 2] = char('0' + i / 10 % 10);
+            text[4 * i + 3] = char('0' + i % 10);
+        }
+    }
+};
+constexpr DigitQuads kQuads;
+
+}  // namespace
+
 void to_digits(char* s, int n, const Limb* a, int na) {
-    static const char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     int p = n;
     for (int i = 0; p > 0; ++i) {
         if (i >= na) {  // the rest is zero padding
@@ -474,22 +488,18 @@ void to_digits(char* s, int n, const Limb* a, int na) {
         if (p >= kDigits) {
             // A whole limb: v / 10^8 in fixed point with 32 fraction bits,
             // rounded up by less than 2^-32 10: its integer part is the first
-            // digit, and each multiplication of the fraction by 100 lifts the
-            // next pair into the integer part. 10^8 times that excess stays
-            // below one, so no digit is ever off (every limb was checked).
+            // digit, and each multiplication of the fraction by 10^4 lifts the
+            // next four digits into the integer part. 10^8 times that excess
+            // stays below one, so no digit is ever off (every limb was checked).
             constexpr uint64_t kScale = (uint64_t(1) << 58) / 100000000u + 1;
             uint64_t t = ((uint64_t(v) * kScale) >> 26) + 1;
             p -= kDigits;
             char* out = s + p;
             out[0] = char('0' + (t >> 32));
-            t = uint64_t(uint32_t(t)) * 100;
-            std::memcpy(out + 1, kPairs + 2 * (t >> 32), 2);
-            t = uint64_t(uint32_t(t)) * 100;
-            std::memcpy(out + 3, kPairs + 2 * (t >> 32), 2);
-            t = uint64_t(uint32_t(t)) * 100;
-            std::memcpy(out + 5, kPairs + 2 * (t >> 32), 2);
-            t = uint64_t(uint32_t(t)) * 100;
-            std::memcpy(out + 7, kPairs + 2 * (t >> 32), 2);
+            t = uint64_t(uint32_t(t)) * 10000;
+            std::memcpy(out + 1, kQuads.text + 4 * (t >> 32), 4);
+            t = uint64_t(uint32_t(t)) * 10000;
+            std::memcpy(out + 5, kQuads.text + 4 * (t >> 32), 4);
         } else {
             while (p > 0) {
                 s[--p] = char('0' + v % 10);

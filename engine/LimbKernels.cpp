@@ -212,7 +212,8 @@ static_assert(kKeptCharacters > kMaxDigits + 2, "the stand-in digit must lie bey
 // digits, as Store will read it: the integer digits from the first
 // significant one, or the 0 before the point when there are none (no integer
 // digit at all when withInteger is false), then the point and the fraction
-// digits up to kKeptCharacters, and one stand-in digit. Returns the length.
+// digits up to kKeptCharacters, and one stand-in digit; of a longer integer
+// part, its first kKeptCharacters digits alone. Returns the length.
 // text has room for kKeptCharacters + 2 limbs of characters past the
 // integer digits. Trailing zeros and a bare point are left to Store.
 int WriteFixedPoint(char* text, const Limb* a, int na, int pointDigits, bool withInteger)
@@ -221,8 +222,12 @@ int WriteFixedPoint(char* text, const Limb* a, int na, int pointDigits, bool wit
     if (withInteger) {
         const int significant = DigitCount(a, na);
         const int first = significant - 1 > pointDigits ? significant - 1 : pointDigits;
-        WriteDigitRange(text, a, na, pointDigits, first + 1);
         length = first + 1 - pointDigits;
+        if (length > kKeptCharacters) {  // the cut keeps integer digits alone: the rest never counts
+            WriteDigitRange(text, a, na, first + 1 - kKeptCharacters, first + 1);
+            return kKeptCharacters;
+        }
+        WriteDigitRange(text, a, na, pointDigits, first + 1);
     }
     if (pointDigits > 0) {
         text[length++] = '.';
