@@ -277,6 +277,21 @@ TEST_F(LimbDifferential, ProductDigitsBeyondTheCut)
     }
 }
 
+// Quotients written as far as the cut reaches: zeros across the cut with
+// one nonzero fraction digit further out (or none), and integer parts
+// longer than the kept characters.
+TEST_F(LimbDifferential, QuotientDigitsBeyondTheCut)
+{
+    for (int intDigits : {1, 500, 990, 998, 999, 1000, 1001, 1009, 1010, 1011, 1050})
+        for (int tailAt : {0, 5, 20, 500, 985})
+            for (const char* divisor : {"1", "1.0", "0.1", "10", "7", "0.5", "25"}) {
+                std::string a = "1" + Repeat('0', intDigits - 1);
+                if (tailAt > 0) a += "." + Repeat('0', tailAt - 1) + "3";
+                if (a.size() > 1100) continue;
+                Check(kDivide, a, divisor);
+            }
+}
+
 // With leading zeros the textual order can put the smaller value first
 // ('007' against '10'); the difference then wraps around, and the fast
 // kernel must wrap the same way.
