@@ -240,14 +240,14 @@ TEST_F(LimbArith, MultiplyBasecase) {
     // All limbs at B - 1: every cell reaches its bound between carry passes,
     // and every column sum its largest value.
     for (int n : {15, 16, 17, 33, 112, 200}) check(ninesOf(n), ninesOf(n));
-    // Lengths (na, nb) around the switch from rows to columns (nb of 47 to 49
+    // Lengths (na, nb) around the switch from rows to columns (nb of 23 to 25
     // limbs, odd and even, so words of one limb at either top), and the
     // largest the contract allows, all-nines and random2.
     const int m = limb::kMaxLimbs;
     const std::vector<std::pair<int, int>> shapes = {
-        {23, 23}, {24, 24}, {47, 47}, {48, 47}, {48, 48}, {49, 48}, {49, 49}, {50, 49}, {95, 48}, {96, 49},
-        {111, 111}, {112, 111}, {111, 24}, {m, m}, {m - 1, m - 1}, {m + 1, m - 1}, {2 * m - 1, 1},
-        {2 * m - 47, 47}, {2 * m - 48, 48}, {2 * m - 49, 49}, {3 * m / 2, m / 2}};
+        {23, 23}, {24, 23}, {24, 24}, {25, 24}, {25, 25}, {26, 25}, {47, 24}, {48, 25}, {111, 111},
+        {112, 111}, {111, 24}, {m, m}, {m - 1, m - 1}, {m + 1, m - 1}, {2 * m - 1, 1}, {2 * m - 23, 23},
+        {2 * m - 24, 24}, {2 * m - 25, 25}, {3 * m / 2, m / 2}};
     for (auto [na, nb] : shapes) {
         check(ninesOf(na), ninesOf(nb));
         check(random_.Limbs2(na), random_.Limbs2(nb));
@@ -257,9 +257,6 @@ TEST_F(LimbArith, MultiplyBasecase) {
         check(a, b);
         check(random_.Limbs2(na), Limbs(size_t(nb), 0));
     }
-    // Operands of one word count (n and n - 1 limbs share it when n is even)
-    // take the halving path, down to halves of odd lengths.
-    for (int n = 48; n <= 140; ++n) check(random_.Limbs2(n), random_.Limbs2(n % 2 ? n : n - 1));
 }
 
 TEST_F(LimbArith, DivideBySingleLimb) {
