@@ -98,11 +98,8 @@ Limb submul_1(Limb* r, const Limb* a, int n, Limb m) {
     return Limb(prevHigh + borrow);
 }
 
-namespace {
-
-// The product by rows of 32-bit limb products, which SSE2 multiplies two at
-// a time: the faster way for short operands.
-void mul_rows(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
+void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
+    assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs);
     // Rows are accumulated into 64-bit cells without carrying, four rows per
     // sweep so that each cell is loaded and stored once for four products (a
     // loop the compiler vectorises). Every kRows rows a carry pass without a
@@ -113,7 +110,7 @@ void mul_rows(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
     constexpr int kGroup = 4;
     static_assert(kRows % kGroup == 0, "a carry pass ends a whole group");
     // a with kGroup - 1 zeros on either side, so every sweep reads in bounds.
-    Limb padded[2 * kMaxLimbs + 2 * kGroup];  // na reaches 2 kMaxLimbs - 1 when nb is 1
+    Limb padded[kMaxLimbs + 2 * kGroup];
     for (int k = 0; k < kGroup - 1; ++k) padded[k] = padded[kGroup - 1 + na + k] = 0;
     for (int i = 0; i < na; ++i) padded[kGroup - 1 + i] = a[i];
     const Limb* w = padded + kGroup - 1;
@@ -144,147 +141,6 @@ void mul_rows(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
         r[k] = Limb(t - carry * kBase);
     }
     assert(carry == 0);
-}
-
-using Wide = unsigned __int128;
-constexpr uint64_t kWordBase = uint64_t(kBase) * kBase;  // 10^18: a word holds two limbs
-
-// Splits a column sum into base-10^18 digits, col = c2 D^2 + c1 D + c0 with
-// D = 10^18, c0 < D, c1 < 10 D and c2 < 400, with no 128-bit division: the
-// high word by D as a constant, then the rest (below D 2^64) by Moller and
-// Granlund's division by an invariant normalised divisor (D 2^4).
-inline void split_column(Wide col, uint64_t& c0, uint64_t& c1, uint64_t& c2) {
-    constexpr int kShift = 4;
-    constexpr uint64_t kNorm = kWordBase << kShift;
-    static_assert(kNorm >> 63 == 1, "the divisor is normalised");
-    constexpr uint64_t kInverse = uint64_t(~Wide(0) / kNorm);  // floor((2^128 - 1) / kNorm) - 2^64
-    constexpr uint64_t kRest = uint64_t((Wide(1) << 64) % kWordBase);  // 2^64 = 18 D + kRest
-    constexpr uint64_t kTimes = uint64_t((Wide(1) << 64) / kWordBase);
-    const uint64_t hi = uint64_t(col >> 64), lo = uint64_t(col);
-    const uint64_t qh = hi / kWordBase;  // <= 18
-    const uint64_t rh = hi - qh * kWordBase;
-    const uint64_t u1 = (rh << kShift) | (lo >> (64 - kShift)), u0 = lo << kShift;  // u1 < kNorm
-    const Wide estimate = Wide(kInverse) * u1 + ((Wide(u1) << 64) | u0);
-    uint64_t q = uint64_t(estimate >> 64) + 1;
-    uint64_t rest = u0 - q * kNorm;
-    if (rest > uint64_t(estimate)) {
-        --q;
-        rest += kNorm;
-    }
-    if (rest >= kNorm) {
-        ++q;
-        rest -= kNorm;
-    }
-    // col = (qh 2^64 + q) D + c0, and qh 2^64 + q = (q / D + 18 qh) D + q mod D + qh kRest.
-    c0 = rest >> kShift;
-    const uint64_t qTop = q / kWordBase;
-    c1 = q - qTop * kWordBase + qh * kRest;
-    c2 = qTop + qh * kTimes;
-}
-
-constexpr int kMaxWords = kMaxLimbs / 2 + 1;
-
-// out[0..nx+ny-1) = the column sums of x times y, out[k] the sum of
-// x[i] y[j] over i + j = k, modulo 2^128 (Comba). Two sums per column, so
-// that two add-with-carry chains run side by side.
-void convolve_columns(Wide* out, const uint64_t* x, int nx, const uint64_t* y, int ny) {
-    for (int k = 0; k < nx + ny - 1; ++k) {
-        const int jlo = k - nx + 1 > 0 ? k - nx + 1 : 0;
-        const int jhi = k < ny - 1 ? k : ny - 1;
-        Wide even = 0, odd = 0;
-        int j = jlo;
-        for (; j < jhi; j += 2) {
-            even += Wide(x[k - j]) * y[j];
-            odd += Wide(x[k - j - 1]) * y[j + 1];
-        }
-        if (j == jhi) even += Wide(x[k - j]) * y[j];
-        out[k] = even + odd;
-    }
-}
-
-// Operands of this many words and more are split in halves (Karatsuba).
-constexpr int kKaratsubaWords = 16;
-// Each split adds halves, doubling the word bound: 2^3 10^18 < 2^64.
-constexpr int kMaxSplits = 3;
-
-// The same column sums for two operands of n words, by Karatsuba's three
-// half-size products: x = x1 W^h + x0, y = y1 W^h + y0 give the columns
-// z0 + (z1 - z0 - z2) W^h + z2 W^2h with z1 = (x0 + x1)(y0 + y1). The
-// columns are exact integers, so the identity holds column by column with
-// no carry; reckoned modulo 2^128, where every true column sum lies.
-void convolve_equal(Wide* out, const uint64_t* x, const uint64_t* y, int n, int splits) {
-    if (n < kKaratsubaWords || splits == kMaxSplits) {
-        convolve_columns(out, x, n, y, n);
-        return;
-    }
-    const int h = (n + 1) / 2, l = n - h;  // l <= h
-    uint64_t xs[kMaxWords], ys[kMaxWords];
-    for (int i = 0; i < h; ++i) {
-        xs[i] = x[i] + (i < l ? x[h + i] : 0);
-        ys[i] = y[i] + (i < l ? y[h + i] : 0);
-    }
-    Wide middle[2 * kMaxWords];
-    convolve_equal(out, x, y, h, splits + 1);                    // z0: columns [0, 2h-1)
-    convolve_equal(middle, xs, ys, h, splits + 1);               // z1: columns [0, 2h-1)
-    out[2 * h - 1] = 0;
-    if (l > 0) convolve_equal(out + 2 * h, x + h, y + h, l, splits + 1);  // z2: [2h, 2h+2l-1)
-    for (int k = 0; k < 2 * h - 1; ++k) middle[k] -= out[k];
-    for (int k = 0; k < 2 * l - 1; ++k) middle[k] -= out[2 * h + k];
-    for (int k = 0; k < 2 * h - 1; ++k) out[h + k] += middle[k];
-}
-
-// The product by column sums on words of two limbs, base 10^18: a quarter
-// of the multiplications of the rows, each a 64x64->128-bit one summed in
-// 128 bits, and for operands of equal length three quarters of those again
-// (Karatsuba). A column's true sum is at most nb/2 + 1 <= 201 products below
-// 10^36, under 2^128. Each column is split into three base-10^18 digits on
-// its own, so the only chain is a small carry (at most 10) from word to word.
-void mul_columns(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
-    static_assert(~Wide(0) / (Wide(kWordBase - 1) * (kWordBase - 1)) >= kMaxWords, "a column fits 128 bits");
-    static_assert(kWordBase <= UINT64_MAX >> kMaxSplits, "sums of halves fit a word");
-    uint64_t aw[2 * kMaxWords], bw[2 * kMaxWords];
-    const int wa = (na + 1) / 2, wb = (nb + 1) / 2;
-    for (int i = 0; i < na / 2; ++i) aw[i] = a[2 * i] + uint64_t(a[2 * i + 1]) * kBase;
-    if (na & 1) aw[wa - 1] = a[na - 1];
-    for (int i = 0; i < nb / 2; ++i) bw[i] = b[2 * i] + uint64_t(b[2 * i + 1]) * kBase;
-    if (nb & 1) bw[wb - 1] = b[nb - 1];
-    // The column sums first, then their digits: a column's split then waits
-    // on no other column's products.
-    Wide columns[3 * kMaxWords];
-    const int nw = wa + wb;
-    if (wa == wb) convolve_equal(columns, aw, bw, wa, 0);
-    else convolve_columns(columns, aw, wa, bw, wb);
-    columns[nw - 1] = 0;
-    const int n = na + nb;
-    uint64_t carry = 0, c1Below = 0, c2Below = 0, c2Here = 0;
-    for (int k = 0; k < nw; ++k) {
-        uint64_t c0, c1, c2;
-        split_column(columns[k], c0, c1, c2);
-        // Word k gathers c0 of column k, c1 of column k-1 and c2 of column k-2.
-        const uint64_t t = c0 + c1Below + c2Below + carry;  // < 11 D + 400
-        carry = t / kWordBase;
-        const uint64_t word = t - carry * kWordBase;
-        c1Below = c1;
-        c2Below = c2Here;
-        c2Here = c2;
-        const uint64_t high = word / kBase;
-        if (2 * k < n) r[2 * k] = Limb(word - high * kBase);
-        if (2 * k + 1 < n) r[2 * k + 1] = Limb(high);
-        else assert(high == 0 && (2 * k >= n ? word == 0 : true));
-    }
-    assert(carry == 0 && c1Below == 0 && c2Below == 0 && c2Here == 0);
-}
-
-}  // namespace
-
-void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
-    assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs);
-    // Below this the rows' cheap 32-bit products win over the columns' fewer
-    // 64-bit ones and their splitting (measured: about even at 48 limbs; the
-    // columns 1.2 times as fast at 111).
-    constexpr int kColumnsFrom = 48;
-    if (nb >= kColumnsFrom) mul_columns(r, a, na, b, nb);
-    else mul_rows(r, a, na, b, nb);
 }
 
 Limb divrem_1(Limb* q, const Limb* a, int n, Limb d) {
