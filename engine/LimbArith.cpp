@@ -110,7 +110,7 @@ void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
     constexpr int kGroup = 4;
     static_assert(kRows % kGroup == 0, "a carry pass ends a whole group");
     // a with kGroup - 1 zeros on either side, so every sweep reads in bounds.
-    Limb padded[kMaxLimbs + 2 * kGroup];
+    Limb padded[2 * kMaxLimbs + 2 * kGroup];  // na may reach 2 * kMaxLimbs - 1 when nb is small
     for (int k = 0; k < kGroup - 1; ++k) padded[k] = padded[kGroup - 1 + na + k] = 0;
     for (int i = 0; i < na; ++i) padded[kGroup - 1 + i] = a[i];
     const Limb* w = padded + kGroup - 1;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using limb::Limb;
@@ -234,8 +235,29 @@ TEST_F(LimbArith, MultiplyBasecase) {
         Limbs a = random_.Limbs2(std::max(n1, n2)), b = random_.Limbs2(std::min(n1, n2));
         check(a, b);
     });
+    const Limbs nines(size_t(2 * limb::kMaxLimbs), limb::kBase - 1);
+    auto ninesOf = [&](int n) { return Limbs(nines.begin(), nines.begin() + n); };
     // All limbs at B - 1: every cell reaches its bound between carry passes.
-    for (int n : {15, 16, 17, 33, 112, 200}) check(Limbs(size_t(n), limb::kBase - 1), Limbs(size_t(n), limb::kBase - 1));
+    for (int n : {15, 16, 17, 33, 112, 200}) check(ninesOf(n), ninesOf(n));
+    // Lengths (na, nb) across the carry-pass groups, and the largest the
+    // contract allows (na up to 2 kMaxLimbs - 1 beside a short nb), all-nines
+    // and random2.
+    const int m = limb::kMaxLimbs;
+    const std::vector<std::pair<int, int>> shapes = {
+        {23, 23}, {24, 24}, {47, 47}, {48, 47}, {48, 48}, {49, 48}, {49, 49}, {50, 49}, {95, 48}, {96, 49},
+        {111, 111}, {112, 111}, {111, 24}, {m, m}, {m - 1, m - 1}, {m + 1, m - 1}, {2 * m - 1, 1},
+        {2 * m - 47, 47}, {2 * m - 48, 48}, {2 * m - 49, 49}, {3 * m / 2, m / 2}};
+    for (auto [na, nb] : shapes) {
+        check(ninesOf(na), ninesOf(nb));
+        check(random_.Limbs2(na), random_.Limbs2(nb));
+        // A single nonzero limb at the top or bottom of either operand.
+        Limbs a(size_t(na), 0), b = random_.Limbs2(nb);
+        a[size_t(random_.Below(2) ? na - 1 : 0)] = limb::kBase - 1;
+        check(a, b);
+        check(random_.Limbs2(na), Limbs(size_t(nb), 0));
+    }
+    // Every length pair of the calculator's own sizes (up to 140 limbs).
+    for (int n = 48; n <= 140; ++n) check(random_.Limbs2(n), random_.Limbs2(n % 2 ? n : n - 1));
 }
 
 TEST_F(LimbArith, DivideBySingleLimb) {
