@@ -24,7 +24,8 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >&2
 }
 
-# Configures (once) and builds a CMake tree quietly; the log is shown only on failure.
+# Configures (once) and builds a CMake tree quietly; the log is shown only on
+# failure. KELVANE_TARGET, when set, builds only that target.
 # Usage: cmake_build DIR [cmake configure args...]
 cmake_build() {
     local dir=$1
@@ -37,7 +38,7 @@ cmake_build() {
             return 1
         fi
     fi
-    if ! cmake --build "$dir" -j "$(nproc)" >"$logf" 2>&1; then
+    if ! cmake --build "$dir" -j "$(nproc)" ${KELVANE_TARGET:+--target "$KELVANE_TARGET"} >"$logf" 2>&1; then
         cat "$logf" >&2
         return 1
     fi
