@@ -81,21 +81,41 @@ CDecNumber ArcTanSeries(const CDecNumber& x)
     return sum;
 }
 
+// Takes the sign off x: returns |x|, leaves x as |x| and sign as 1 or -1.
+CDecNumber TakeSign(CDecNumber& x, CDecNumber& sign)
+{
+    CDecNumber a = Magnitude(x);
+    sign = CDecNumber(1);
+    if (x < 0) {
+        sign = CDecNumber(-1);
+        x = a;
+    }
+    return a;
+}
+
+// The last steps both inverse functions share: pi/2 minus the series when it
+// ran on the complementary argument, then the sign back, then the cut.
+CDecNumber FinishAngle(const CPiSource& wnd, CDecNumber sum, bool complement, const CDecNumber& sign)
+{
+    if (complement) {
+        CDecNumber halfPi = wnd.m_numPi / CDecNumber("2");
+        sum = halfPi - sum;
+    }
+    sum = sum * sign;
+    sum.CutDigits();
+    return sum;
+}
+
 }  // namespace
 
 CDecNumber& DecArcSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
     CWaitScope wait;
     CDecNumber one("1");
-    CDecNumber two("2");
     CDecNumber bound("0.7");
 
-    CDecNumber a = Magnitude(x);
-    CDecNumber sign(1);
-    if (x < 0) {
-        sign = CDecNumber(-1);
-        x = a;
-    }
+    CDecNumber sign;
+    CDecNumber a = TakeSign(x, sign);
 
     // Beyond 0.7 the series would converge too slowly: take the complement
     // arcsin x = pi/2 - arcsin sqrt(1 - x^2).
@@ -108,14 +128,7 @@ CDecNumber& DecArcSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
         complement = true;
     }
 
-    CDecNumber sum = ArcSinSeries(y);
-    if (complement) {
-        CDecNumber halfPi = wnd.m_numPi / two;
-        sum = halfPi - sum;
-    }
-    sum = sum * sign;
-    sum.CutDigits();
-    result = sum;
+    result = FinishAngle(wnd, ArcSinSeries(y), complement, sign);
     return result;
 }
 
@@ -137,12 +150,8 @@ CDecNumber& DecArcTan(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
     CDecNumber two("2");
     CDecNumber halvingBound("0.7");
 
-    CDecNumber a = Magnitude(x);
-    CDecNumber sign(1);
-    if (x < 0) {
-        sign = CDecNumber(-1);
-        x = a;
-    }
+    CDecNumber sign;
+    CDecNumber a = TakeSign(x, sign);
 
     // Beyond 1: arctan x = pi/2 - arctan(1/x).
     bool complement = false;
@@ -167,12 +176,6 @@ CDecNumber& DecArcTan(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
     CDecNumber sum = ArcTanSeries(x);
     if (halved)
         sum = sum * two;
-    if (complement) {
-        CDecNumber halfPi = wnd.m_numPi / two;
-        sum = halfPi - sum;
-    }
-    sum = sum * sign;
-    sum.CutDigits();
-    result = sum;
+    result = FinishAngle(wnd, sum, complement, sign);
     return result;
 }
