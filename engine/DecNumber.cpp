@@ -254,8 +254,8 @@ SignedText Split(const char* text, int length)
 
 SignedText Split(const char* text) { return Split(text, BoundedLength(text)); }
 
-// Sums and differences order their operands by CompareMagnitude, which
-// reads superfluous leading zeros as integer digits ('005' above '10'). A
+// Sums and differences order their operands by value. CompareMagnitude
+// reads superfluous leading zeros as integer digits ('005' above '10'); a
 // pasted or typed entry can hold them, so they are skipped first; otherwise
 // 5 - 10 written '005' - '10' would come out as 995.
 SignedText WithoutLeadingZeros(SignedText t)
@@ -267,10 +267,37 @@ SignedText WithoutLeadingZeros(SignedText t)
     return t;
 }
 
+// Order of x, which has an integer part (or no text at all), against a
+// magnitude without one ('.5'), read as if it were written '0.5'.
+int OrderAgainstBareFraction(SignedText x, SignedText bare)
+{
+    if (x.length <= 0) return CompareMagnitude(x.magnitude, x.length, bare.magnitude, bare.length);
+    const char* point = static_cast<const char*>(std::memchr(x.magnitude, '.', static_cast<size_t>(x.length)));
+    int integerDigits = point ? static_cast<int>(point - x.magnitude) : x.length;
+    if (integerDigits > 1) return 1;  // leading zeros are gone: at least 10
+    if (x.magnitude[0] != '0') return CharacterOrder(x.magnitude[0], '0');
+    return CompareMagnitude(x.magnitude + 1, x.length - 1, bare.magnitude, bare.length);
+}
+
+// The order that picks the kernel and the sign: CompareMagnitude's, except
+// that a magnitude typed without its integer digit ('.5', as the keyboard's
+// minus and the point key give '-.5') ranks as 0.5 and not below every
+// magnitude with an integer digit. Ties keep the textual rule, so that
+// 0.5 - the double 0.5 ('0.500000') still gives "-0".
+int OrderByValue(SignedText x, SignedText y)
+{
+    bool xBare = x.length > 0 && x.magnitude[0] == '.';
+    bool yBare = y.length > 0 && y.magnitude[0] == '.';
+    if (xBare == yBare) return CompareMagnitude(x.magnitude, x.length, y.magnitude, y.length);
+    return xBare ? -OrderAgainstBareFraction(y, x) : OrderAgainstBareFraction(x, y);
+}
+
 // Puts '-' (when negative) and a kernel's text into a cleared result, then
 // cuts it. A kernel's text is already within the limit, so the cut only
-// looks at a result that the sign made longer than 999 characters.
-void ComposeResult(CDecNumber& result, bool negative, const CDecNumber* magnitude)
+// looks at a result that the sign made longer than 999 characters. The
+// result is marked too large when the kernel marked its text or an operand
+// was marked (operandMarks), unless it is zero.
+void ComposeResult(CDecNumber& result, bool negative, const CDecNumber* magnitude, int32_t operandMarks)
 {
     char* out = result.m_szText;
     int at = 0;
@@ -279,51 +306,35 @@ void ComposeResult(CDecNumber& result, bool negative, const CDecNumber* magnitud
     if (length > kMaxTextLength - at) length = kMaxTextLength - at;
     std::memcpy(out + at, magnitude->m_szText, length);
     out[at + length] = '\0';
-    result.m_nStatus = 0;
-    CutToDigitLimit(out, at + length);
+    length = CutToDigitLimit(out, at + length);
+    bool marked = ((magnitude->m_nStatus | operandMarks) & kStatusOverflow) != 0;
+    result.m_nStatus = marked && !IsZeroMagnitude(out + at, length - at) ? kStatusOverflow : 0;
 }
 
-void Sum(SignedText x, SignedText y, CDecNumber& result)
+// x + y, and x - y as x + (-y): one routine for both operators, given the
+// operation's sign of y. Like signs add the magnitudes; unlike signs take
+// the smaller magnitude from the larger and the larger one's sign, a tie
+// going to the unsigned result ("0", not "-0"). A difference of a negative
+// x and a positive y adds y's magnitude to x's, the kernel's operands in
+// that order, as the subtraction has always passed them.
+void AddOrSubtract(SignedText x, SignedText y, bool subtract, int32_t operandMarks, CDecNumber& result)
 {
     x = WithoutLeadingZeros(x);
     y = WithoutLeadingZeros(y);
-    int order = CompareMagnitude(x.magnitude, x.length, y.magnitude, y.length);
-    if (x.negative == y.negative) {
-        ComposeResult(result, x.negative, AddMagnitudes(x.magnitude, x.length, y.magnitude, y.length));
-    } else if (x.negative) {
-        if (order > 0)
-            ComposeResult(result, true, SubtractMagnitudes(x.magnitude, x.length, y.magnitude, y.length));
+    const bool yNegative = y.negative != subtract;
+    if (x.negative == yNegative) {
+        if (subtract && x.negative)
+            ComposeResult(result, true, AddMagnitudes(y.magnitude, y.length, x.magnitude, x.length), operandMarks);
         else
-            ComposeResult(result, false, SubtractMagnitudes(y.magnitude, y.length, x.magnitude, x.length));
-    } else {
-        if (order >= 0)
-            ComposeResult(result, false, SubtractMagnitudes(x.magnitude, x.length, y.magnitude, y.length));
-        else
-            ComposeResult(result, true, SubtractMagnitudes(y.magnitude, y.length, x.magnitude, x.length));
+            ComposeResult(result, x.negative, AddMagnitudes(x.magnitude, x.length, y.magnitude, y.length), operandMarks);
+        return;
     }
-}
-
-void Difference(SignedText x, SignedText y, CDecNumber& result)
-{
-    x = WithoutLeadingZeros(x);
-    y = WithoutLeadingZeros(y);
-    int order = CompareMagnitude(x.magnitude, x.length, y.magnitude, y.length);
-    if (x.negative != y.negative) {
-        if (x.negative)
-            ComposeResult(result, true, AddMagnitudes(y.magnitude, y.length, x.magnitude, x.length));
-        else
-            ComposeResult(result, false, AddMagnitudes(x.magnitude, x.length, y.magnitude, y.length));
-    } else if (x.negative) {
-        if (order > 0)
-            ComposeResult(result, true, SubtractMagnitudes(x.magnitude, x.length, y.magnitude, y.length));
-        else
-            ComposeResult(result, false, SubtractMagnitudes(y.magnitude, y.length, x.magnitude, x.length));
-    } else {
-        if (order >= 0)
-            ComposeResult(result, false, SubtractMagnitudes(x.magnitude, x.length, y.magnitude, y.length));
-        else
-            ComposeResult(result, true, SubtractMagnitudes(y.magnitude, y.length, x.magnitude, x.length));
-    }
+    int order = OrderByValue(x, y);
+    bool xLarger = x.negative ? order > 0 : order >= 0;
+    if (xLarger)
+        ComposeResult(result, x.negative, SubtractMagnitudes(x.magnitude, x.length, y.magnitude, y.length), operandMarks);
+    else
+        ComposeResult(result, yNegative, SubtractMagnitudes(y.magnitude, y.length, x.magnitude, x.length), operandMarks);
 }
 
 // An operand of * and / over the digit limit takes part cut. The cut is a
@@ -338,9 +349,9 @@ using Kernel = CDecNumber* (*)(const char*, int, const char*, int);
 
 // Product and quotient share their sign rule: '-' when exactly one operand
 // begins with '-', put in front of whatever the kernel returns.
-void SignedProductOrQuotient(SignedText x, SignedText y, Kernel kernel, CDecNumber& result)
+void SignedProductOrQuotient(SignedText x, SignedText y, Kernel kernel, int32_t operandMarks, CDecNumber& result)
 {
-    ComposeResult(result, x.negative != y.negative, kernel(x.magnitude, x.length, y.magnitude, y.length));
+    ComposeResult(result, x.negative != y.negative, kernel(x.magnitude, x.length, y.magnitude, y.length), operandMarks);
 }
 
 }  // namespace
@@ -578,7 +589,7 @@ bool CDecNumber::operator>=(double y) { return Order(*this, y) != -1; }
 CDecNumber CDecNumber::operator+(const CDecNumber& y) const
 {
     CDecNumber result;
-    Sum(Split(m_szText), Split(y.m_szText), result);
+    AddOrSubtract(Split(m_szText), Split(y.m_szText), false, m_nStatus | y.m_nStatus, result);
     return result;
 }
 
@@ -587,7 +598,7 @@ CDecNumber CDecNumber::operator+(int y) const
     char text[kIntTextSize];
     int length = FormatInt(text, y);
     CDecNumber result;
-    Sum(Split(m_szText), Split(text, length), result);
+    AddOrSubtract(Split(m_szText), Split(text, length), false, m_nStatus, result);
     return result;
 }
 
@@ -596,14 +607,14 @@ CDecNumber CDecNumber::operator+(double y) const
     char text[kDoubleTextSize];
     int length = FormatDouble(text, kDoubleTextSize, y);
     CDecNumber result;
-    Sum(Split(m_szText), Split(text, length), result);
+    AddOrSubtract(Split(m_szText), Split(text, length), false, m_nStatus, result);
     return result;
 }
 
 CDecNumber CDecNumber::operator-(const CDecNumber& y) const
 {
     CDecNumber result;
-    Difference(Split(m_szText), Split(y.m_szText), result);
+    AddOrSubtract(Split(m_szText), Split(y.m_szText), true, m_nStatus | y.m_nStatus, result);
     return result;
 }
 
@@ -612,7 +623,7 @@ CDecNumber CDecNumber::operator-(int y) const
     char text[kIntTextSize];
     int length = FormatInt(text, y);
     CDecNumber result;
-    Difference(Split(m_szText), Split(text, length), result);
+    AddOrSubtract(Split(m_szText), Split(text, length), true, m_nStatus, result);
     return result;
 }
 
@@ -621,7 +632,7 @@ CDecNumber CDecNumber::operator-(double y) const
     char text[kDoubleTextSize];
     int length = FormatDouble(text, kDoubleTextSize, y);
     CDecNumber result;
-    Difference(Split(m_szText), Split(text, length), result);
+    AddOrSubtract(Split(m_szText), Split(text, length), true, m_nStatus, result);
     return result;
 }
 
@@ -629,7 +640,7 @@ CDecNumber CDecNumber::operator-(double y) const
 CDecNumber CDecNumber::operator*(const CDecNumber& y) const
 {
     CDecNumber result;
-    SignedProductOrQuotient(SplitCut(m_szText), SplitCut(y.m_szText), MultiplyMagnitudes, result);
+    SignedProductOrQuotient(SplitCut(m_szText), SplitCut(y.m_szText), MultiplyMagnitudes, m_nStatus | y.m_nStatus, result);
     return result;
 }
 
@@ -638,7 +649,7 @@ CDecNumber CDecNumber::operator*(int y) const
     char text[kIntTextSize];
     int length = FormatInt(text, y);
     CDecNumber result;
-    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), MultiplyMagnitudes, result);
+    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), MultiplyMagnitudes, m_nStatus, result);
     return result;
 }
 
@@ -647,14 +658,14 @@ CDecNumber CDecNumber::operator*(double y) const
     char text[kDoubleTextSize];
     int length = FormatDouble(text, kDoubleTextSize, y);
     CDecNumber result;
-    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), MultiplyMagnitudes, result);
+    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), MultiplyMagnitudes, m_nStatus, result);
     return result;
 }
 
 CDecNumber CDecNumber::operator/(const CDecNumber& y) const
 {
     CDecNumber result;
-    SignedProductOrQuotient(SplitCut(m_szText), SplitCut(y.m_szText), DivideMagnitudes, result);
+    SignedProductOrQuotient(SplitCut(m_szText), SplitCut(y.m_szText), DivideMagnitudes, m_nStatus | y.m_nStatus, result);
     return result;
 }
 
@@ -663,7 +674,7 @@ CDecNumber CDecNumber::operator/(int y) const
     char text[kIntTextSize];
     int length = FormatInt(text, y);
     CDecNumber result;
-    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), DivideMagnitudes, result);
+    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), DivideMagnitudes, m_nStatus, result);
     return result;
 }
 
@@ -672,6 +683,6 @@ CDecNumber CDecNumber::operator/(double y) const
     char text[kDoubleTextSize];
     int length = FormatDouble(text, kDoubleTextSize, y);
     CDecNumber result;
-    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), DivideMagnitudes, result);
+    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), DivideMagnitudes, m_nStatus, result);
     return result;
 }

@@ -13,10 +13,20 @@ constexpr int kMaxDigits = 999;      // digit limit of every value
 constexpr int kTextCapacity = 2004;  // bytes in m_szText
 constexpr int kClearedBytes = 2001;  // bytes zeroed by construction
 
+// Status word bit: the value is too large. An arithmetic result (+ - * /)
+// carries it when the exact result's magnitude reaches 10^999 (its integer
+// part, without leading zeros, has more than 999 digits; the text then
+// holds the first 999 of them), and when either operand carries it, unless
+// the result is zero: x * 0 and 1 / a marked number (which truncates to 0)
+// are right. The kernels mark the first case, the operators the second.
+// Texts, ints and doubles never carry it (a typed or pasted entry's cut is
+// an input limit); copies and assignments from a number keep it.
+constexpr int32_t kStatusOverflow = 1;
+
 class CDecNumber {
 public:
     char m_szText[kTextCapacity];  // the number's text, NUL-terminated, read and written directly by callers
-    int32_t m_nStatus;             // always 0 in practice; copied by copy construction and assignment
+    int32_t m_nStatus;             // 0, or kStatusOverflow; copied by copy construction and assignment
 
     CDecNumber();                        // empty text
     CDecNumber(const CDecNumber& other); // copy; Normalize; CutDigits
@@ -70,6 +80,10 @@ public:
 
     // Arithmetic. An int right operand takes part as its "%d" text, a double
     // as its "%f" text, exactly as formatted (0.5 is '0.500000').
+    // + and - order the magnitudes by value: superfluous leading zeros are
+    // skipped and a missing integer part counts as 0 ('.5' ranks as 0.5);
+    // ties keep CompareMagnitude's textual rule (0.5 - 0.5 as a double, whose
+    // text is '0.500000', gives "-0").
     // Operands are not changed: * and / cut overlong operands on copies.
     CDecNumber operator+(const CDecNumber& y) const;
     CDecNumber operator+(int y) const;
@@ -94,7 +108,8 @@ CDecNumber IntegerPart(CDecNumber& x);
 int CompareMagnitude(const char* a, int la, const char* b, int lb);
 
 // Kernels on unsigned texts. Each returns a pointer to its own static result,
-// valid until the same kernel runs again. Well-formed operands (digits and at
+// valid until the same kernel runs again, marked with kStatusOverflow when
+// the integer part of the exact result has more than 999 digits. Well-formed operands (digits and at
 // most one point) take the machine-word path; anything else the
 // character-by-character path. Both give the same text on well-formed input.
 CDecNumber* AddMagnitudes(const char* a, int la, const char* b, int lb);

@@ -20,3 +20,14 @@ int CutToDigitLimit(char* text, int length);
 // The length CutToDigitLimit would leave, without writing: the cut of a text
 // read in place.
 int DigitLimitLength(const char* text, int length);
+
+// True when a result text whose superfluous leading zeros are gone has more
+// than kMaxDigits integer digits: its value reaches 10^999 and the cut would
+// drop integer digits. The kernels mark such a result (kStatusOverflow).
+inline bool IntegerPartOverLimit(const char* text, int length)
+{
+    if (length <= kMaxDigits) return false;
+    const void* point = std::memchr(text, '.', length);
+    int integerDigits = point ? static_cast<int>(static_cast<const char*>(point) - text) : length;
+    return integerDigits > kMaxDigits;
+}

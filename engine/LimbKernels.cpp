@@ -96,8 +96,8 @@ bool Parse(const char* text, int length, Operand& op)
 }
 
 // The literal kernels' last step: normalise the raw text (trailing fraction
-// zeros, a trailing point), drop its superfluous leading zeros, cut it to
-// the digit limit and store it. text has room for its terminator.
+// zeros, a trailing point), drop its superfluous leading zeros, mark it when
+// its integer part is over the limit, cut it to the digit limit and store it. text has room for its terminator.
 void Store(char* text, int length, CDecNumber& result)
 {
     text[length] = '\0';
@@ -105,10 +105,12 @@ void Store(char* text, int length, CDecNumber& result)
     length = int(std::strlen(text));
     if (leadingZeros > length - 1) leadingZeros = length > 0 ? length - 1 : 0;
     text += leadingZeros;
-    length = CutToDigitLimit(text, length - leadingZeros);
+    length -= leadingZeros;
+    const bool overLimit = IntegerPartOverLimit(text, length);
+    length = CutToDigitLimit(text, length);
     std::memcpy(result.m_szText, text, length);
     result.m_szText[length] = '\0';
-    result.m_nStatus = 0;
+    result.m_nStatus = overLimit ? kStatusOverflow : 0;
 }
 
 // op's digit characters placed in a row of width intWidth + fracWidth with

@@ -39,7 +39,8 @@ int FloorDiv10(int v) { return (v - FloorMod10(v)) / 10; }
 char DigitChar(int v) { return static_cast<char>('0' + v); }
 
 // Normalises a finished result text (reading order, NUL-terminated), drops
-// its superfluous leading zeros, cuts it to the digit limit and stores it.
+// its superfluous leading zeros, marks it when its integer part is over the
+// limit, cuts it to the digit limit and stores it.
 void StoreResult(char* text, int length, CDecNumber& result)
 {
     text[length] = '\0';
@@ -49,11 +50,12 @@ void StoreResult(char* text, int length, CDecNumber& result)
     if (leadingZeros > length - 1) leadingZeros = length > 0 ? length - 1 : 0;
     text += leadingZeros;
     length -= leadingZeros;
+    const bool overLimit = IntegerPartOverLimit(text, length);
     length = CutToDigitLimit(text, length);
     if (length > kMaxOperand) length = kMaxOperand;  // the cut leaves at most 1001
     std::memcpy(result.m_szText, text, length);
     result.m_szText[length] = '\0';
-    result.m_nStatus = 0;
+    result.m_nStatus = overLimit ? kStatusOverflow : 0;
 }
 
 // ---- addition and subtraction -------------------------------------------

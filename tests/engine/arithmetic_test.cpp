@@ -164,6 +164,100 @@ TEST(Subtraction, LeadingZerosDoNotDecideTheOrder)
     CheckRows({{"-00005", "10", "5"}, {"005", "-10", "-5"}, {"-10", "0009", "-1"}}, Plus, LiteralAdd, "+");
 }
 
+// A magnitude without its integer digit ('.5': the keyboard's minus, then
+// the point key) ranks as 0.5, not below every magnitude with an integer
+// digit; ties keep the textual rule ('0.500000' above '.5').
+TEST(AdditionAndSubtraction, MissingIntegerDigitCountsAsZero)
+{
+    CheckRows({{"-.5", ".3", "-0.2"}, {".3", "-.5", "-0.2"}, {"-.5", "0.3", "-0.2"}, {"0.3", "-.5", "-0.2"},
+               {"-.5", "1", "0.5"},   {".5", "-1", "-0.5"},  {"-.5", "0.5", "0"},    {"-.25", "00.5", "0.25"},
+               {"-.", "0.5", "0.5"},  {"-0.5", ".7", "0.2"}},
+              Plus, LiteralAdd, "+");
+    CheckRows({{".5", "0.3", "0.2"},   {"0.3", ".5", "-0.2"},   {"-.5", "-0.3", "-0.2"}, {"-0.3", "-.5", "0.2"},
+               {".5", "00.3", "0.2"},  {"-.5", "-.3", "-0.2"},  {".5", "0.500000", "-0"}, {"1", ".5", "0.5"},
+               {".5", "", "0.5"},      {"", ".5", "-0.5"}},
+              Minus, LiteralSubtract, "-");
+    EXPECT_EQ(Text(Raw(".5") - 0.5), "-0");
+    EXPECT_EQ(Text(Raw("-.5") + 0.3), "-0.2");
+}
+
+// The overflow mark: set when the exact result reaches 10^999 or an operand
+// carries it, never on a zero result.
+TEST(OverflowMark, SetWhenTheExactResultReachesTheLimit)
+{
+    const std::string nines = Repeat("9", 999);
+    CDecNumber marked = Raw(nines) + Raw("1");
+    ASSERT_EQ(marked.m_nStatus, kStatusOverflow);
+    const CDecNumber plain = Raw("2");
+    struct MarkRow {
+        const char* what;
+        CDecNumber result;
+        std::string text;
+        bool marked;
+    };
+    const MarkRow rows[] = {
+        {"nines + 1", Raw(nines) + Raw("1"), OneThenZeros(998), true},
+        {"nines + 0.5", Raw(nines) + Raw("0.5"), nines, false},
+        {"nines - 1", Raw(nines) - Raw("1"), Repeat("9", 998) + "8", false},
+        {"-nines - 1", Raw("-" + nines) - Raw("1"), "-" + OneThenZeros(998), true},
+        {"-nines + -1 (int)", Raw("-" + nines) + -1, "-" + OneThenZeros(998), true},
+        {"10^998 + 10^998", Raw(OneThenZeros(998)) + Raw(OneThenZeros(998)), "2" + Repeat("0", 998), false},
+        {"nines * 10", Raw(nines) * Raw("10"), nines, true},
+        {"nines * 1", Raw(nines) * Raw("1"), nines, false},
+        {"10^499 * 10^499", Raw(OneThenZeros(499)) * Raw(OneThenZeros(499)), OneThenZeros(998), false},
+        {"10^499 * 10^500", Raw(OneThenZeros(499)) * Raw(OneThenZeros(500)), OneThenZeros(998), true},
+        {"nines * 1.5 (double)", Raw(nines) * 1.5, "14" + Repeat("9", 997), true},
+        {"10^998 / 0.1", Raw(OneThenZeros(998)) / Raw("0.1"), OneThenZeros(998), true},
+        {"10^998 / 1", Raw(OneThenZeros(998)) / Raw("1"), OneThenZeros(998), false},
+        {"nines / -0.5", Raw(nines) / Raw("-0.5"), "-1" + Repeat("9", 998), true},
+        {"marked + 1", marked + plain, "1" + Repeat("0", 997) + "2", true},
+        {"1 - marked", plain - marked, "-" + Repeat("9", 997) + "8", true},
+        {"marked * -1 (int)", marked * -1, "-" + OneThenZeros(998), true},
+        {"marked / 2", marked / plain, "5" + Repeat("0", 997), true},
+        {"marked * 0", marked * Raw("0"), "0", false},
+        {"2 / marked", plain / marked, "0", false},
+        {"marked - marked", marked - marked, "0", false},
+        {"copy of marked", CDecNumber(marked), OneThenZeros(998), true},
+    };
+    for (const MarkRow& r : rows) {
+        EXPECT_EQ(Text(r.result), r.text) << r.what;
+        EXPECT_EQ(r.result.m_nStatus, r.marked ? kStatusOverflow : 0) << r.what;
+    }
+}
+
+TEST(OverflowMark, TextsIntsAndDoublesAreNeverMarked)
+{
+    CDecNumber x = Raw(Repeat("9", 999)) + Raw("1");
+    x = (Repeat("9", 1000)).c_str();  // a text's cut is an input limit
+    EXPECT_EQ(x.m_nStatus, 0);
+    x = Raw(Repeat("9", 999)) + Raw("1");
+    x = 5;
+    EXPECT_EQ(x.m_nStatus, 0);
+    x = Raw(Repeat("9", 999)) + Raw("1");
+    x = 5.5;
+    EXPECT_EQ(x.m_nStatus, 0);
+    EXPECT_EQ(CDecNumber(Repeat("9", 1200).c_str()).m_nStatus, 0);
+}
+
+// Both kernel paths mark the same texts.
+TEST(OverflowMark, CharacterKernelsMarkAsTheOperatorsDo)
+{
+    const std::string nines = Repeat("9", 999);
+    CDecNumber r;
+    LiteralAdd(nines.c_str(), 999, "1", 1, r);
+    EXPECT_EQ(r.m_nStatus, kStatusOverflow);
+    LiteralSubtract(nines.c_str(), 999, "1", 1, r);
+    EXPECT_EQ(r.m_nStatus, 0);
+    LiteralMultiply(nines.c_str(), 999, "10", 2, r);
+    EXPECT_EQ(r.m_nStatus, kStatusOverflow);
+    LiteralMultiply(nines.c_str(), 999, "0.1", 3, r);
+    EXPECT_EQ(r.m_nStatus, 0);
+    LiteralDivide(nines.c_str(), 999, "0.5", 3, r);
+    EXPECT_EQ(r.m_nStatus, kStatusOverflow);
+    LiteralDivide(nines.c_str(), 999, "2", 1, r);
+    EXPECT_EQ(r.m_nStatus, 0);
+}
+
 // Overlong operands of * and / are cut on copies; the operands stay as they were.
 TEST(Multiplication, OverlongOperandsAreCutOnCopies)
 {

@@ -127,7 +127,7 @@ protected:
             return;
         }
         ASSERT_EQ(Text(actual), Text(expected)) << "'" << a << "' " << kernel.name << " '" << b << "'";
-        EXPECT_EQ(actual.m_nStatus, 0);
+        EXPECT_EQ(actual.m_nStatus, expected.m_nStatus) << "'" << a << "' " << kernel.name << " '" << b << "'";
     }
 
     void CheckAll(const std::string& a, const std::string& b)

@@ -18,7 +18,7 @@ constexpr int kMaxResultLength = 1001;  // '-', 999 digits and a point
 inline const char* CheckResult(const CDecNumber& r)
 {
     if (r.GetLength() > kMaxResultLength) return "an arithmetic result is over 1001 characters";
-    if (r.m_nStatus != 0) return "an arithmetic result has a status other than 0";
+    if (r.m_nStatus != 0 && r.m_nStatus != kStatusOverflow) return "an arithmetic result has a status other than 0 or the overflow mark";
     return nullptr;
 }
 
