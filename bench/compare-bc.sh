@@ -20,8 +20,8 @@ fi
 [ -x "$BENCH" ] || { log "no benchmark at $BENCH"; exit 1; }
 command -v bc >/dev/null || ensure_packages bc
 
-# The calculator's pi (900 decimals) as a bc literal, from our own constant.
-PI=$(sed -n '/kPi900 =/,/;/p' "$KELVANE_ROOT/elementary/Constants.cpp" | grep -o '"[0-9.]*"' | tr -d '"\n')
+# The calculator's pi (998 decimals) as a bc literal, from our own constant.
+PI=$(sed -n '/kPi =/,/;/p' "$KELVANE_ROOT/elementary/Constants.cpp" | grep -o '"[0-9.]*"' | tr -d '"\n')
 
 # Benchmark name | bc program (after "scale=1000; p=<pi>;"). The degree
 # conversions are the keys' own; bc has no arcsine, so it takes

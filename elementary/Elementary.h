@@ -13,9 +13,10 @@ struct CPiSource {
     CDecNumber m_numPi;
 };
 
-// pi truncated after its 900th decimal: "3.14159...7669147303".
-extern const char* const kPi900;
-// ln 2 truncated after its 621st decimal.
+// pi truncated after its 998th decimal, as many as a number holds beside
+// its integer digit: "3.14159...".
+extern const char* const kPi;
+// ln 2 truncated after its 998th decimal.
 extern const char* const kLn2;
 // 10^-100: an exponent whose fraction is smaller counts as whole.
 extern const char* const kPowIntEps;

@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr int kMaxTerms = 3000;
+// Series arguments near 0.7 (0.714 after the arcsine's complement) shrink
+// their terms like 0.5^k: some 3,200 terms before they vanish at 999 digits.
+constexpr int kMaxTerms = 4000;
 // The unchanged-sum test is not trusted before this index.
 constexpr int kMinTerms = 10;
 

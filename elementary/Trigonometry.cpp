@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kMaxTerms = 3000;
+constexpr int kMaxTerms = 4000;
 
 enum class Series { Sine, Cosine };
 

@@ -14,7 +14,7 @@ void CCalculatorPanel::Start() {
     m_display.SetText("0");  // shown, not held: the entry stays empty
     g_numMem1 = "";
     g_numMem2 = "";
-    m_numPi = kPi900;
+    m_numPi = kPi;
 }
 
 void CCalculatorPanel::ShowNumber(CDecNumber& reg) {

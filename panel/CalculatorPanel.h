@@ -16,7 +16,7 @@ public:
     explicit CCalculatorPanel(IDisplaySink& display);
 
     // What opening the window does: nothing pending, display "0" (the entry
-    // stays empty), both memories empty, pi with 900 decimals.
+    // stays empty), both memories empty, pi with 998 decimals.
     void Start();
 
     // Cuts the register in place to 999 digits and shows its text.

@@ -10,7 +10,7 @@
 
 class ElementaryTest : public ::testing::Test {
 protected:
-    ElementaryTest() { m_wnd.m_numPi = kPi900; }
+    ElementaryTest() { m_wnd.m_numPi = kPi; }
 
     // The keys' conversions, one engine operation at a time:
     // x * pi / 180 before sin, cos and tan; r * 180 / pi after the inverses.

@@ -1,5 +1,5 @@
 // MPFR as the reference for the elementary functions' tests: true values at
-// about 1,200 significant digits, and how many digits of one of our results
+// about 1,300 significant digits, and how many digits of one of our results
 // agree with them.
 #pragma once
 
@@ -9,8 +9,8 @@
 
 #include "DecNumber.h"
 
-// Far beyond the 999 digits our numbers hold: 4000 bits are 1,204 digits.
-constexpr mpfr_prec_t kReferenceBits = 4000;
+// Far beyond the 999 digits our numbers hold: 4400 bits are 1,324 digits.
+constexpr mpfr_prec_t kReferenceBits = 4400;
 // What the measures give when our result equals the true value exactly.
 constexpr int kExactAgreement = 100000;
 

@@ -1,9 +1,10 @@
 // Accuracy of the elementary functions against MPFR: each row names a
-// function as a key computes it (degree conversions included), an argument,
-// and the least number of correct decimals or significant digits it must
-// reach. The floors are what the fixed order of 999-digit operations gives;
-// the limits come from the stored constants (pi to 900 decimals, ln 2 to
-// 621) and from the division's 990 fraction digits.
+// function as a key computes it (degree conversions included) and an
+// argument. A result below 1 in magnitude must be right to kFloor decimals,
+// any other to kFloor significant digits. The rows cover every branch of
+// every function: tiny and huge arguments, both sides of the switch points
+// 0.7 and 1, negative ones, and the series that run longest. The few
+// arguments that cannot reach the floor carry their own, with the reason.
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -27,16 +28,18 @@ enum class Function {
     Ln,
     Log10,
     Pow,            // argument ^ second
+    Factorial,      // log2 key: n! of the integer part
 };
 
-enum class Measure { Decimals, SignificantDigits };
+// Every digit but the last few of the 990 decimals a quotient keeps.
+constexpr int kFloor = 985;
 
 struct AccuracyCase {
     Function function;
     const char* argument;
-    const char* second;  // the exponent of Pow, else nullptr
-    int floor;
-    Measure measure;
+    const char* second = nullptr;  // the exponent of Pow
+    int floor = kFloor;
+    const char* whyLower = nullptr;  // why a row cannot reach kFloor
 };
 
 const char* FunctionName(Function f)
@@ -55,6 +58,7 @@ const char* FunctionName(Function f)
     case Function::Ln: return "Ln";
     case Function::Log10: return "Log10";
     case Function::Pow: return "Pow";
+    case Function::Factorial: return "Factorial";
     }
     return "?";
 }
@@ -67,58 +71,129 @@ std::ostream& operator<<(std::ostream& out, const AccuracyCase& c)
     return out << ")";
 }
 
+// A degree argument x with d integer digits in x * pi keeps 999 - d decimals
+// of its radians through the cut, so angles beyond about 10^10 degrees lose
+// digits before any function runs.
+constexpr const char* kRadiansCut = "x * pi loses decimals to the 999-digit cut";
+// Near 90 degrees the cosine is tiny: its 990 decimals hold fewer
+// significant digits, and the tangent has no more than those.
+constexpr const char* kTinyCosine = "the cosine's decimals hold fewer significant digits";
+// Out of reach altogether: results with more than 999 integer digits (exp
+// above about 2302.6, n! from 450 on, powers beyond 10^999) keep only their
+// leading digits; tan() at 90 degrees divides by a cosine below 10^-985.
+
 const AccuracyCase kCases[] = {
-    // Through the keys' degree conversions with the 900-decimal pi.
-    {Function::SinDegrees, "30", nullptr, 899, Measure::Decimals},
-    {Function::CosDegrees, "60", nullptr, 899, Measure::Decimals},
-    {Function::SinDegrees, "45", nullptr, 900, Measure::Decimals},
-    {Function::SinDegrees, "-123.456", nullptr, 900, Measure::Decimals},
-    {Function::CosDegrees, "359", nullptr, 901, Measure::Decimals},
-    {Function::TanDegrees, "45", nullptr, 900, Measure::Decimals},
-    {Function::TanDegrees, "89.9", nullptr, 895, Measure::Decimals},
-    {Function::ArcSinDegrees, "0.7", nullptr, 899, Measure::Decimals},
-    {Function::ArcSinDegrees, "0.71", nullptr, 899, Measure::Decimals},
-    {Function::ArcSinDegrees, "0.5", nullptr, 899, Measure::Decimals},
-    {Function::ArcSinDegrees, "-0.99", nullptr, 899, Measure::Decimals},
-    {Function::ArcCosDegrees, "0.3", nullptr, 899, Measure::Decimals},
-    {Function::ArcTanDegrees, "0.6", nullptr, 899, Measure::Decimals},
-    {Function::ArcTanDegrees, "0.7", nullptr, 899, Measure::Decimals},
-    {Function::ArcTanDegrees, "0.9", nullptr, 899, Measure::Decimals},
-    {Function::ArcTanDegrees, "0.999", nullptr, 899, Measure::Decimals},
-    {Function::ArcTanDegrees, "1", nullptr, 899, Measure::Decimals},
-    {Function::ArcTanDegrees, "1.2", nullptr, 899, Measure::Decimals},
-    {Function::ArcTanDegrees, "-1000", nullptr, 901, Measure::Decimals},
-    // Radians: the reduction by the 900-decimal 2 pi limits larger angles.
-    {Function::Sin, "1", nullptr, 990, Measure::Decimals},
-    {Function::Cos, "-2.5", nullptr, 990, Measure::Decimals},
-    {Function::Sin, "100", nullptr, 898, Measure::Decimals},
-    // Square root.
-    {Function::Sqrt, "10", nullptr, 990, Measure::Decimals},
-    {Function::Sqrt, "2", nullptr, 990, Measure::Decimals},
-    {Function::Sqrt, "0.000123", nullptr, 990, Measure::Decimals},
-    {Function::Sqrt, "98765432109876543210.5", nullptr, 989, Measure::Decimals},
-    // Estimates that alternate in the last digit and run to the cap.
-    {Function::Sqrt, "99999999999999999999", nullptr, 988, Measure::Decimals},
-    // Exponential: 620 significant digits from the stored ln 2 once the
-    // argument is reduced; negative arguments through 1 / e^|x|.
-    {Function::Exp, "-1", nullptr, 988, Measure::Decimals},
-    {Function::Exp, "-1000", nullptr, 990, Measure::Decimals},
-    {Function::Exp, "1", nullptr, 987, Measure::Decimals},
-    {Function::Exp, "0.5", nullptr, 987, Measure::Decimals},
-    {Function::Exp, "2", nullptr, 620, Measure::SignificantDigits},
-    {Function::Exp, "100", nullptr, 620, Measure::SignificantDigits},
-    {Function::Exp, "1000", nullptr, 620, Measure::SignificantDigits},
-    {Function::Exp, "2000", nullptr, 620, Measure::SignificantDigits},
-    // Logarithms: 621 decimals of ln 2 carry over.
-    {Function::Ln, "10", nullptr, 620, Measure::Decimals},
-    {Function::Ln, "1.5", nullptr, 987, Measure::Decimals},
-    {Function::Log10, "2", nullptr, 622, Measure::Decimals},
-    {Function::Log10, "12345.678", nullptr, 621, Measure::Decimals},
-    // Power.
-    {Function::Pow, "2", "101", 619, Measure::SignificantDigits},
-    {Function::Pow, "2", "-101", 619, Measure::SignificantDigits},
-    {Function::Pow, "2", "0.5", 621, Measure::SignificantDigits},
-    {Function::Pow, "1.5", "-7", 988, Measure::SignificantDigits},
+    // sin() key.
+    {Function::SinDegrees, "0.000001"},
+    {Function::SinDegrees, "30"},
+    {Function::SinDegrees, "45"},
+    {Function::SinDegrees, "89.9999"},
+    {Function::SinDegrees, "90"},
+    {Function::SinDegrees, "180"},
+    {Function::SinDegrees, "360"},
+    {Function::SinDegrees, "-123.456"},
+    {Function::SinDegrees, "1000000.5"},
+    {Function::SinDegrees, "1" "00000000000000000000", nullptr, 980, kRadiansCut},
+    // cos() key.
+    {Function::CosDegrees, "0.000001"},
+    {Function::CosDegrees, "60"},
+    {Function::CosDegrees, "90"},
+    {Function::CosDegrees, "359"},
+    {Function::CosDegrees, "-720.25"},
+    // tan() key: the quotient of the two series on the same radians.
+    {Function::TanDegrees, "0.000001"},
+    {Function::TanDegrees, "45"},
+    {Function::TanDegrees, "-30"},
+    {Function::TanDegrees, "89.9"},
+    {Function::TanDegrees, "89.999999", nullptr, 982, kTinyCosine},
+    {Function::TanDegrees, "100000.3"},
+    // arcsin() key: the series up to 0.7, the complement beyond it.
+    {Function::ArcSinDegrees, "0.000001"},
+    {Function::ArcSinDegrees, "0.5"},
+    {Function::ArcSinDegrees, "0.7"},         // the series' slowest argument
+    {Function::ArcSinDegrees, "0.7000001"},   // complement of about 0.714
+    {Function::ArcSinDegrees, "0.7071"},
+    {Function::ArcSinDegrees, "0.71"},
+    {Function::ArcSinDegrees, "0.99"},
+    {Function::ArcSinDegrees, "0.9999999"},
+    {Function::ArcSinDegrees, "1"},
+    {Function::ArcSinDegrees, "-0.99"},
+    {Function::ArcSinDegrees, "-1"},
+    // arccos() key: pi/2 minus the arcsine.
+    {Function::ArcCosDegrees, "0"},
+    {Function::ArcCosDegrees, "0.000001"},
+    {Function::ArcCosDegrees, "0.3"},
+    {Function::ArcCosDegrees, "0.7"},
+    {Function::ArcCosDegrees, "0.7071"},
+    {Function::ArcCosDegrees, "0.9999999"},
+    {Function::ArcCosDegrees, "1"},
+    {Function::ArcCosDegrees, "-0.5"},
+    {Function::ArcCosDegrees, "-1"},
+    // arctan() key: the series up to 0.7, the halved angle up to 1, the
+    // complement beyond.
+    {Function::ArcTanDegrees, "0.000001"},
+    {Function::ArcTanDegrees, "0.6"},
+    {Function::ArcTanDegrees, "0.7"},         // the series' slowest argument
+    {Function::ArcTanDegrees, "0.7000001"},
+    {Function::ArcTanDegrees, "0.9"},
+    {Function::ArcTanDegrees, "0.999"},
+    {Function::ArcTanDegrees, "1"},
+    {Function::ArcTanDegrees, "1.2"},
+    {Function::ArcTanDegrees, "-0.5"},
+    {Function::ArcTanDegrees, "-1000"},
+    {Function::ArcTanDegrees, "1" "00000000000000000000000000000000000000000000000000"},
+    // Radians, without the keys' conversions.
+    {Function::Sin, "1"},
+    {Function::Cos, "-2.5"},
+    {Function::Sin, "100"},
+    // route key.
+    {Function::Sqrt, "2"},
+    {Function::Sqrt, "10"},
+    {Function::Sqrt, "0.000123"},
+    {Function::Sqrt, "0.7"},
+    {Function::Sqrt, "1.0000001"},
+    {Function::Sqrt, "98765432109876543210.5"},
+    {Function::Sqrt, "99999999999999999999"},  // estimates alternate to the cap
+    // exp key: halvings by ln 2 above 1; negative arguments as 1 / e^|x|.
+    {Function::Exp, "0.0000000001"},
+    {Function::Exp, "0.5"},
+    {Function::Exp, "1"},
+    {Function::Exp, "1.0000001"},
+    {Function::Exp, "2"},
+    {Function::Exp, "100"},
+    {Function::Exp, "1000"},
+    {Function::Exp, "2000"},
+    {Function::Exp, "2299"},
+    {Function::Exp, "-1"},
+    {Function::Exp, "-2"},
+    {Function::Exp, "-100"},
+    {Function::Exp, "-1000"},
+    // log10 key (and ln beneath it).
+    {Function::Ln, "10"},
+    {Function::Ln, "1.5"},
+    {Function::Log10, "2"},
+    {Function::Log10, "7"},
+    {Function::Log10, "0.5"},
+    {Function::Log10, "1.0000001"},
+    {Function::Log10, "0.9999999"},
+    {Function::Log10, "12345.678"},
+    {Function::Log10, "0.000000000000000000000000000001"},
+    {Function::Log10, "1" "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
+    // pow(^) key: multiplied out for whole exponents up to 100, else
+    // through e^(exponent ln base).
+    {Function::Pow, "2", "101"},
+    {Function::Pow, "2", "-101"},
+    {Function::Pow, "2", "0.5"},
+    {Function::Pow, "3", "0.3"},
+    {Function::Pow, "1.5", "-7"},
+    {Function::Pow, "7", "100"},
+    {Function::Pow, "-2", "3"},
+    {Function::Pow, "0.5", "1000"},
+    {Function::Pow, "10", "-300.5"},
+    {Function::Pow, "2", "3000"},
+    // log2 key: the factorial, exact as long as it fits.
+    {Function::Factorial, "5.9"},
+    {Function::Factorial, "449"},
 };
 
 class AccuracyTest : public ElementaryTest, public ::testing::WithParamInterface<AccuracyCase> {
@@ -146,6 +221,7 @@ protected:
         case Function::Ln: return DecLn(m_wnd, r, x);
         case Function::Log10: return DecLog10(m_wnd, r, x);
         case Function::Pow: return DecPow(m_wnd, r, x, CDecNumber(c.second));
+        case Function::Factorial: return DecFactorial(m_wnd, r, x);
         }
         return r;
     }
@@ -178,6 +254,10 @@ protected:
         case Function::Ln: mpfr_log(v, x.get(), MPFR_RNDN); break;
         case Function::Log10: mpfr_log10(v, x.get(), MPFR_RNDN); break;
         case Function::Pow: mpfr_pow(v, x.get(), CMpfr(c.second).get(), MPFR_RNDN); break;
+        case Function::Factorial:
+            mpfr_floor(v, x.get());
+            mpfr_fac_ui(v, mpfr_get_ui(v, MPFR_RNDN), MPFR_RNDN);
+            break;
         }
         return r;
     }
@@ -188,11 +268,12 @@ TEST_P(AccuracyTest, ReachesItsFloor)
     const AccuracyCase& c = GetParam();
     CDecNumber ours = Ours(c);
     CMpfr truth = Truth(c);
-    int correct = c.measure == Measure::Decimals ? CorrectDecimals(ours, truth)
-                                                 : CorrectSignificantDigits(ours, truth);
-    std::printf("    %s(%s%s%s): %d correct %s (floor %d)\n", FunctionName(c.function), c.argument,
+    bool belowOne = mpfr_cmpabs_ui(truth.get(), 1) < 0;
+    int correct = belowOne ? CorrectDecimals(ours, truth) : CorrectSignificantDigits(ours, truth);
+    std::printf("    %s(%s%s%s): %d correct %s (floor %d%s%s)\n", FunctionName(c.function), c.argument,
                 c.second ? ", " : "", c.second ? c.second : "", correct,
-                c.measure == Measure::Decimals ? "decimals" : "significant digits", c.floor);
+                belowOne ? "decimals" : "significant digits", c.floor, c.whyLower ? ": " : "",
+                c.whyLower ? c.whyLower : "");
     EXPECT_GE(correct, c.floor) << "result " << ours.m_szText;
 }
 

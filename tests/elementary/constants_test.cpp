@@ -6,17 +6,20 @@
 #include "Elementary.h"
 #include "MpfrReference.h"
 
-TEST(ConstantsTest, PiIsTruncatedAfter900Decimals)
+// Both constants hold as many decimals as a number does beside one integer
+// digit: 998, every one of them right.
+TEST(ConstantsTest, PiIsTruncatedAfter998Decimals)
 {
-    EXPECT_EQ(std::string(kPi900), TruncatedDecimals(ReferencePi(), 900));
-    EXPECT_EQ(std::string(kPi900).substr(892), "7669147303");
+    EXPECT_EQ(std::string(kPi), TruncatedDecimals(ReferencePi(), 998));
+    EXPECT_EQ(std::string(kPi).size(), 1000u);
 }
 
-TEST(ConstantsTest, Ln2IsTruncatedAfter621Decimals)
+TEST(ConstantsTest, Ln2IsTruncatedAfter998Decimals)
 {
     CMpfr ln2;
     mpfr_const_log2(ln2.get(), MPFR_RNDN);
-    EXPECT_EQ(std::string(kLn2), TruncatedDecimals(ln2, 621));
+    EXPECT_EQ(std::string(kLn2), TruncatedDecimals(ln2, 998));
+    EXPECT_EQ(std::string(kLn2).size(), 1000u);
 }
 
 TEST(ConstantsTest, PowIntEpsIsTenToMinus100)
@@ -26,6 +29,6 @@ TEST(ConstantsTest, PowIntEpsIsTenToMinus100)
 
 TEST(ConstantsTest, ConstantsPassTheNumberTypeUnchanged)
 {
-    for (const char* text : {kPi900, kLn2, kPowIntEps})
+    for (const char* text : {kPi, kLn2, kPowIntEps})
         EXPECT_STREQ(CDecNumber(text).m_szText, text);
 }

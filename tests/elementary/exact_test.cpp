@@ -65,27 +65,41 @@ TEST_F(ElementaryTest, ReduceAngleKeepsTheSignOfTheAngle)
     EXPECT_STREQ(DecReduceAngle(r, CDecNumber("-7.5"), CDecNumber(2)).m_szText, "-1.5");
 }
 
-TEST_F(ElementaryTest, SineAndCosineOfWholeTurnsAreExact)
+TEST_F(ElementaryTest, SineAndCosineOfZeroAreExact)
 {
-    for (const char* degrees : {"0", "360", "720", "-360"}) {
+    for (const char* zero : {"0", "-0"}) {
         CDecNumber s, c;
-        DecSin(m_wnd, s, Radians(degrees));
-        DecCos(m_wnd, c, Radians(degrees));
-        EXPECT_TRUE(s == 0) << degrees << " gives sin " << s.m_szText;
-        EXPECT_STREQ(c.m_szText, "1") << degrees;
+        DecSin(m_wnd, s, Radians(zero));
+        DecCos(m_wnd, c, Radians(zero));
+        EXPECT_TRUE(s == 0) << zero << " gives sin " << s.m_szText;
+        EXPECT_STREQ(c.m_szText, "1") << zero;
     }
 }
 
-TEST_F(ElementaryTest, SineOfPiIsTinyButNotZero)
+// pi carries every decimal a number holds, so x * pi for a whole turn or a
+// right angle has more digits than the cut keeps: the radians fall a hair
+// short of the angle, and the results lie within 10^-985 of 0 or 1 without
+// being exact.
+TEST_F(ElementaryTest, SinesAndCosinesAtTheAxesAreTinyButNotExact)
 {
-    CDecNumber s, c;
-    DecSin(m_wnd, s, Radians("180"));
-    DecCos(m_wnd, c, Radians("90"));
-    for (CDecNumber* v : {&s, &c}) {
-        EXPECT_FALSE(*v == 0);
-        CDecNumber tiny(("0." + Zeros(800) + "1").c_str());
-        EXPECT_TRUE(*v < tiny && *v > tiny * -1) << v->m_szText;
+    const std::string tinyText = "0." + Zeros(984) + "1";
+    CDecNumber tiny(tinyText.c_str());
+    CDecNumber minusTiny = tiny * -1;
+    CDecNumber oneLess = CDecNumber(1) - tiny;
+    for (const char* degrees : {"180", "360", "720", "-360"}) {
+        CDecNumber s, c;
+        DecSin(m_wnd, s, Radians(degrees));
+        DecCos(m_wnd, c, Radians(degrees));
+        EXPECT_FALSE(s == 0) << degrees;
+        EXPECT_TRUE(s < tiny && s > minusTiny) << degrees << " gives sin " << s.m_szText;
+        if (std::string(degrees) != "180") {
+            EXPECT_TRUE(c < 1 && c > oneLess) << degrees << " gives cos " << c.m_szText;
+        }
     }
+    CDecNumber c;
+    DecCos(m_wnd, c, Radians("90"));
+    EXPECT_FALSE(c == 0);
+    EXPECT_TRUE(c < tiny && c > minusTiny) << c.m_szText;
 }
 
 TEST_F(ElementaryTest, SineIsOddAndCosineEven)

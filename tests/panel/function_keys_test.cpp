@@ -47,13 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Results, KeySequenceTest, ::testing::Values(
 TEST_F(PanelTest, PiIsShownWholeAndDropsThePendingOperation)
 {
     Press("5 + 7 PI");
-    EXPECT_EQ(Shown(), kPi900);
-    EXPECT_EQ(Shown().size(), 902u);
-    EXPECT_STREQ(g_numInput.m_szText, kPi900);
+    EXPECT_EQ(Shown(), kPi);
+    EXPECT_EQ(Shown().size(), 1000u);  // "3." and 998 decimals
+    EXPECT_STREQ(g_numInput.m_szText, kPi);
     EXPECT_STREQ(g_numAccum.m_szText, "5");
     EXPECT_EQ(g_nPendingOp, kOpNone);
     Press("=");
-    EXPECT_EQ(Shown(), kPi900);
+    EXPECT_EQ(Shown(), kPi);
 }
 
 TEST_F(PanelTest, EqualsAfterAFunctionKeyDoesNothing)

@@ -40,7 +40,7 @@ TEST_F(CalculatorWindowTest, OpensWithZeroShownAndEmptyRegisters)
     EXPECT_STREQ(g_numMem1.m_szText, "");
     EXPECT_STREQ(g_numMem2.m_szText, "");
     EXPECT_STREQ(g_numInput.m_szText, "5");  // the "0" is shown, not held
-    EXPECT_EQ(std::string(m_dialog.m_numPi.m_szText).size(), 902u);
+    EXPECT_EQ(std::string(m_dialog.m_numPi.m_szText).size(), 1000u);
 }
 
 TEST_F(CalculatorWindowTest, SystemMenuEndsWithTheAboutEntry)

@@ -69,12 +69,14 @@ INSTANTIATE_TEST_SUITE_P(KeyTableRows, ButtonSequenceTest, ::testing::Values(
     ButtonCase{"- 5 log10", "エラー: 定義域外"},
     ButtonCase{"C exp", "1"}));
 
-TEST_F(KelvaneWindowTest, PiShowsNineHundredDecimals)
+TEST_F(KelvaneWindowTest, PiShowsNineHundredNinetyEightDecimals)
 {
     ASSERT_TRUE(Kelvane().Press("PI"));
-    EXPECT_EQ(Kelvane().Display(), kPi900);
-    ASSERT_TRUE(Kelvane().Press("0 0"));  // pi went into the entry
-    EXPECT_EQ(Kelvane().Display(), std::string(kPi900) + "00");
+    EXPECT_EQ(Kelvane().Display(), kPi);
+    // pi went into the entry: typed zeros go on its end, where the 999-digit
+    // cut makes room for them at the cost of its last decimal.
+    ASSERT_TRUE(Kelvane().Press("0 0"));
+    EXPECT_EQ(Kelvane().Display(), std::string(kPi, 999) + "0");
 }
 
 TEST_F(KelvaneWindowTest, DividesToNineHundredNinetyDecimals)
