@@ -1,30 +1,44 @@
 // The command-line calculator: presses keys on a freshly started calculator
 // and prints what the display shows.
 //
-//   kelvane-cli [--trace] KEY...    press the keys, print the final display
-//   kelvane-cli [--trace] < FILE    the keys from standard input, separated by blanks
-//   kelvane-cli -i                  one line of keys at a time until end of input or "quit"
-//   kelvane-cli --help              the key tokens
+//   kelvane [--trace] KEY...    press the keys, print the final display
+//   kelvane [--trace] < FILE    the keys from standard input, pressed as they are read
+//   kelvane -i                  one line of keys at a time until end of input or "quit"
+//   kelvane --help | --version
+//
+// Keys may be separated by blanks or written together ("2+3*4="). Exit
+// status: 0 done, 1 input unreadable or the result not written, 2 a part
+// that is no key, a refused paste or a bad option.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CalculatorPanel.h"
+#include "KeyReader.h"
 #include "KeyTable.h"
 #include "KeyTokens.h"
+#include "LineInput.h"
+#include "MessageText.h"
 #include "TextDisplay.h"
+
+#ifndef KELVANE_VERSION
+#define KELVANE_VERSION "unknown"
+#endif
 
 namespace {
 
-constexpr int kExitUsage = 2;
+constexpr int kExitFailure = 1;  // input unreadable, result not written
+constexpr int kExitRefused = 2;  // no key, refused paste, bad option
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool trace = false;
     bool interactive = false;
     std::vector<std::string> keys;
@@ -48,11 +62,11 @@ void PrintTokens() {
 
 void PrintHelp() {
     std::printf(
-        "Usage: ./kelvane [--trace] KEY...   press the keys on a fresh calculator, print the display\n"
-        "       ./kelvane [--trace] < FILE   the same with the keys read from standard input\n"
-        "       ./kelvane -i                 interactive: each line of keys is pressed and the\n"
-        "                                    display printed; \"quit\" or end of input ends it\n"
-        "       ./kelvane --help             this list\n"
+        "Usage: kelvane [--trace] KEY...   press the keys on a fresh calculator, print the display\n"
+        "       kelvane [--trace] < FILE   the same with the keys read from standard input\n"
+        "       kelvane -i [KEY...]        interactive: each line of keys is pressed and the\n"
+        "                                  display printed; \"quit\" or end of input ends it\n"
+        "       kelvane --help | --version\n"
         "\n"
         "  --trace   print each key and the display after it, one line per key\n"
         "\n"
@@ -66,64 +80,131 @@ void PrintHelp() {
     }
     std::printf("\n");
     std::printf(
-        "  KEY- is the keyboard's minus key (the - token is the window's minus button);\n"
+        "  - is the window's minus button; KEY- is the keyboard's minus key.\n"
         "  BS deletes one character; C clears; M1< stores, M1> recalls; log2 is the factorial.\n"
-        "  paste:TEXT pastes TEXT into the entry, as the clipboard would.\n"
+        "  paste:TEXT pastes TEXT into the entry, as the clipboard would; it takes the\n"
+        "  rest of its blank-separated word.\n"
         "  A run of digits and points, such as 123 or 12.5, presses them one by one.\n"
         "\n"
-        "Example: ./kelvane 2 + 3 '*' 4 =    prints 20\n");
+        "Keys may be written together: at each place the longest key name is taken.\n"
+        "  kelvane 2 + 3 '*' 4 =     kelvane '2+3*4='     both print 20\n"
+        "  kelvane '2pow(^)0.5='     square root of 2\n"
+        "  kelvane '5M1<C2+M1>='     stores 5, clears, adds it to 2: prints 7\n"
+        "  kelvane '1÷3＝'           the window's captions work too\n"
+        "A string with a part that is no key presses nothing: exit status 2.\n"
+        "Exit status: 0 done; 1 input unreadable or the result not written;\n"
+        "2 a part that is no key, a refused paste or a bad option.\n");
 }
 
-void ReportUnknown(const std::string& token) {
-    std::fprintf(stderr, "kelvane: unknown key '%s'; ./kelvane --help lists the valid keys\n", token.c_str());
+void ReportUnknown(std::string_view part) {
+    std::fprintf(stderr, "kelvane: unknown key '%s'; --help lists the valid keys\n",
+                 EscapeForMessage(part).c_str());
 }
 
-// Every token must name a key before any is pressed.
-bool AllKnown(const std::vector<std::string>& tokens) {
-    for (const std::string& token : tokens) {
-        if (!IsKeyToken(token.c_str())) {
-            ReportUnknown(token);
+// Presses one token; false, with a message, when the calculator refuses it.
+bool PressOne(CCalculatorPanel& panel, const CTextDisplay& display, std::string_view key, bool trace) {
+    const std::string token(key);
+    if (!PressKeyToken(panel, token.c_str())) {
+        std::fprintf(stderr, "kelvane: the calculator refused '%s'\n", EscapeForMessage(token).c_str());
+        return false;
+    }
+    if (trace) std::printf("%s\t%s\n", EscapeForMessage(token, SIZE_MAX).c_str(), display.Text());
+    return true;
+}
+
+// Splits every string before any key is pressed; false, with a message,
+// when one holds a part that is no key.
+bool SplitAll(const std::vector<std::string>& strings, std::vector<std::string_view>& keys) {
+    for (const std::string& text : strings) {
+        std::string_view unknown;
+        if (!SplitKeys(text, keys, unknown)) {
+            ReportUnknown(unknown);
             return false;
         }
     }
     return true;
 }
 
-std::vector<std::string> SplitBlanks(std::istream& in) {
-    std::vector<std::string> tokens;
-    std::string token;
-    while (in >> token) tokens.push_back(token);
-    return tokens;
+bool PressAll(CCalculatorPanel& panel, const CTextDisplay& display, const std::vector<std::string_view>& keys,
+              bool trace) {
+    for (std::string_view key : keys)
+        if (!PressOne(panel, display, key, trace)) return false;
+    return true;
 }
 
-void PressAll(CCalculatorPanel& panel, const CTextDisplay& display,
-              const std::vector<std::string>& tokens, bool trace) {
-    for (const std::string& token : tokens) {
-        PressKeyToken(panel, token.c_str());
-        if (trace) std::printf("%s\t%s\n", token.c_str(), display.Text());
+// Standard output takes the result, or the command fails saying why.
+bool Flushed() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    std::fprintf(stderr, "kelvane: cannot write the result: %s\n", std::strerror(errno));
+    return false;
+}
+
+// Keys from standard input, pressed as they are read.
+int RunStream(CCalculatorPanel& panel, const CTextDisplay& display, bool trace) {
+    CKeyReader reader(STDIN_FILENO);
+    std::string_view key;
+    for (;;) {
+        switch (reader.Next(key)) {
+        case CKeyReader::kKey:
+            if (!PressOne(panel, display, key, trace)) return kExitRefused;
+            break;
+        case CKeyReader::kEnd:
+            if (!trace) std::printf("%s\n", display.Text());
+            return Flushed() ? 0 : kExitFailure;
+        case CKeyReader::kUnknown:
+            ReportUnknown(key);
+            return kExitRefused;
+        case CKeyReader::kTooLong:
+            std::fprintf(stderr, "kelvane: a key longer than %zu bytes: '%s'\n", CKeyReader::kDefaultBufferBytes,
+                         EscapeForMessage(key).c_str());
+            return kExitRefused;
+        case CKeyReader::kReadError:
+            std::fprintf(stderr, "kelvane: cannot read the keys: %s\n", std::strerror(errno));
+            return kExitFailure;
+        }
     }
+}
+
+bool IsQuit(std::string_view line) {
+    const size_t first = line.find_first_not_of(" \t\r");
+    const size_t last = line.find_last_not_of(" \t\r");
+    return first != std::string_view::npos && line.substr(first, last - first + 1) == "quit";
 }
 
 int RunInteractive(CCalculatorPanel& panel, const CTextDisplay& display, bool trace) {
-    const bool prompt = isatty(STDIN_FILENO);
+    CLineInput input;
+    bool historyWarned = false;
     std::string line;
     for (;;) {
-        if (prompt) {
-            std::printf("> ");
-            std::fflush(stdout);
+        const CLineInput::Result result = input.Read(line);
+        if (result == CLineInput::kEnd) break;
+        if (result == CLineInput::kReadError) {
+            std::fprintf(stderr, "kelvane: cannot read the keys: %s\n", std::strerror(errno));
+            return kExitFailure;
         }
-        if (!std::getline(std::cin, line)) break;
-        std::istringstream words(line);
-        const std::vector<std::string> tokens = SplitBlanks(words);
-        if (tokens.empty()) continue;
-        if (tokens.size() == 1 && tokens[0] == "quit") break;
-        if (!AllKnown(tokens)) continue;  // the line is not pressed; the session goes on
-        PressAll(panel, display, tokens, trace);
+        if (result == CLineInput::kTooLong) {
+            std::fprintf(stderr, "kelvane: a line longer than %zu bytes is not pressed\n", CLineInput::kMaxLineBytes);
+            continue;
+        }
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (!input.Remember(line) && !historyWarned) {
+            std::fprintf(stderr, "kelvane: cannot keep the history in %s: %s\n",
+                         EscapeForMessage(input.HistoryFile(), SIZE_MAX).c_str(), std::strerror(errno));
+            historyWarned = true;
+        }
+        if (IsQuit(line)) break;
+        std::vector<std::string_view> keys;
+        std::string_view unknown;
+        if (!SplitKeys(line, keys, unknown)) {
+            ReportUnknown(unknown);  // the line is not pressed; the session goes on
+            continue;
+        }
+        PressAll(panel, display, keys, trace);  // a refused paste is reported; the session goes on
         if (!trace) std::printf("%s\n", display.Text());
-        std::fflush(stdout);
+        if (!Flushed()) return kExitFailure;
     }
-    if (prompt) std::printf("\n");
-    return 0;
+    if (input.Editing() || isatty(STDIN_FILENO)) std::printf("\n");
+    return Flushed() ? 0 : kExitFailure;
 }
 
 }  // namespace
@@ -134,6 +215,8 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h")
             options.help = true;
+        else if (arg == "--version")
+            options.version = true;
         else if (arg == "--trace")
             options.trace = true;
         else if (arg == "-i")
@@ -141,29 +224,34 @@ int main(int argc, char** argv) {
         else
             options.keys.push_back(arg);
     }
-    if (options.help) {
-        PrintHelp();
-        return 0;
+    if (options.help || options.version) {
+        if (options.help)
+            PrintHelp();
+        else
+            std::printf("kelvane %s\n", KELVANE_VERSION);
+        return Flushed() ? 0 : kExitFailure;
     }
 
-    if (options.keys.empty() && !options.interactive) {
-        if (isatty(STDIN_FILENO)) {
-            std::fprintf(stderr, "kelvane: no keys given; ./kelvane --help lists them\n");
-            return kExitUsage;
-        }
-        options.keys = SplitBlanks(std::cin);
-    }
-    if (!AllKnown(options.keys)) return kExitUsage;
+    std::vector<std::string_view> keys;
+    if (!SplitAll(options.keys, keys)) return kExitRefused;
 
     CTextDisplay display;
     CCalculatorPanel panel(display);
     panel.Start();
-    PressAll(panel, display, options.keys, options.trace);
 
+    if (options.keys.empty() && !options.interactive) {
+        if (isatty(STDIN_FILENO)) {
+            std::fprintf(stderr, "kelvane: no keys given; --help lists them\n");
+            return kExitRefused;
+        }
+        return RunStream(panel, display, options.trace);
+    }
+    if (!PressAll(panel, display, keys, options.trace)) return kExitRefused;
     if (options.interactive) {
-        if (!options.keys.empty() && !options.trace) std::printf("%s\n", display.Text());
+        if (!keys.empty() && !options.trace) std::printf("%s\n", display.Text());
+        if (!Flushed()) return kExitFailure;
         return RunInteractive(panel, display, options.trace);
     }
     if (!options.trace) std::printf("%s\n", display.Text());
-    return 0;
+    return Flushed() ? 0 : kExitFailure;
 }

@@ -56,16 +56,86 @@ trace)
     cmp -s "$tmp/out" "$tmp/expected" || fail "trace: $(cat "$tmp/out")"
     ;;
 interactive)
-    printf '2 + 3\n=\nbanana\n* 2 =\nquit\n9\n' | "$cli" -i >"$tmp/out" 2>"$tmp/err" || fail "exit $?"
+    printf '2 + 3\n=\nbanana\n* 2 =\n  quit \n9\n' | "$cli" -i >"$tmp/out" 2>"$tmp/err" || fail "exit $?"
     printf '3\n5\n10\n' >"$tmp/expected"
     cmp -s "$tmp/out" "$tmp/expected" || fail "interactive: $(cat "$tmp/out")"
     grep -q banana "$tmp/err" || fail "unknown token not reported"
     ;;
 help)
     "$cli" --help >"$tmp/out" </dev/null || fail "exit $?"
-    for token in KEY- M1'<' 'pow(^)' 'paste:TEXT' BS; do
+    for token in KEY- M1'<' 'pow(^)' 'paste:TEXT' BS "'2+3*4='" 'Exit status'; do
         grep -qF -- "$token" "$tmp/out" || fail "--help does not list $token"
     done
+    ;;
+compact_strings)
+    # Each compact string shows what its spaced form shows.
+    set -f
+    while IFS='|' read -r compact spaced; do
+        # shellcheck disable=SC2086 # the spaced form is split on purpose
+        expected=$("$cli" $spaced </dev/null) || fail "exit $? for the spaced form $spaced"
+        expect_out "$expected" "$compact"
+        expected_stdin=$(printf '%s\n' "$compact" | "$cli") || fail "exit $? for $compact on stdin"
+        [ "$expected_stdin" = "$expected" ] || fail "stdin $compact gave [$expected_stdin]"
+    done <<'CASES'
+1/3=|1 / 3 =
+2+3*4=|2 + 3 * 4 =
+2pow(^)0.5=|2 pow(^) 0.5 =
+30sin()|30 sin()
+5M1<C2+M1>=|5 M1< C 2 + M1> =
+1÷3＝|1 ÷ 3 ＝
+5-3=|5 - 3 =
+CASES
+    expect_out 20 '2+' 3 '*4='
+    printf '2+3*4=\n5*2=\n' | "$cli" -i >"$tmp/out" || fail "exit $? for compact -i lines"
+    printf '20\n10\n' | cmp -s - "$tmp/out" || fail "-i compact: $(cat "$tmp/out")"
+    "$cli" '1+banana2' >"$tmp/out" 2>"$tmp/err" </dev/null
+    rc=$?
+    [ "$rc" -eq 2 ] || fail "exit $rc for 1+banana2"
+    [ ! -s "$tmp/out" ] || fail "stdout not empty for 1+banana2"
+    grep -q "unknown key 'banana'" "$tmp/err" || fail "the unknown part is not named: $(cat "$tmp/err")"
+    ;;
+nul_and_escapes)
+    printf '9\0xyz + 1 =' | "$cli" >"$tmp/out" 2>"$tmp/err"
+    rc=$?
+    [ "$rc" -eq 2 ] || fail "exit $rc for a NUL inside a key"
+    [ ! -s "$tmp/out" ] || fail "stdout not empty: $(cat "$tmp/out")"
+    grep -qF "'\x00xyz'" "$tmp/err" || fail "the NUL is not shown escaped: $(cat "$tmp/err")"
+    printf '1 + \033[2J\377 =' | "$cli" >/dev/null 2>"$tmp/err"
+    [ $? -eq 2 ] || fail "an escape sequence was taken as a key"
+    if LC_ALL=C grep -q "$(printf '\033')" "$tmp/err" || LC_ALL=C grep -q "$(printf '\377')" "$tmp/err"; then
+        fail "a raw control byte reached the message"
+    fi
+    grep -qF '\x1B[' "$tmp/err" || fail "the escape is not shown: $(cat "$tmp/err")"
+    "$cli" "$(printf 'x\001z')" >/dev/null 2>"$tmp/err" </dev/null
+    grep -qF "'x\x01z'" "$tmp/err" || fail "the control character is not shown escaped: $(cat "$tmp/err")"
+    ;;
+write_failure)
+    [ -w /dev/full ] || { echo "skip: no /dev/full"; exit 0; }
+    for mode in args stdin interactive version; do
+        case $mode in
+        args) "$cli" 5 >/dev/full 2>"$tmp/err" </dev/null ;;
+        stdin) echo 5 | "$cli" >/dev/full 2>"$tmp/err" ;;
+        interactive) printf '5\n6\n' | "$cli" -i >/dev/full 2>"$tmp/err" ;;
+        version) "$cli" --version >/dev/full 2>"$tmp/err" </dev/null ;;
+        esac
+        rc=$?
+        [ "$rc" -ne 0 ] || fail "$mode: exit 0 although the result was not written"
+        grep -q "cannot write" "$tmp/err" || fail "$mode: no message: $(cat "$tmp/err")"
+    done
+    ;;
+version)
+    expect_out "kelvane 0.2" --version
+    ;;
+stream)
+    # Keys pressed as they are read: many lines through the fixed buffer,
+    # a digit run and a paste word that straddle its refills.
+    awk 'BEGIN { printf "0"; for (i = 0; i < 200000; i++) printf " + 1"; print " =" }' | "$cli" >"$tmp/out" ||
+        fail "exit $?"
+    [ "$(cat "$tmp/out")" = 200000 ] || fail "200000 additions gave $(cat "$tmp/out")"
+    awk 'BEGIN { for (i = 0; i < 100000; i++) printf "1+"; printf "paste:7"; for (i = 0; i < 900; i++) printf "0"; print " =" }' |
+        "$cli" >"$tmp/out" || fail "exit $?"
+    expected="7$(printf '%894s' '' | tr ' ' 0)100000"
+    [ "$(cat "$tmp/out")" = "$expected" ] || fail "long compact stream gave $(cut -c1-60 "$tmp/out")"
     ;;
 *)
     fail "no case $case_name"

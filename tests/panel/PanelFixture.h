@@ -39,9 +39,11 @@ inline std::string Repeat(char c, int count)
 
 class PanelTest : public ::testing::Test {
 protected:
-    PanelTest() : m_panel(m_display)
+    PanelTest() : m_panel(m_display) { StartAgain(); }
+
+    // The registers are program-wide; every test starts as a new program.
+    void StartAgain()
     {
-        // The registers are program-wide; every test starts as a new program.
         g_numInput = "";
         g_numAccum = "";
         g_nPendingOp = kOpNone;
