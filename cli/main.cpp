@@ -101,11 +101,17 @@ void ReportUnknown(std::string_view part) {
                  EscapeForMessage(part).c_str());
 }
 
-// Presses one token; false, with a message, when the calculator refuses it.
+// Presses one token; false, with a message, when the calculator refuses it
+// (the split has already taken every token as a key: only a paste is refused).
 bool PressOne(CCalculatorPanel& panel, const CTextDisplay& display, std::string_view key, bool trace) {
     const std::string token(key);
     if (!PressKeyToken(panel, token.c_str())) {
-        std::fprintf(stderr, "kelvane: the calculator refused '%s'\n", EscapeForMessage(token).c_str());
+        const std::string_view prefix(kPasteTokenPrefix);
+        if (key.substr(0, prefix.size()) == prefix)
+            std::fprintf(stderr, "kelvane: refused paste '%s': not a number; nothing was pasted\n",
+                         EscapeForMessage(key.substr(prefix.size())).c_str());
+        else
+            std::fprintf(stderr, "kelvane: the calculator refused the key '%s'\n", EscapeForMessage(token).c_str());
         return false;
     }
     if (trace) std::printf("%s\t%s\n", EscapeForMessage(token, SIZE_MAX).c_str(), display.Text());
