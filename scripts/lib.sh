@@ -1,10 +1,17 @@
 # Shared helpers of the build and test scripts. Source it; do not run it.
 
-KELVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The repository's folder, found without starting a process: ./kelvane
+# sources this before every command.
+kelvane_lib_dir=${BASH_SOURCE[0]%/*}
+[ "$kelvane_lib_dir" = "${BASH_SOURCE[0]}" ] && kelvane_lib_dir=.
+kelvane_caller_dir=$PWD
+builtin cd -P "$kelvane_lib_dir/.." && KELVANE_ROOT=$PWD
+builtin cd "$kelvane_caller_dir" || exit 1
+unset kelvane_lib_dir kelvane_caller_dir
 KELVANE_BUILD=${KELVANE_BUILD:-$KELVANE_ROOT/build}
 
 # Debian packages each kind of build needs.
-NATIVE_PACKAGES="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libmpfr-dev bc clang libclang-rt-14-dev"
+NATIVE_PACKAGES="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libmpfr-dev bc clang libclang-rt-14-dev libedit-dev tmux man-db"
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool fonts-ipafont-gothic imagemagick locales"
 
 log() { printf '%s\n' "$*" >&2; }
@@ -24,6 +31,36 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >&2
 }
 
+# A successful build leaves a stamp in its tree, DIR/.built-TARGET
+# ("all" when it built everything), dated when the build began.
+# build_is_current DIR [TARGET] is true when such a stamp is newer than every
+# file and folder of the repository (build folders and .git aside): no
+# source was edited, added, removed or renamed since. ./kelvane asks it
+# before every command, so it starts no process at all (no dpkg, no CMake,
+# not even find); a folder's time changes when an entry in it comes or goes,
+# which covers new and removed files whatever the folders are called.
+build_is_current() {
+    local dir=$1 stamp
+    for stamp in "$dir/.built-${2:-all}" "$dir/.built-all"; do
+        [[ -f $stamp && ! $KELVANE_ROOT -nt $stamp ]] || continue
+        newer_than_stamp "$KELVANE_ROOT" "$stamp" || return 0
+    done
+    return 1
+}
+
+# True when an entry under FOLDER, build folders and .git left out, is newer
+# than STAMP. Usage: newer_than_stamp FOLDER STAMP
+newer_than_stamp() {
+    local entry
+    for entry in "$1"/* "$1"/.[!.]*; do
+        [[ $entry == "$KELVANE_ROOT/build" || $entry == "$KELVANE_BUILD" || ${entry##*/} == .git ]] && continue
+        [[ -e $entry || -L $entry ]] || continue  # an unmatched pattern
+        [[ $entry -nt $2 ]] && return 0
+        [[ -d $entry && ! -L $entry ]] && newer_than_stamp "$entry" "$2" && return 0
+    done
+    return 1
+}
+
 # Configures (once) and builds a CMake tree quietly; the log is shown only on
 # failure. KELVANE_TARGET, when set, builds only that target.
 # Usage: cmake_build DIR [cmake configure args...]
@@ -32,6 +69,8 @@ cmake_build() {
     shift
     mkdir -p "$dir"
     local logf="$dir/build.log"
+    local stamp="$dir/.built-${KELVANE_TARGET:-all}"
+    touch "$stamp.new"  # dated before the build reads any source
     if [ ! -f "$dir/CMakeCache.txt" ]; then
         if ! cmake -S "$KELVANE_ROOT" -B "$dir" "$@" >"$logf" 2>&1; then
             cat "$logf" >&2
@@ -42,6 +81,7 @@ cmake_build() {
         cat "$logf" >&2
         return 1
     fi
+    mv -f "$stamp.new" "$stamp"
 }
 
 build_native() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens the calculator window. On Windows (MSYS, Cygwin) it runs Kelvane.exe;
-# on Linux it builds Kelvane.exe with MinGW-w64 when it is missing or out of
-# date (installing MinGW-w64 and Wine with apt-get on first use) and runs it
+# on Linux it builds Kelvane.exe with MinGW-w64 when it is missing or a
+# source changed since the last build (installing MinGW-w64 and Wine with apt-get on first use) and runs it
 # under Wine in Japanese, with a Wine prefix of its own under
 # ~/.local/share/kelvane. The settings file Kelvane.dat is kept there too.
 set -euo pipefail
@@ -24,7 +24,11 @@ if [ -z "${DISPLAY:-}" ]; then
     exit 2
 fi
 
-build_windows
+if [ -f "$KELVANE_EXE" ] && build_is_current "$KELVANE_WIN_BUILD"; then
+    ensure_japanese_locale
+else
+    build_windows
+fi
 japanese_wine_env
 HOME_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/kelvane"
 export WINEPREFIX="${KELVANE_WINEPREFIX:-$HOME_DIR/wine}"
