@@ -3,7 +3,9 @@
 // powers of two and the stored ln 2. Every step is one operation of the
 // engine, cut to 999 digits, in a fixed order.
 #include "Elementary.h"
+#include "Generic.h"
 #include "Magnitude.h"
+#include "Series.h"
 #include "WaitCursor.h"
 
 namespace {
@@ -12,50 +14,59 @@ namespace {
 constexpr int kMaxHalvings = 1000;
 // Terms of e^y: y up to about 2300 (the largest exponent whose result has at
 // most 999 integer digits) needs some 6,300 terms before they vanish.
-constexpr int kMaxExpTerms = 10000;
-constexpr int kMaxLnTerms = 5000;
-// The unchanged-sum test is not trusted before this index.
-constexpr int kMinTerms = 10;
+constexpr SeriesRule kExpRule = {10000, Watch::Term, true};
+constexpr SeriesRule kLnRule = {5000, Watch::Term, true};
+
+// 1 + y + y^2/2! + ...: each term is the one before times y, divided by n.
+template <class N>
+class CExpTerms {
+public:
+    explicit CExpTerms(const N& y) : m_y(y), m_term(1), m_n(1) {}
+
+    N& Next()
+    {
+        m_term = m_term * m_y;
+        m_term = m_term / m_n;
+        return m_term;
+    }
+    bool FollowingVanishes()
+    {
+        N next = (m_term * m_y) / (m_n + 1);
+        return next == 0;
+    }
+    void Advance() { m_n = m_n + 1; }
+
+private:
+    const N& m_y;
+    N m_term;
+    N m_n;
+};
 
 // e^x for x > 0: e^x = e^y * 2^i with y = x - i ln 2, where i halvings bring
 // x to at most 1.
-CDecNumber ExpOfPositive(const CDecNumber& x)
+template <class N>
+N ExpOfPositive(const N& x)
 {
-    CDecNumber one("1");
-    CDecNumber two("2");
+    N one("1");
+    N two("2");
 
     int halvings = 0;
-    CDecNumber a = x;
+    N a = x;
     while (a > one && halvings < kMaxHalvings) {
         a = a / two;
         ++halvings;
     }
-    CDecNumber y = x;
+    N y = x;
     if (halvings > 0) {
-        CDecNumber shift = CDecNumber(halvings) * CDecNumber(kLn2);
+        N shift = N(halvings) * N(kLn2);
         y = x - shift;
     }
 
-    CDecNumber sum(1);
-    CDecNumber term(1);
-    CDecNumber n(1);
-    for (int j = 0; j < kMaxExpTerms; ++j) {
-        CDecNumber previous = sum;
-        term = term * y;
-        term = term / n;
-        sum = sum + term;
-        if (term == 0) {
-            CDecNumber next = (term * y) / (n + 1);
-            if (next == 0)
-                break;
-        }
-        n = n + 1;
-        if (sum == previous && j > kMinTerms)
-            break;
-    }
+    CExpTerms<N> terms(y);
+    N sum = SumUntilSettled(terms, N(1), kExpRule);
 
     if (halvings > 0) {
-        CDecNumber scale(1);
+        N scale(1);
         for (int i = 0; i < halvings; ++i)
             scale = scale * 2;
         sum = sum * scale;
@@ -63,39 +74,62 @@ CDecNumber ExpOfPositive(const CDecNumber& x)
     return sum;
 }
 
+// 2 (g + g^3/3 + g^5/5 + ...): the odd powers of g, each divided by 2k + 1.
+template <class N>
+class CLnTerms {
+public:
+    CLnTerms(const N& g, const N& square) : m_square(square), m_power(g), m_two(2), m_k(1) {}
+
+    N& Next()
+    {
+        m_power = m_power * m_square;
+        m_term = m_power / (m_two * m_k + 1);
+        return m_term;
+    }
+    bool FollowingVanishes()
+    {
+        N next = (m_power * m_square) / (m_two * (m_k + 1) + 1);
+        return next == 0;
+    }
+    void Advance() { m_k = m_k + 1; }
+
+private:
+    const N& m_square;
+    N m_power;
+    N m_two;
+    N m_k;
+    N m_term;
+};
+
 }  // namespace
 
-CDecNumber& DecExp(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
+template <class N>
+N ExpOn(N x)
 {
     CWaitScope wait;
-    CDecNumber one("1");
-    if (x == 0) {
-        result = one;
-        return result;
-    }
+    N one("1");
+    if (x == 0)
+        return one;
     // The series of a negative argument alternates and cancels away its own
     // digits; e^-a = 1 / e^a keeps them.
     if (x < 0) {
-        CDecNumber positive;
-        DecExp(wnd, positive, Magnitude(x));
-        result = one / positive;
-        return result;
+        N positive = ExpOn(Magnitude(x));
+        return one / positive;
     }
-    result = ExpOfPositive(x);
+    N result = ExpOfPositive(x);
     result.CutDigits();
     return result;
 }
 
-CDecNumber& DecLn(const CPiSource&, CDecNumber& result, CDecNumber x)
+template <class N>
+N LnOn(N x)
 {
     CWaitScope wait;
-    if (x <= 0) {
-        result = CDecNumber(0);
-        return result;
-    }
+    if (x <= 0)
+        return N(0);
 
     // x = h * 2^o with 1 <= h < 2.
-    CDecNumber h = x;
+    N h = x;
     int octaves = 0;
     while (h >= 2) {
         h = h / 2;
@@ -107,44 +141,48 @@ CDecNumber& DecLn(const CPiSource&, CDecNumber& result, CDecNumber x)
     }
 
     // ln h = 2 (g + g^3/3 + g^5/5 + ...) with g = (h - 1) / (h + 1).
-    CDecNumber two(2);
-    CDecNumber below = h - 1;
-    CDecNumber above = h + 1;
-    CDecNumber g = below / above;
-    CDecNumber square = g * g;
-    CDecNumber power = g;
-    CDecNumber sum = g;
-    CDecNumber k(1);
-    for (int i = 0; i < kMaxLnTerms; ++i) {
-        CDecNumber previous = sum;
-        power = power * square;
-        CDecNumber term = power / (two * k + 1);
-        sum = sum + term;
-        if (term == 0) {
-            CDecNumber next = (power * square) / (two * (k + 1) + 1);
-            if (next == 0)
-                break;
-        }
-        k = k + 1;
-        if (sum == previous && i > kMinTerms)
-            break;
-    }
+    N two(2);
+    N below = h - 1;
+    N above = h + 1;
+    N g = below / above;
+    N square = g * g;
+    CLnTerms<N> terms(g, square);
+    N sum = SumUntilSettled(terms, g, kLnRule);
 
     sum = sum * two;
-    sum = sum + (CDecNumber(octaves) * CDecNumber(kLn2));
+    sum = sum + (N(octaves) * N(kLn2));
     sum.CutDigits();
-    result = sum;
+    return sum;
+}
+
+template <class N>
+N Log10On(N x)
+{
+    CWaitScope wait;
+    N ten(10);
+    N lnTen = LnOn(ten);
+    N lnX = LnOn(x);
+    return lnX / lnTen;
+}
+
+template CDecNumber ExpOn(CDecNumber);
+template CDecNumber LnOn(CDecNumber);
+template CDecNumber Log10On(CDecNumber);
+
+CDecNumber& DecExp(const CPiSource&, CDecNumber& result, CDecNumber x)
+{
+    result = ExpOn(x);
     return result;
 }
 
-CDecNumber& DecLog10(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
+CDecNumber& DecLn(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
-    CWaitScope wait;
-    CDecNumber ten(10);
-    CDecNumber lnTen;
-    DecLn(wnd, lnTen, ten);
-    CDecNumber lnX;
-    DecLn(wnd, lnX, x);
-    result = lnX / lnTen;
+    result = LnOn(x);
+    return result;
+}
+
+CDecNumber& DecLog10(const CPiSource&, CDecNumber& result, CDecNumber x)
+{
+    result = Log10On(x);
     return result;
 }

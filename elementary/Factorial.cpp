@@ -1,6 +1,7 @@
 // n! for the integer part n of a non-negative number, by repeated
 // multiplication from 1 upwards.
 #include "Elementary.h"
+#include "Generic.h"
 #include "WaitCursor.h"
 
 namespace {
@@ -11,29 +12,33 @@ constexpr int kLastFactor = 1000;
 
 }  // namespace
 
-CDecNumber& DecFactorial(const CPiSource&, CDecNumber& result, CDecNumber x)
+template <class N>
+N FactorialOn(N x)
 {
     CWaitScope wait;
-    CDecNumber zero("0");
-    CDecNumber one("1");
-    if (x < zero) {
-        result = zero;
-        return result;
-    }
-    if (x == zero || x == one) {
-        result = one;
-        return result;
-    }
+    N zero("0");
+    N one("1");
+    if (x < zero)
+        return zero;
+    if (x == zero || x == one)
+        return one;
 
-    CDecNumber n = IntegerPart(x);
-    CDecNumber bound = n + one;
-    CDecNumber product = one;
-    CDecNumber b = one;
-    CDecNumber lastFactor(kLastFactor);
+    N n = IntegerPart(x);
+    N bound = n + one;
+    N product = one;
+    N b = one;
+    N lastFactor(kLastFactor);
     while (b < bound && b <= lastFactor) {
         product = product * b;
         b = b + one;
     }
-    result = product;
+    return product;
+}
+
+template CDecNumber FactorialOn(CDecNumber);
+
+CDecNumber& DecFactorial(const CPiSource&, CDecNumber& result, CDecNumber x)
+{
+    result = FactorialOn(x);
     return result;
 }

@@ -4,7 +4,9 @@
 // when it lies above 0.7. Every step is one operation of the engine, cut to
 // 999 digits, in a fixed order.
 #include "Elementary.h"
+#include "Generic.h"
 #include "Magnitude.h"
+#include "Series.h"
 #include "WaitCursor.h"
 
 namespace {
@@ -12,17 +14,16 @@ namespace {
 // Series arguments near 0.7 (0.714 after the arcsine's complement) shrink
 // their terms like 0.5^k: some 3,200 terms before they vanish at 999 digits.
 constexpr int kMaxTerms = 4000;
-// The unchanged-sum test is not trusted before this index.
-constexpr int kMinTerms = 10;
 
 // term_k = term_(k-1) * y^2 * (2k-1)^2 / (2k (2k+1)), one operation at a time.
-CDecNumber NextArcSinTerm(const CDecNumber& term, const CDecNumber& square, const CDecNumber& k)
+template <class N>
+N NextArcSinTerm(const N& term, const N& square, const N& k)
 {
-    CDecNumber two("2");
-    CDecNumber oddBelow = (two * k) - 1;
-    CDecNumber even = two * k;
-    CDecNumber oddAbove = even + 1;
-    CDecNumber next = term * square;
+    N two("2");
+    N oddBelow = (two * k) - 1;
+    N even = two * k;
+    N oddAbove = even + 1;
+    N next = term * square;
     next = next * oddBelow;
     next = next / even;
     next = next * oddBelow;
@@ -30,66 +31,78 @@ CDecNumber NextArcSinTerm(const CDecNumber& term, const CDecNumber& square, cons
     return next;
 }
 
-// y + y^3/6 + 3y^5/40 + ...
-CDecNumber ArcSinSeries(const CDecNumber& y)
-{
-    CDecNumber sum = y;
-    CDecNumber square = y * y;
-    CDecNumber term = y;
-    CDecNumber k(1);
-    for (int i = 0; i < kMaxTerms; ++i) {
-        CDecNumber previous = sum;
-        term = NextArcSinTerm(term, square, k);
-        sum = sum + term;
-        CDecNumber change = sum - previous;
-        if (change == 0) {
-            CDecNumber next = NextArcSinTerm(term, square, k + 1);
-            if (next == 0)
-                break;
-        }
-        k = k + 1;
-        if (sum == previous && i > kMinTerms)
-            break;
+// y + y^3/6 + 3y^5/40 + ...; a term below the sum's last digit leaves the
+// sum as it was, so the loop watches the sum's change.
+template <class N>
+class CArcSinTerms {
+public:
+    explicit CArcSinTerms(const N& y) : m_square(y * y), m_term(y), m_k(1) {}
+
+    N& Next()
+    {
+        m_term = NextArcSinTerm(m_term, m_square, m_k);
+        return m_term;
     }
-    return sum;
-}
+    bool FollowingVanishes()
+    {
+        N next = NextArcSinTerm(m_term, m_square, m_k + 1);
+        return next == 0;
+    }
+    void Advance() { m_k = m_k + 1; }
+
+private:
+    N m_square;
+    N m_term;
+    N m_k;
+};
+
+constexpr SeriesRule kArcSinRule = {kMaxTerms, Watch::Change, true};
 
 // x - x^3/3 + x^5/5 - ... The power is rebuilt from each cut term, so the
 // next term continues from the digits the quotient kept.
-CDecNumber ArcTanSeries(const CDecNumber& x)
-{
-    CDecNumber two("2");
-    CDecNumber sum = x;
-    CDecNumber square = x * x;
-    CDecNumber power = x;
-    CDecNumber k(1);
-    for (int i = 0; i < kMaxTerms; ++i) {
-        CDecNumber previous = sum;
-        power = power * square;
-        power = power * -1;
-        CDecNumber odd = (two * k) + 1;
-        CDecNumber term = power / odd;
-        sum = sum + term;
-        if (term == 0) {
-            CDecNumber next = ((power * square) * -1) / ((two * (k + 1)) + 1);
-            if (next == 0)
-                break;
-        }
-        k = k + 1;
-        power = term * odd;
-        if (sum == previous && i > kMinTerms)
-            break;
+template <class N>
+class CArcTanTerms {
+public:
+    explicit CArcTanTerms(const N& x) : m_two("2"), m_square(x * x), m_power(x), m_k(1) {}
+
+    N& Next()
+    {
+        m_power = m_power * m_square;
+        m_power = m_power * -1;
+        m_odd = (m_two * m_k) + 1;
+        m_term = m_power / m_odd;
+        return m_term;
     }
-    return sum;
-}
+    bool FollowingVanishes()
+    {
+        N next = ((m_power * m_square) * -1) / ((m_two * (m_k + 1)) + 1);
+        return next == 0;
+    }
+    void Advance()
+    {
+        m_k = m_k + 1;
+        m_power = m_term * m_odd;
+    }
+
+private:
+    N m_two;
+    N m_square;
+    N m_power;
+    N m_k;
+    N m_odd;
+    N m_term;
+};
+
+constexpr SeriesRule kArcTanRule = {kMaxTerms, Watch::Term, true};
 
 // Takes the sign off x: returns |x|, leaves x as |x| and sign as 1 or -1.
-CDecNumber TakeSign(CDecNumber& x, CDecNumber& sign)
+template <class N>
+N TakeSign(N& x, N& sign)
 {
-    CDecNumber a = Magnitude(x);
-    sign = CDecNumber(1);
+    N a = Magnitude(x);
+    sign = N(1);
     if (x < 0) {
-        sign = CDecNumber(-1);
+        sign = N(-1);
         x = a;
     }
     return a;
@@ -97,10 +110,11 @@ CDecNumber TakeSign(CDecNumber& x, CDecNumber& sign)
 
 // The last steps both inverse functions share: pi/2 minus the series when it
 // ran on the complementary argument, then the sign back, then the cut.
-CDecNumber FinishAngle(const CPiSource& wnd, CDecNumber sum, bool complement, const CDecNumber& sign)
+template <class N>
+N FinishAngle(const N& pi, N sum, bool complement, const N& sign)
 {
     if (complement) {
-        CDecNumber halfPi = wnd.m_numPi / CDecNumber("2");
+        N halfPi = pi / N("2");
         sum = halfPi - sum;
     }
     sum = sum * sign;
@@ -110,50 +124,51 @@ CDecNumber FinishAngle(const CPiSource& wnd, CDecNumber sum, bool complement, co
 
 }  // namespace
 
-CDecNumber& DecArcSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
+template <class N>
+N ArcSinOn(const N& pi, N x)
 {
     CWaitScope wait;
-    CDecNumber one("1");
-    CDecNumber bound("0.7");
+    N one("1");
+    N bound("0.7");
 
-    CDecNumber sign;
-    CDecNumber a = TakeSign(x, sign);
+    N sign;
+    N a = TakeSign(x, sign);
 
     // Beyond 0.7 the series would converge too slowly: take the complement
     // arcsin x = pi/2 - arcsin sqrt(1 - x^2).
     bool complement = false;
-    CDecNumber y = x;
+    N y = x;
     if (a > bound) {
-        CDecNumber square = x * x;
-        CDecNumber rest = one - square;
-        DecSqrt(wnd, y, rest);
+        N square = x * x;
+        N rest = one - square;
+        y = SqrtOn(rest);
         complement = true;
     }
 
-    result = FinishAngle(wnd, ArcSinSeries(y), complement, sign);
-    return result;
+    CArcSinTerms<N> terms(y);
+    return FinishAngle(pi, SumUntilSettled(terms, y, kArcSinRule), complement, sign);
 }
 
-CDecNumber& DecArcCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
+template <class N>
+N ArcCosOn(const N& pi, N x)
 {
     CWaitScope wait;
-    CDecNumber two("2");
-    CDecNumber halfPi = wnd.m_numPi / two;
-    CDecNumber arcSin;
-    DecArcSin(wnd, arcSin, x);
-    result = halfPi - arcSin;
-    return result;
+    N two("2");
+    N halfPi = pi / two;
+    N arcSin = ArcSinOn(pi, x);
+    return halfPi - arcSin;
 }
 
-CDecNumber& DecArcTan(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
+template <class N>
+N ArcTanOn(const N& pi, N x)
 {
     CWaitScope wait;
-    CDecNumber one("1");
-    CDecNumber two("2");
-    CDecNumber halvingBound("0.7");
+    N one("1");
+    N two("2");
+    N halvingBound("0.7");
 
-    CDecNumber sign;
-    CDecNumber a = TakeSign(x, sign);
+    N sign;
+    N a = TakeSign(x, sign);
 
     // Beyond 1: arctan x = pi/2 - arctan(1/x).
     bool complement = false;
@@ -166,18 +181,39 @@ CDecNumber& DecArcTan(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
     // arctan x = 2 arctan(x / (1 + sqrt(1 + x^2))).
     bool halved = false;
     if (x > halvingBound) {
-        CDecNumber t = x * x;
+        N t = x * x;
         t = one + t;
-        CDecNumber r;
-        DecSqrt(wnd, r, t);
+        N r = SqrtOn(t);
         r = one + r;
         x = x / r;
         halved = true;
     }
 
-    CDecNumber sum = ArcTanSeries(x);
+    CArcTanTerms<N> terms(x);
+    N sum = SumUntilSettled(terms, x, kArcTanRule);
     if (halved)
         sum = sum * two;
-    result = FinishAngle(wnd, sum, complement, sign);
+    return FinishAngle(pi, sum, complement, sign);
+}
+
+template CDecNumber ArcSinOn(const CDecNumber&, CDecNumber);
+template CDecNumber ArcCosOn(const CDecNumber&, CDecNumber);
+template CDecNumber ArcTanOn(const CDecNumber&, CDecNumber);
+
+CDecNumber& DecArcSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
+{
+    result = ArcSinOn(wnd.m_numPi, x);
+    return result;
+}
+
+CDecNumber& DecArcCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
+{
+    result = ArcCosOn(wnd.m_numPi, x);
+    return result;
+}
+
+CDecNumber& DecArcTan(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
+{
+    result = ArcTanOn(wnd.m_numPi, x);
     return result;
 }

@@ -2,9 +2,8 @@
 // when it is not negative, otherwise its product with -1.
 #pragma once
 
-#include "DecNumber.h"
-
-inline CDecNumber Magnitude(CDecNumber v)
+template <class N>
+N Magnitude(N v)
 {
     if (v >= 0)
         return v;

@@ -1,6 +1,7 @@
 // base ^ exponent: small whole exponents by repeated multiplication, every
 // other case through e^(exponent * ln base).
 #include "Elementary.h"
+#include "Generic.h"
 #include "Magnitude.h"
 #include "WaitCursor.h"
 
@@ -11,12 +12,13 @@ namespace {
 constexpr int kMaxMultipliedExponent = 100;
 
 // base^count by count multiplications in base order: ((1 * base) * base) ...
-CDecNumber MultiplyOut(const CDecNumber& base, const CDecNumber& count)
+template <class N>
+N MultiplyOut(const N& base, const N& count)
 {
-    CDecNumber one("1");
-    CDecNumber product = one;
-    CDecNumber k = one;
-    CDecNumber bound = count + one;
+    N one("1");
+    N product = one;
+    N k = one;
+    N bound = count + one;
     while (k < bound) {
         product = product * base;
         k = k + one;
@@ -25,80 +27,76 @@ CDecNumber MultiplyOut(const CDecNumber& base, const CDecNumber& count)
 }
 
 // e^(exponent * ln base) for base > 0.
-CDecNumber ThroughLogarithm(const CPiSource& wnd, const CDecNumber& base, const CDecNumber& exponent)
+template <class N>
+N ThroughLogarithm(const N& base, const N& exponent)
 {
-    CDecNumber logarithm;
-    DecLn(wnd, logarithm, base);
-    CDecNumber scaled = exponent * logarithm;
-    CDecNumber power;
-    DecExp(wnd, power, scaled);
-    return power;
+    N logarithm = LnOn(base);
+    N scaled = exponent * logarithm;
+    return ExpOn(scaled);
 }
 
 // A whole exponent is one whose fraction is below 10^-100 in magnitude.
-bool IsWhole(const CDecNumber& fraction)
+template <class N>
+bool IsWhole(const N& fraction)
 {
-    CDecNumber eps(kPowIntEps);
+    N eps(kPowIntEps);
     return Magnitude(fraction) < eps;
 }
 
 // IntegerPart cuts its argument in place; it works on a copy so that the
 // exponent keeps its fraction for the logarithm route.
-CDecNumber WholePartOf(CDecNumber value)
+template <class N>
+N WholePartOf(N value)
 {
     return IntegerPart(value);
 }
 
 }  // namespace
 
-CDecNumber& DecPow(const CPiSource& wnd, CDecNumber& result, CDecNumber base, CDecNumber exponent)
+template <class N>
+N PowOn(N base, N exponent)
 {
     CWaitScope wait;
-    CDecNumber zero("0");
-    CDecNumber one("1");
+    N zero("0");
+    N one("1");
 
-    if (base == zero) {
-        result = exponent == zero ? one : zero;
-        return result;
-    }
+    if (base == zero)
+        return exponent == zero ? one : zero;
 
     if (base < zero) {
         // Only a whole exponent gives a real power: |base|^a, with the sign
         // of (-1)^a from the parity of a.
-        CDecNumber whole = WholePartOf(exponent);
-        CDecNumber fraction = exponent - whole;
-        if (!IsWhole(fraction)) {
-            result = zero;
-            return result;
-        }
-        CDecNumber logarithm;
-        DecLn(wnd, logarithm, Magnitude(base));
-        CDecNumber scaled = whole * logarithm;
-        CDecNumber power;
-        DecExp(wnd, power, scaled);
-        CDecNumber half = whole / CDecNumber("2");
-        CDecNumber even = IntegerPart(half) * 2;
-        result = even == whole ? power : power * -1;
-        return result;
+        N whole = WholePartOf(exponent);
+        N fraction = exponent - whole;
+        if (!IsWhole(fraction))
+            return zero;
+        N logarithm = LnOn(Magnitude(base));
+        N scaled = whole * logarithm;
+        N power = ExpOn(scaled);
+        N half = whole / N("2");
+        N even = IntegerPart(half) * 2;
+        return even == whole ? power : power * -1;
     }
 
-    CDecNumber whole = WholePartOf(exponent);
-    CDecNumber fraction = exponent - whole;
+    N whole = WholePartOf(exponent);
+    N fraction = exponent - whole;
     if (IsWhole(fraction)) {
-        if (whole > zero && whole <= kMaxMultipliedExponent) {
-            result = MultiplyOut(base, whole);
-            return result;
-        }
-        if (whole == zero) {
-            result = one;
-            return result;
-        }
+        if (whole > zero && whole <= kMaxMultipliedExponent)
+            return MultiplyOut(base, whole);
+        if (whole == zero)
+            return one;
         if (whole < zero && whole >= -kMaxMultipliedExponent) {
-            CDecNumber product = MultiplyOut(base, Magnitude(whole));
-            result = one / product;
-            return result;
+            N product = MultiplyOut(base, Magnitude(whole));
+            return one / product;
         }
     }
-    result = ThroughLogarithm(wnd, base, exponent);
+    return ThroughLogarithm(base, exponent);
+}
+
+template CDecNumber PowOn(CDecNumber, CDecNumber);
+
+CDecNumber& DecPow(const CPiSource&, CDecNumber& result, CDecNumber base, CDecNumber exponent)
+{
+    result = PowOn(base, exponent);
     return result;
 }

@@ -1,5 +1,6 @@
 // Square root by Newton's (Heron's) iteration in the 999-digit arithmetic.
 #include "Elementary.h"
+#include "Generic.h"
 #include "Magnitude.h"
 #include "WaitCursor.h"
 
@@ -15,36 +16,40 @@ constexpr int kMinIterations = 10;
 
 }  // namespace
 
-CDecNumber& DecSqrt(const CPiSource&, CDecNumber& result, CDecNumber x)
+template <class N>
+N SqrtOn(N x)
 {
     CWaitScope wait;
-    CDecNumber zero("0");
-    CDecNumber one("1");
-    CDecNumber two("2");
+    N zero("0");
+    N one("1");
+    N two("2");
 
-    if (x < zero || x == zero) {
-        result = zero;
-        return result;
-    }
-    if (x == one) {
-        result = one;
-        return result;
-    }
+    if (x < zero || x == zero)
+        return zero;
+    if (x == one)
+        return one;
     x.CutDigits();
 
-    CDecNumber estimate = one;
+    N estimate = one;
     if (x > one)
         estimate = x / two;
     for (int i = 0; i < kMaxIterations; ++i) {
-        CDecNumber previous = estimate;
-        CDecNumber quotient = x / estimate;
-        CDecNumber sum = estimate + quotient;
+        N previous = estimate;
+        N quotient = x / estimate;
+        N sum = estimate + quotient;
         estimate = sum / two;
-        CDecNumber step = Magnitude(estimate - previous);
+        N step = Magnitude(estimate - previous);
         if (i >= kMinIterations && step == zero)
             break;
     }
     estimate.CutDigits();
-    result = estimate;
+    return estimate;
+}
+
+template CDecNumber SqrtOn(CDecNumber);
+
+CDecNumber& DecSqrt(const CPiSource&, CDecNumber& result, CDecNumber x)
+{
+    result = SqrtOn(x);
     return result;
 }

@@ -2,97 +2,128 @@
 // multiples of 2 pi. Every step is one operation of the engine, cut to 999
 // digits, in a fixed order: another grouping would give other last digits.
 #include "Elementary.h"
+#include "Generic.h"
 #include "Magnitude.h"
+#include "Series.h"
 #include "WaitCursor.h"
 
 namespace {
 
-constexpr int kMaxTerms = 4000;
-
-enum class Series { Sine, Cosine };
+enum class Kind { Sine, Cosine };
 
 // The factor 2k(2k+1) of the sine series or 2k(2k-1) of the cosine series,
 // with m = 2k.
-CDecNumber TermDivisor(Series series, const CDecNumber& m)
+template <class N>
+N TermDivisor(Kind kind, const N& m)
 {
-    CDecNumber neighbour = series == Series::Sine ? m + 1 : m - 1;
+    N neighbour = kind == Kind::Sine ? m + 1 : m - 1;
     return m * neighbour;
 }
 
 // 1 - y^2/3! + y^4/5! - ... for the sine (to be multiplied by y), or
-// 1 - y^2/2! + y^4/4! - ... for the cosine. Ends when the sum stands still
-// and the next term has vanished in the arithmetic, or at the cap.
-CDecNumber SumSeries(Series series, const CDecNumber& y)
-{
-    CDecNumber sum(1);
-    CDecNumber term(1);
-    CDecNumber square = y * y;
-    CDecNumber two(2);
-    CDecNumber minusOne(-1);
-    CDecNumber k(1);
+// 1 - y^2/2! + y^4/4! - ... for the cosine: each term is the one before
+// times -y^2 / (2k(2k+1)) or -y^2 / (2k(2k-1)).
+template <class N>
+class CTaylorTerms {
+public:
+    CTaylorTerms(Kind kind, const N& y) : m_kind(kind), m_square(y * y), m_term(1), m_two(2), m_minusOne(-1), m_k(1) {}
 
-    for (int i = 0; i < kMaxTerms; ++i) {
-        CDecNumber previous = sum;
-        CDecNumber m = two * k;
-        CDecNumber divisor = TermDivisor(series, m);
-        CDecNumber factor = minusOne * square;
+    N& Next()
+    {
+        N m = m_two * m_k;
+        N divisor = TermDivisor(m_kind, m);
+        N factor = m_minusOne * m_square;
         factor = factor / divisor;
-        term = term * factor;
-        sum = sum + term;
-
-        // An unchanged sum alone does not end the series: the next term
-        // must have vanished too.
-        CDecNumber change = sum - previous;
-        if (change == 0) {
-            CDecNumber n = two * (k + 1);
-            CDecNumber nextDivisor = TermDivisor(series, n);
-            CDecNumber next = term * ((minusOne * square) / nextDivisor);
-            if (next == 0)
-                break;
-        }
-        k = k + 1;
+        m_term = m_term * factor;
+        return m_term;
     }
-    return sum;
+    bool FollowingVanishes()
+    {
+        N n = m_two * (m_k + 1);
+        N nextDivisor = TermDivisor(m_kind, n);
+        N next = m_term * ((m_minusOne * m_square) / nextDivisor);
+        return next == 0;
+    }
+    void Advance() { m_k = m_k + 1; }
+
+private:
+    Kind m_kind;
+    N m_square;
+    N m_term;
+    N m_two;
+    N m_minusOne;
+    N m_k;
+};
+
+// An unchanged sum alone does not end these series: the next term must have
+// vanished in the arithmetic too. A reduced angle is below 2 pi, so they
+// settle within a few hundred terms.
+constexpr SeriesRule kTaylorRule = {4000, Watch::Change, false};
+
+template <class N>
+N SumTaylor(Kind kind, const N& y)
+{
+    CTaylorTerms<N> terms(kind, y);
+    return SumUntilSettled(terms, N(1), kTaylorRule);
 }
 
 }  // namespace
 
+template <class N>
+N ReduceAngleOn(N x, N m)
+{
+    if (x == 0 || m == 0)
+        return N(0);
+    N modulus = Magnitude(m);
+    N turns = Magnitude(x / m);
+    N wholeTurns = IntegerPart(turns);
+    N removed = wholeTurns * modulus;
+    if (x > 0)
+        return x - removed;
+    return x + removed;
+}
+
+template <class N>
+N SinOn(const N& pi, N x)
+{
+    CWaitScope wait;
+    N twoPi = pi * 2;
+    N y = ReduceAngleOn(x, twoPi);
+    N sum = SumTaylor(Kind::Sine, y);
+    N result = y * sum;
+    result.CutDigits();
+    return result;
+}
+
+template <class N>
+N CosOn(const N& pi, N x)
+{
+    CWaitScope wait;
+    N twoPi = pi * 2;
+    N y = ReduceAngleOn(x, twoPi);
+    N result = SumTaylor(Kind::Cosine, y);
+    result.CutDigits();
+    return result;
+}
+
+template CDecNumber ReduceAngleOn(CDecNumber, CDecNumber);
+template CDecNumber SinOn(const CDecNumber&, CDecNumber);
+template CDecNumber CosOn(const CDecNumber&, CDecNumber);
+
 CDecNumber& DecReduceAngle(CDecNumber& result, CDecNumber x, CDecNumber m)
 {
-    if (x == 0 || m == 0) {
-        result = CDecNumber(0);
-        return result;
-    }
-    CDecNumber modulus = Magnitude(m);
-    CDecNumber turns = Magnitude(x / m);
-    CDecNumber wholeTurns = IntegerPart(turns);
-    CDecNumber removed = wholeTurns * modulus;
-    if (x > 0)
-        result = x - removed;
-    else
-        result = x + removed;
+    result = ReduceAngleOn(x, m);
     return result;
 }
 
 CDecNumber& DecSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
-    CWaitScope wait;
-    CDecNumber twoPi = wnd.m_numPi * 2;
-    CDecNumber y;
-    DecReduceAngle(y, x, twoPi);
-    CDecNumber sum = SumSeries(Series::Sine, y);
-    result = y * sum;
-    result.CutDigits();
+    result = SinOn(wnd.m_numPi, x);
     return result;
 }
 
 CDecNumber& DecCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
-    CWaitScope wait;
-    CDecNumber twoPi = wnd.m_numPi * 2;
-    CDecNumber y;
-    DecReduceAngle(y, x, twoPi);
-    result = SumSeries(Series::Cosine, y);
-    result.CutDigits();
+    result = CosOn(wnd.m_numPi, x);
     return result;
 }
