@@ -5,8 +5,8 @@
 kelvane_lib_dir=${BASH_SOURCE[0]%/*}
 [ "$kelvane_lib_dir" = "${BASH_SOURCE[0]}" ] && kelvane_lib_dir=.
 kelvane_caller_dir=$PWD
-builtin cd -P "$kelvane_lib_dir/.." && KELVANE_ROOT=$PWD
-builtin cd "$kelvane_caller_dir" || exit 1
+CDPATH= builtin cd -P "$kelvane_lib_dir/.." >/dev/null && KELVANE_ROOT=$PWD
+CDPATH= builtin cd "$kelvane_caller_dir" >/dev/null || exit 1
 unset kelvane_lib_dir kelvane_caller_dir
 KELVANE_BUILD=${KELVANE_BUILD:-$KELVANE_ROOT/build}
 
