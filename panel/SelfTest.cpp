@@ -5,14 +5,9 @@
 
 #include "CalculatorPanel.h"
 #include "WaitCursor.h"
+#include "resource.h"
 
 namespace {
-
-constexpr int kTestAdd = 1000;
-constexpr int kTestSubtract = 1002;
-constexpr int kTestMultiply = 1005;
-constexpr int kTestDivide = 1006;
-constexpr int kTestSquareRoot = 1007;
 
 // Assignment from a field's text. A field can hold any length; its first
 // kPasteMaxChars characters already exceed a number's longest text, so the
@@ -82,11 +77,11 @@ CDecNumber SquareRootSteps(const CDecNumber& s, int n) {
 CDecNumber CCalculatorPanel::SelfTest(int commandId, const char* a, const char* b, const char* count) {
     CDecNumber x = FromField(a);
     switch (commandId) {
-        case kTestAdd: x = x + FromField(b); break;
-        case kTestSubtract: x = x - FromField(b); break;
-        case kTestMultiply: x = x * FromField(b); break;
-        case kTestDivide: x = x / FromField(b); break;
-        case kTestSquareRoot: {
+        case IDC_TEST_ADD: x = x + FromField(b); break;
+        case IDC_TEST_SUBTRACT: x = x - FromField(b); break;
+        case IDC_TEST_MULTIPLY: x = x * FromField(b); break;
+        case IDC_TEST_DIVIDE: x = x / FromField(b); break;
+        case IDC_TEST_ROOT: {
             CWaitScope wait;
             x = SquareRootSteps(x, ReadStepCount(count));
             break;
