@@ -11,6 +11,7 @@
 // that is no key, a refused paste or a bad option.
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -119,12 +120,17 @@ bool PressOne(CCalculatorPanel& panel, const CTextDisplay& display, std::string_
 }
 
 // Splits every string before any key is pressed; false, with a message,
-// when one holds a part that is no key.
+// when one holds a part that is no key (a word such as --trce that looks
+// like an option is named as one).
 bool SplitAll(const std::vector<std::string>& strings, std::vector<std::string_view>& keys) {
     for (const std::string& text : strings) {
         std::string_view unknown;
         if (!SplitKeys(text, keys, unknown)) {
-            ReportUnknown(unknown);
+            if (text.size() > 1 && text[0] == '-' && std::isalpha(static_cast<unsigned char>(text[text[1] == '-' ? 2 : 1])))
+                std::fprintf(stderr, "kelvane: unknown option '%s'; --help lists the options\n",
+                             EscapeForMessage(text).c_str());
+            else
+                ReportUnknown(unknown);
             return false;
         }
     }

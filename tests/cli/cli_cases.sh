@@ -93,6 +93,12 @@ CASES
     [ "$rc" -eq 2 ] || fail "exit $rc for 1+banana2"
     [ ! -s "$tmp/out" ] || fail "stdout not empty for 1+banana2"
     grep -q "unknown key 'banana'" "$tmp/err" || fail "the unknown part is not named: $(cat "$tmp/err")"
+    for option in --trce -x; do
+        "$cli" "$option" 1 >"$tmp/out" 2>"$tmp/err" </dev/null
+        [ $? -eq 2 ] || fail "$option: not refused"
+        grep -q "unknown option '$option'" "$tmp/err" || fail "$option: $(cat "$tmp/err")"
+    done
+    expect_out -3 '-5+2='   # a compact string that begins with the minus button
     ;;
 nul_and_escapes)
     printf '9\0xyz + 1 =' | "$cli" >"$tmp/out" 2>"$tmp/err"
