@@ -73,4 +73,26 @@ type_keys Up Up Enter                   # two lines back in the kept history: 5*
 expect_line 150 "Up Up in a new session"
 type_keys quit Enter
 expect_line "session ended" "quit"
+
+# The history file stays capped: a long one is cut to its last lines.
+{
+    echo _HiStOrY_V2_
+    i=1
+    while [ $i -le 1500 ]; do
+        echo "$i+1="
+        i=$((i + 1))
+    done
+} >"$tmp/data/kelvane/history"
+start
+expect_line ">" "starting with a long history"
+type_keys Up Enter                      # the newest of the old lines
+expect_line 1501 "Up after a long history"
+type_keys '2*3=' Enter
+expect_line 6 "2*3="
+type_keys C-d
+expect_line "session ended" "Ctrl-D"
+lines=$(wc -l <"$tmp/data/kelvane/history")
+[ "$lines" -le 1001 ] || fail "the history file has $lines lines"
+[ "$(tail -n 1 "$tmp/data/kelvane/history")" = '2*3=' ] || fail "the last line is not the newest"
+grep -qx '1500+1=' "$tmp/data/kelvane/history" || fail "recent old lines were dropped"
 echo "ok: terminal"
