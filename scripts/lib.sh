@@ -34,7 +34,8 @@ ensure_packages() {
 # A successful build leaves a stamp in its tree, DIR/.built-TARGET
 # ("all" when it built everything), dated when the build began.
 # build_is_current DIR [TARGET] is true when such a stamp is newer than every
-# file and folder of the repository (build folders and .git aside): no
+# file and folder of the repository (build folders, .git and documents
+# aside): no
 # source was edited, added, removed or renamed since. ./kelvane asks it
 # before every command, so it starts no process at all (no dpkg, no CMake,
 # not even find); a folder's time changes when an entry in it comes or goes,
@@ -48,12 +49,13 @@ build_is_current() {
     return 1
 }
 
-# True when an entry under FOLDER, build folders and .git left out, is newer
-# than STAMP. Usage: newer_than_stamp FOLDER STAMP
+# True when an entry under FOLDER, build folders, .git, *.md and docs/ left
+# out, is newer than STAMP. Usage: newer_than_stamp FOLDER STAMP
 newer_than_stamp() {
     local entry
     for entry in "$1"/* "$1"/.[!.]*; do
         [[ $entry == "$KELVANE_ROOT/build" || $entry == "$KELVANE_BUILD" || ${entry##*/} == .git ]] && continue
+        [[ $entry == *.md || $entry == "$KELVANE_ROOT/docs" ]] && continue  # documents build nothing
         [[ -e $entry || -L $entry ]] || continue  # an unmatched pattern
         [[ $entry -nt $2 ]] && return 0
         [[ -d $entry && ! -L $entry ]] && newer_than_stamp "$entry" "$2" && return 0

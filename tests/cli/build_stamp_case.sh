@@ -1,7 +1,8 @@
 #!/bin/bash
 # The start-up check of ./kelvane (build_is_current in scripts/lib.sh): a
 # build stays current until a source is edited, added, removed or renamed,
-# in any folder; changes in the build folder and in .git do not count.
+# in any folder; changes in the build folder, in .git and in documents do
+# not count.
 # Usage: build_stamp_case.sh PATH-TO-scripts/lib.sh
 set -u
 lib=$1
@@ -12,9 +13,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # A small repository of old files, the library sourced from inside it.
 make_tree() {
     rm -rf "$tmp/repo"
-    mkdir -p "$tmp/repo/scripts" "$tmp/repo/engine/deep" "$tmp/repo/build/native" "$tmp/repo/.git"
+    mkdir -p "$tmp/repo/scripts" "$tmp/repo/engine/deep" "$tmp/repo/docs" "$tmp/repo/build/native" "$tmp/repo/.git"
     cp "$lib" "$tmp/repo/scripts/lib.sh"
-    for f in CMakeLists.txt engine/a.cpp engine/deep/b.h .clang-format .git/index build/native/x.o; do
+    for f in CMakeLists.txt README.md engine/NOTES.md engine/a.cpp engine/deep/b.h docs/guide.txt .clang-format .git/index build/native/x.o; do
         echo old >"$tmp/repo/$f"
     done
     find "$tmp/repo" -exec touch -d '2020-01-01' {} +
@@ -45,6 +46,8 @@ echo new >.clang-format|no
 echo new >build/native/x.o; mkdir build/sanitize|yes
 echo new >.git/index; echo new >.git/HEAD|yes
 touch -d 2020-06-01 engine/a.cpp|yes
+echo new >README.md; echo new >engine/NOTES.md|yes
+echo new >docs/guide.txt; echo new >docs/other.txt|yes
 CASES
 
 make_tree
