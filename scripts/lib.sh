@@ -9,6 +9,7 @@ CDPATH= builtin cd -P "$kelvane_lib_dir/.." >/dev/null && KELVANE_ROOT=$PWD
 CDPATH= builtin cd "$kelvane_caller_dir" >/dev/null || exit 1
 unset kelvane_lib_dir kelvane_caller_dir
 KELVANE_BUILD=${KELVANE_BUILD:-$KELVANE_ROOT/build}
+[[ $KELVANE_BUILD == /* ]] || KELVANE_BUILD=$PWD/$KELVANE_BUILD
 
 # Debian packages each kind of build needs.
 NATIVE_PACKAGES="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libmpfr-dev bc clang libclang-rt-14-dev libedit-dev tmux man-db"
