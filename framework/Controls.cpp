@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "WideText.h"
+
 void CSliderCtrl::SetRange(int minimum, int maximum, BOOL redraw)
 {
     SendMessage(TBM_SETRANGEMIN, FALSE, minimum);
@@ -18,10 +20,11 @@ int CSliderCtrl::GetPos() const
 
 int CTabCtrl::InsertItem(int index, const char* text)
 {
-    TCITEMA item = {};
+    std::wstring wide = Widen(text);
+    TCITEMW item = {};
     item.mask = TCIF_TEXT;
-    item.pszText = const_cast<char*>(text);
-    return static_cast<int>(SendMessage(TCM_INSERTITEMA, index, reinterpret_cast<LPARAM>(&item)));
+    item.pszText = &wide[0];
+    return static_cast<int>(SendMessage(TCM_INSERTITEMW, index, reinterpret_cast<LPARAM>(&item)));
 }
 
 int CTabCtrl::GetCurSel() const
@@ -37,9 +40,9 @@ int CTabCtrl::GetItemCount() const
 BOOL CToolTipCtrl::Create(CWnd* parent)
 {
     HWND owner = parent != nullptr ? parent->m_hWnd : nullptr;
-    m_hWnd = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+    m_hWnd = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                             owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+                             owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     return m_hWnd != nullptr;
 }
 

@@ -21,7 +21,7 @@ public:
 
 class CTabCtrl : public CWnd {
 public:
-    // Inserts a text-only item; returns its index or -1.
+    // Inserts a text-only item (UTF-8 text); returns its index or -1.
     int InsertItem(int index, const char* text);
     int GetCurSel() const;
     int GetItemCount() const;

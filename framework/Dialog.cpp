@@ -23,7 +23,7 @@ CDialog::~CDialog()
     if (m_hWnd != nullptr && IsWindow(m_hWnd)) {
         HWND hWnd = m_hWnd;
         DetachPermanent();
-        SetWindowLongPtrA(hWnd, DWLP_USER, 0);
+        SetWindowLongPtrW(hWnd, DWLP_USER, 0);
         DestroyWindow(hWnd);
     }
 }
@@ -39,7 +39,7 @@ HWND CDialog::FindOwner() const
     if (owner == nullptr || !IsWindow(owner))
         return nullptr;
     // A dialog is owned by a top-level window, never by a control.
-    while (GetWindowLongA(owner, GWL_STYLE) & WS_CHILD)
+    while (GetWindowLongW(owner, GWL_STYLE) & WS_CHILD)
         owner = GetParent(owner);
     return owner;
 }
@@ -56,7 +56,7 @@ INT_PTR CDialog::DoModal()
     m_modal = true;
     m_endModal = false;
     m_modalResult = -1;
-    HWND hWnd = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_templateId), owner, DialogProc,
+    HWND hWnd = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_templateId), owner, DialogProc,
                                    reinterpret_cast<LPARAM>(this));
     if (hWnd != nullptr && !m_endModal) {
         if (!IsWindowVisible(hWnd))
@@ -81,7 +81,7 @@ void CDialog::RunModalLoop()
 {
     MSG msg;
     while (!m_endModal) {
-        BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got == -1)
             break;
         if (got == 0) {
@@ -91,7 +91,7 @@ void CDialog::RunModalLoop()
         }
         if (!PreTranslateForApp(&msg)) {
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            DispatchMessageW(&msg);
         }
     }
 }
@@ -102,7 +102,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
     m_pParent = parent;
     m_modal = false;
     HWND owner = parent != nullptr ? parent->m_hWnd : nullptr;
-    HWND hWnd = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), owner, DialogProc,
+    HWND hWnd = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId), owner, DialogProc,
                                    reinterpret_cast<LPARAM>(this));
     return hWnd != nullptr;
 }
@@ -115,7 +115,7 @@ void CDialog::EndDialog(int result)
         // EndDialog may run inside a message sent from another thread,
         // which GetMessage handles without returning: wake the loop.
         if (m_hWnd != nullptr)
-            PostMessageA(m_hWnd, WM_NULL, 0, 0);
+            PostMessageW(m_hWnd, WM_NULL, 0, 0);
     } else if (m_hWnd != nullptr) {
         DestroyWindow(m_hWnd);
     }
@@ -151,9 +151,9 @@ LRESULT CDialog::OnEndSession(WPARAM ending, LPARAM)
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
     // A child page leaves keyboard navigation to the dialog that holds it.
-    if (m_hWnd == nullptr || (GetWindowLongA(m_hWnd, GWL_STYLE) & WS_CHILD))
+    if (m_hWnd == nullptr || (GetWindowLongW(m_hWnd, GWL_STYLE) & WS_CHILD))
         return FALSE;
-    return IsDialogMessageA(m_hWnd, pMsg);
+    return IsDialogMessageW(m_hWnd, pMsg);
 }
 
 bool CDialog::CallEntry(const MessageMapEntry& entry, UINT message, WPARAM wParam, LPARAM lParam,
@@ -221,16 +221,16 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
 {
     if (message == WM_INITDIALOG) {
         auto dialog = reinterpret_cast<CDialog*>(lParam);
-        SetWindowLongPtrA(hWnd, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
+        SetWindowLongPtrW(hWnd, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
         dialog->AttachPermanent(hWnd);
         return dialog->OnInitDialog();
     }
-    auto dialog = reinterpret_cast<CDialog*>(GetWindowLongPtrA(hWnd, DWLP_USER));
+    auto dialog = reinterpret_cast<CDialog*>(GetWindowLongPtrW(hWnd, DWLP_USER));
     if (dialog == nullptr)
         return FALSE;  // messages before WM_INITDIALOG (WM_SETFONT) go to the dialog manager
     if (message == WM_NCDESTROY) {
         dialog->DetachPermanent();
-        SetWindowLongPtrA(hWnd, DWLP_USER, 0);
+        SetWindowLongPtrW(hWnd, DWLP_USER, 0);
         return FALSE;
     }
 
@@ -247,6 +247,6 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
         return FALSE;
     if (ReturnsResultDirectly(message))
         return static_cast<INT_PTR>(result);
-    SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, result);
+    SetWindowLongPtrW(hWnd, DWLP_MSGRESULT, result);
     return TRUE;
 }

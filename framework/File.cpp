@@ -1,5 +1,7 @@
 #include "File.h"
 
+#include "WideText.h"
+
 BOOL CFile::Open(const char* path, UINT flags)
 {
     Close();
@@ -9,7 +11,7 @@ BOOL CFile::Open(const char* path, UINT flags)
     else if ((flags & 0x3) == modeReadWrite)
         access = GENERIC_READ | GENERIC_WRITE;
     DWORD disposition = (flags & modeCreate) ? CREATE_ALWAYS : OPEN_EXISTING;
-    m_hFile = CreateFileA(path, access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    m_hFile = CreateFileW(Widen(path).c_str(), access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     return IsOpen();
 }
 
@@ -45,4 +47,30 @@ void CFile::Close()
         CloseHandle(m_hFile);
         m_hFile = INVALID_HANDLE_VALUE;
     }
+}
+
+BOOL WriteWholeFile(const char* path, const void* data, UINT count)
+{
+    std::wstring target = Widen(path);
+    std::wstring fresh = target + L".new";
+    // A file left by an earlier failed run goes first: CREATE_NEW must not
+    // open something that is already there (a link would be written through).
+    DeleteFileW(fresh.c_str());
+    HANDLE file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return FALSE;
+    auto bytes = static_cast<const char*>(data);
+    UINT total = 0;
+    while (total < count) {
+        DWORD put = 0;
+        if (!WriteFile(file, bytes + total, count - total, &put, nullptr) || put == 0)
+            break;
+        total += put;
+    }
+    bool written = total == count && FlushFileBuffers(file);
+    CloseHandle(file);
+    if (written && MoveFileExW(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return TRUE;
+    DeleteFileW(fresh.c_str());
+    return FALSE;
 }

@@ -1,4 +1,4 @@
-// CFile: a binary file through the Win32 file functions (ANSI paths).
+// CFile: a binary file through the Win32 file functions; paths are UTF-8.
 #pragma once
 
 #include <windows.h>
@@ -30,3 +30,10 @@ public:
 private:
     HANDLE m_hFile = INVALID_HANDLE_VALUE;
 };
+
+// Writes count bytes as the whole new content of path: first into a fresh
+// file beside it ("<path>.new"), flushed, then moved over path in one step.
+// A crash or a full disk leaves the old file whole, and a link named path
+// is replaced, not written through. FALSE (and no file left behind) when
+// any step fails.
+BOOL WriteWholeFile(const char* path, const void* data, UINT count);

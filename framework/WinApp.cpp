@@ -35,10 +35,10 @@ BOOL CWinApp::InitInstance()
 int CWinApp::Run()
 {
     MSG msg = {};
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (!PreTranslateMessage(&msg)) {
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            DispatchMessageW(&msg);
         }
     }
     ExitInstance();
@@ -64,7 +64,7 @@ BOOL CWinApp::WalkPreTranslateTree(MSG* pMsg)
             if (wnd->PreTranslateMessage(pMsg))
                 return TRUE;
         }
-        if (!(GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD))
+        if (!(GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD))
             break;
         hWnd = GetParent(hWnd);
     }
@@ -74,7 +74,7 @@ BOOL CWinApp::WalkPreTranslateTree(MSG* pMsg)
 void CWinApp::BeginWaitCursor()
 {
     if (m_waitCursorDepth++ == 0)
-        m_hcurRestore = SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
+        m_hcurRestore = SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
 }
 
 void CWinApp::EndWaitCursor()
@@ -82,7 +82,7 @@ void CWinApp::EndWaitCursor()
     if (m_waitCursorDepth == 0)
         return;  // an End without its Begin changes nothing
     if (--m_waitCursorDepth == 0) {
-        SetCursor(m_hcurRestore != nullptr ? m_hcurRestore : LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
+        SetCursor(m_hcurRestore != nullptr ? m_hcurRestore : LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
         m_hcurRestore = nullptr;
     }
 }

@@ -1,27 +1,31 @@
 #include "Wnd.h"
 
+#include <vector>
+
+#include "WideText.h"
+
 namespace {
 // The window property that holds the CWnd of one of our windows.
-const char kObjectProperty[] = "KelvaneCWnd";
+const wchar_t kObjectProperty[] = L"KelvaneCWnd";
 }  // namespace
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
     if (hWnd == nullptr)
         return nullptr;
-    return static_cast<CWnd*>(GetPropA(hWnd, kObjectProperty));
+    return static_cast<CWnd*>(GetPropW(hWnd, kObjectProperty));
 }
 
 void CWnd::AttachPermanent(HWND hWnd)
 {
     m_hWnd = hWnd;
-    SetPropA(hWnd, kObjectProperty, this);
+    SetPropW(hWnd, kObjectProperty, this);
 }
 
 void CWnd::DetachPermanent()
 {
     if (m_hWnd != nullptr)
-        RemovePropA(m_hWnd, kObjectProperty);
+        RemovePropW(m_hWnd, kObjectProperty);
     m_hWnd = nullptr;
 }
 
@@ -32,31 +36,29 @@ BOOL CWnd::PreTranslateMessage(MSG*)
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
 {
-    return ::SendMessageA(m_hWnd, message, wParam, lParam);
+    return ::SendMessageW(m_hWnd, message, wParam, lParam);
 }
 
 void CWnd::SetWindowText(const char* text)
 {
-    ::SetWindowTextA(m_hWnd, text);
+    ::SetWindowTextW(m_hWnd, Widen(text).c_str());
+}
+
+std::string CWnd::GetWindowText() const
+{
+    int length = ::GetWindowTextLengthW(m_hWnd);
+    if (length <= 0)
+        return std::string();
+    std::vector<wchar_t> text(static_cast<size_t>(length) + 1);
+    int got = ::GetWindowTextW(m_hWnd, text.data(), static_cast<int>(text.size()));
+    return Narrow(text.data(), got > 0 ? got : 0);
 }
 
 int CWnd::GetWindowText(char* buffer, int size) const
 {
     if (size <= 0)
         return 0;
-    buffer[0] = '\0';
-    int length = ::GetWindowTextA(m_hWnd, buffer, size);
-    if (length < 0)
-        length = 0;
-    if (length > size - 1)
-        length = size - 1;
-    buffer[length] = '\0';
-    return length;
-}
-
-int CWnd::GetWindowTextLength() const
-{
-    return ::GetWindowTextLengthA(m_hWnd);
+    return static_cast<int>(CopyUtf8Prefix(GetWindowText(), buffer, static_cast<size_t>(size)));
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow)

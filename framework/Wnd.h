@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 class CWnd {
 public:
     CWnd() = default;
@@ -24,10 +26,12 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // Texts are UTF-8 here and pass to and from the window as UTF-16.
     void SetWindowText(const char* text);
-    // Copies the text into buffer (always terminated); returns its length.
+    std::string GetWindowText() const;
+    // Copies the text into buffer (always terminated, never a character cut
+    // in two); returns its length in bytes.
     int GetWindowText(char* buffer, int size) const;
-    int GetWindowTextLength() const;
     BOOL ShowWindow(int nCmdShow);
     BOOL IsIconic() const;
     void GetClientRect(RECT* rect) const;

@@ -8,8 +8,6 @@
 namespace {
 constexpr UINT_PTR kValueTimer = 1;
 constexpr UINT kValueTimerPeriodMs = 100;
-constexpr int kMinPrecision = 1;
-constexpr int kMaxPrecision = 100;
 }  // namespace
 
 COP1sqr g_pageRootPrecision;
@@ -34,10 +32,11 @@ BOOL COP1sqr::OnInitDialog()
     m_toolTip.Create(this);
     m_toolTip.Activate(TRUE);
 
-    m_sliderPrecision.SetRange(kMinPrecision, kMaxPrecision, TRUE);
+    m_sliderPrecision.SetRange(kMinRootPrecision, kMaxRootPrecision, TRUE);
     SetTimer(m_hWnd, kValueTimer, kValueTimerPeriodMs, nullptr);
-    // The slider clamps a stored setting outside 1..100 to its nearest end.
-    m_sliderPrecision.SetPos(g_nRootPrecision);
+    // A stored setting outside 1..100 stands at the nearest end, the value
+    // that is also written back at exit.
+    m_sliderPrecision.SetPos(RootPrecisionInUse());
     return TRUE;
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program icon Kelvane.ico (32x32 and 16x16, 32-bit with alpha):
+"""Draws the program icon Kelvane.ico (16 to 64 pixels, one image for each
+size a display scale from 100% to 200% asks for, 32-bit with alpha):
 a calculator body with a display strip and a grid of keys, the equals key
 in orange. Run it again after changing the drawing; commit the .ico."""
 import struct
@@ -54,10 +55,11 @@ def dib(size):
 
 
 def main(path):
-    images = [dib(32), dib(16)]
+    sizes = (64, 48, 40, 32, 24, 20, 16)
+    images = [dib(size) for size in sizes]
     out = struct.pack('<HHH', 0, 1, len(images))
     offset = 6 + 16 * len(images)
-    for size, data in zip((32, 16), images):
+    for size, data in zip(sizes, images):
         out += struct.pack('<BBBBHHII', size, size, 0, 0, 1, 32, len(data), offset)
         offset += len(data)
     with open(path, 'wb') as f:

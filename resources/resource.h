@@ -2,6 +2,10 @@
 // Plain #defines only: windres reads this file too.
 #pragma once
 
+// The program's version, in the version resource
+#define KELVANE_VERSION_NUMBERS 0, 2, 0, 0
+#define KELVANE_VERSION_TEXT "0.2.0"
+
 // Icon, menu, accelerators, string table
 #define IDR_MAINFRAME 128      // the program icon
 #define IDR_MAINMENU 129       // the calculator window's menu bar

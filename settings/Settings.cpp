@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "File.h"
+#include "WideText.h"
 
 const char kSettingsFileName[] = "Kelvane.dat";
 
@@ -23,17 +24,18 @@ std::string SettingsPathIn(const std::string& directory)
 bool CurrentSettingsPath(std::string& path)
 {
     // Ask for the size first: the path may be longer than MAX_PATH, and it
-    // may change between the two calls.
+    // may change between the two calls. Read wide, kept as UTF-8: a folder
+    // name outside the ANSI code page stays whole.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        DWORD needed = GetCurrentDirectoryA(0, nullptr);
+        DWORD needed = GetCurrentDirectoryW(0, nullptr);
         if (needed == 0)
             return false;
-        std::vector<char> buffer(needed + 1);
-        DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(buffer.size()), buffer.data());
+        std::vector<wchar_t> buffer(needed + 1);
+        DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
         if (length == 0)
             return false;
         if (length < buffer.size()) {
-            path = SettingsPathIn(std::string(buffer.data(), length));
+            path = SettingsPathIn(Narrow(buffer.data(), static_cast<int>(length)));
             return true;
         }
     }
@@ -59,10 +61,18 @@ bool LoadSettings(const char* path)
     return true;
 }
 
+int32_t RootPrecisionInUse()
+{
+    if (g_nRootPrecision < kMinRootPrecision)
+        return kMinRootPrecision;
+    if (g_nRootPrecision > kMaxRootPrecision)
+        return kMaxRootPrecision;
+    return g_nRootPrecision;
+}
+
 bool SaveSettings(const char* path)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeReadWrite | CFile::typeBinary))
-        return false;
-    return file.Write(&g_aSettings, sizeof g_aSettings);
+    CSettingsBlock block = g_aSettings;
+    block.nRootPrecision = RootPrecisionInUse();
+    return WriteWholeFile(path, &block, sizeof block) != FALSE;
 }

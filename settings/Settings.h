@@ -9,6 +9,8 @@
 
 constexpr int kSettingsSize = 4000;
 constexpr int32_t kDefaultRootPrecision = 10;  // when there is no file to read
+constexpr int32_t kMinRootPrecision = 1;       // the options slider's range
+constexpr int32_t kMaxRootPrecision = 100;
 extern const char kSettingsFileName[];         // "Kelvane.dat"
 
 struct CSettingsBlock {
@@ -22,8 +24,8 @@ extern int32_t& g_nRootPrecision;  // the block's first field, shown by the opti
 
 // "<directory>\Kelvane.dat" (no doubled backslash after a root like "C:\").
 std::string SettingsPathIn(const std::string& directory);
-// The settings path in the current directory, however long that path is;
-// false when the current directory cannot be read.
+// The settings path (UTF-8) in the current directory, however long that
+// path is; false when the current directory cannot be read.
 bool CurrentSettingsPath(std::string& path);
 
 // Zeros the block, then reads up to 4000 bytes of the file into it; a file
@@ -32,6 +34,10 @@ bool CurrentSettingsPath(std::string& path);
 bool LoadSettings(const char* path);
 // The state without a file: zeros and the default precision.
 void ResetSettings();
-// Writes the whole block, creating or truncating the file; false when the
-// file cannot be written (nothing is reported).
+// The root precision as the options slider shows it: the stored value
+// brought into 1..100.
+int32_t RootPrecisionInUse();
+// Writes the whole block with the root precision in use (a new file beside
+// the old one, then moved over it); false when the file cannot be written
+// (nothing is reported), and the old file is then left as it was.
 bool SaveSettings(const char* path);

@@ -7,11 +7,12 @@
 #include "AppWaitCursor.h"
 #include "KelvaneDlg.h"
 #include "Settings.h"
+#include "WideText.h"
 #include "resource.h"
 
 namespace {
 
-const char kMutexName[] = "Kelvanekeisanki";
+const wchar_t kMutexName[] = L"Kelvanekeisanki";
 const char kAlreadyRunningText[] = "すでにKelvane計算機が起動してます。";
 const char kAlreadyRunningCaption[] = "システム情報";
 constexpr int kRefusedExitCode = -1;
@@ -21,9 +22,9 @@ constexpr int kRefusedExitCode = -1;
 // then come from whatever the current directory is.
 void EnterProgramFolder()
 {
-    std::vector<char> path(MAX_PATH);
+    std::vector<wchar_t> path(MAX_PATH);
     for (;;) {
-        DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0)
             return;
         if (length < path.size())
@@ -32,13 +33,13 @@ void EnterProgramFolder()
             return;
         path.resize(path.size() * 2);  // truncated: try a larger buffer
     }
-    std::string folder(path.data());
-    size_t slash = folder.find_last_of("\\/");
-    if (slash == std::string::npos)
+    std::wstring folder(path.data());
+    size_t slash = folder.find_last_of(L"\\/");
+    if (slash == std::wstring::npos)
         return;
     // Keep the backslash of a drive root ("C:\").
-    folder.resize(slash == 2 && folder[1] == ':' ? slash + 1 : slash);
-    SetCurrentDirectoryA(folder.c_str());
+    folder.resize(slash == 2 && folder[1] == L':' ? slash + 1 : slash);
+    SetCurrentDirectoryW(folder.c_str());
 }
 
 }  // namespace
@@ -48,19 +49,19 @@ HANDLE g_hMutex = nullptr;
 CMyKelvaneApp theApp;
 
 CMyKelvaneApp::CMyKelvaneApp()
-    : m_hAccel(LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_ACCELERATORS)))
+    : m_hAccel(LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_ACCELERATORS)))
 {
 }
 
 BOOL CMyKelvaneApp::InitInstance()
 {
-    g_hMutex = CreateMutexA(nullptr, FALSE, kMutexName);
+    g_hMutex = CreateMutexW(nullptr, FALSE, kMutexName);
     DWORD lastError = GetLastError();
     if (g_hMutex == nullptr)
         std::exit(kRefusedExitCode);
     if (lastError == ERROR_ALREADY_EXISTS) {
         ReleaseMutex(g_hMutex);
-        MessageBoxA(nullptr, kAlreadyRunningText, kAlreadyRunningCaption, MB_OK | MB_ICONHAND);
+        MessageBoxW(nullptr, Widen(kAlreadyRunningText).c_str(), Widen(kAlreadyRunningCaption).c_str(), MB_OK | MB_ICONHAND);
         std::exit(kRefusedExitCode);
     }
 
@@ -103,7 +104,7 @@ void CMyKelvaneApp::SaveSettingsOnce()
 BOOL CMyKelvaneApp::PreTranslateMessage(MSG* pMsg)
 {
     if (m_pMainWnd != nullptr && m_hAccel != nullptr &&
-        TranslateAcceleratorA(m_pMainWnd->m_hWnd, m_hAccel, pMsg))
+        TranslateAcceleratorW(m_pMainWnd->m_hWnd, m_hAccel, pMsg))
         return TRUE;
     return CWinApp::PreTranslateMessage(pMsg);
 }

@@ -2,31 +2,81 @@
 
 #include <cstring>
 
-int CopyTextToClipboard(HWND owner, const char* text)
-{
-    size_t length = std::strlen(text);
-    if (length > static_cast<size_t>(kClipboardCopyMaxChars))
-        length = kClipboardCopyMaxChars;
+#include "WideText.h"
 
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length + 1);
+namespace {
+
+// A movable global block holding size bytes of data; nullptr without memory.
+HGLOBAL BlockWith(const void* data, size_t size)
+{
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
     if (block == nullptr)
-        return -1;
-    auto bytes = static_cast<char*>(GlobalLock(block));
+        return nullptr;
+    void* bytes = GlobalLock(block);
     if (bytes == nullptr) {
         GlobalFree(block);
+        return nullptr;
+    }
+    std::memcpy(bytes, data, size);
+    GlobalUnlock(block);
+    return block;
+}
+
+// The first units of text, one fewer when that would split a surrogate pair.
+size_t WholeCharacters(const wchar_t* text, size_t units)
+{
+    if (units > 0 && text[units - 1] >= 0xD800 && text[units - 1] <= 0xDBFF)
+        --units;
+    return units;
+}
+
+// The units of a wide block up to its terminator or its end, at most maxChars.
+std::wstring BoundedWide(const wchar_t* block, size_t blockUnits, size_t maxChars)
+{
+    size_t limit = blockUnits < maxChars ? blockUnits : maxChars;
+    size_t length = 0;
+    while (length < limit && block[length] != L'\0')
+        ++length;
+    // Only a cut at the limit can split a pair; a pair the block ends in is whole.
+    if (length == maxChars && length < blockUnits)
+        length = WholeCharacters(block, length);
+    return std::wstring(block, length);
+}
+
+}  // namespace
+
+int CopyTextToClipboard(HWND owner, const char* text)
+{
+    std::wstring wide = Widen(text);
+    if (wide.size() > static_cast<size_t>(kClipboardCopyMaxChars))
+        wide.resize(WholeCharacters(wide.c_str(), kClipboardCopyMaxChars));
+
+    HGLOBAL unicode = BlockWith(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    // The ANSI form in this system's code page, as programs that read only
+    // CF_TEXT expect it (a character the code page lacks becomes '?').
+    int ansiSize = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string ansi(ansiSize > 0 ? static_cast<size_t>(ansiSize) : 1, '\0');
+    if (ansiSize > 0)
+        WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, &ansi[0], ansiSize, nullptr, nullptr);
+    HGLOBAL narrow = BlockWith(ansi.c_str(), ansi.size());
+    if (unicode == nullptr || narrow == nullptr) {
+        if (unicode != nullptr)
+            GlobalFree(unicode);
+        if (narrow != nullptr)
+            GlobalFree(narrow);
         return -1;
     }
-    std::memcpy(bytes, text, length);
-    bytes[length] = '\0';
-    GlobalUnlock(block);
 
     if (!OpenClipboard(owner)) {
-        GlobalFree(block);
+        GlobalFree(unicode);
+        GlobalFree(narrow);
         return -2;
     }
     EmptyClipboard();
-    if (SetClipboardData(CF_TEXT, block) == nullptr)
-        GlobalFree(block);  // the clipboard did not take it over
+    if (SetClipboardData(CF_UNICODETEXT, unicode) == nullptr)
+        GlobalFree(unicode);  // the clipboard did not take it over
+    if (SetClipboardData(CF_TEXT, narrow) == nullptr)
+        GlobalFree(narrow);
     CloseClipboard();
     return 0;
 }
@@ -44,20 +94,34 @@ size_t CopyBoundedText(const char* block, size_t blockSize, char* buffer, size_t
     return length;
 }
 
-int PasteClipboardText(HWND owner, char* buffer, int size)
+int PasteClipboardText(HWND owner, std::string& text, size_t maxChars)
 {
-    if (!IsClipboardFormatAvailable(CF_TEXT))
+    UINT format = IsClipboardFormatAvailable(CF_UNICODETEXT) ? CF_UNICODETEXT
+                  : IsClipboardFormatAvailable(CF_TEXT)      ? CF_TEXT
+                                                             : 0;
+    if (format == 0)
         return -1;
     OpenClipboard(owner);  // if this fails, GetClipboardData finds nothing
-    HANDLE data = GetClipboardData(CF_TEXT);
-    const char* text = data != nullptr ? static_cast<const char*>(GlobalLock(data)) : nullptr;
-    if (text == nullptr) {
+    HANDLE data = GetClipboardData(format);
+    const void* block = data != nullptr ? GlobalLock(data) : nullptr;
+    if (block == nullptr) {
         CloseClipboard();
         return -2;
     }
 
     // Another program may have put a block without a terminator there.
-    CopyBoundedText(text, GlobalSize(data), buffer, size > 0 ? static_cast<size_t>(size) : 0);
+    std::wstring wide;
+    if (format == CF_UNICODETEXT) {
+        wide = BoundedWide(static_cast<const wchar_t*>(block), GlobalSize(data) / sizeof(wchar_t), maxChars);
+    } else {
+        std::string ansi(maxChars + 1, '\0');
+        size_t length = CopyBoundedText(static_cast<const char*>(block), GlobalSize(data), &ansi[0], ansi.size());
+        int units = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), static_cast<int>(length), nullptr, 0);
+        wide.assign(units > 0 ? static_cast<size_t>(units) : 0, L'\0');
+        if (units > 0)
+            MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), static_cast<int>(length), &wide[0], units);
+    }
+    text = Narrow(wide.c_str(), static_cast<int>(wide.size()));
 
     GlobalUnlock(data);
     CloseClipboard();

@@ -1,13 +1,18 @@
-// Plain-text (CF_TEXT) copy and paste for the calculator window.
+// Copy and paste of text for the calculator window. Texts are UTF-8 on our
+// side; the clipboard gets and gives Unicode text (CF_UNICODETEXT), with
+// the ANSI form (CF_TEXT) beside it for programs that read only that.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
+
 constexpr int kClipboardCopyMaxChars = 1023;  // characters a copy puts on the clipboard
 
-// Puts text (its first kClipboardCopyMaxChars characters, terminated) on the
-// clipboard for owner. 0: done; -1: no memory for the block; -2: the
-// clipboard could not be opened (nothing changed).
+// Puts text (its first kClipboardCopyMaxChars characters) on the clipboard
+// for owner, as CF_UNICODETEXT and as CF_TEXT in the ANSI code page.
+// 0: done; -1: no memory for the blocks; -2: the clipboard could not be
+// opened (nothing changed).
 int CopyTextToClipboard(HWND owner, const char* text);
 
 // Copies the text of a block of blockSize bytes into buffer: up to its first
@@ -15,8 +20,10 @@ int CopyTextToClipboard(HWND owner, const char* text);
 // always terminated (when size > 0). Returns the length copied.
 size_t CopyBoundedText(const char* block, size_t blockSize, char* buffer, size_t size);
 
-// Copies the clipboard's text into buffer: at most size - 1 bytes, always
-// terminated, and never past the end of the clipboard's block even when the
-// block holds no terminator. Repaints owner. 0: copied; -1: no CF_TEXT on
-// the clipboard; -2: the clipboard gave no data.
-int PasteClipboardText(HWND owner, char* buffer, int size);
+// The clipboard's text as UTF-8: its Unicode form when there is one, else
+// its ANSI form; at most maxChars UTF-16 units (a surrogate pair is never
+// split), and never past the end of the clipboard's block even when the
+// block holds no terminator. Repaints owner. 0: text holds it; -1: no text
+// on the clipboard; -2: the clipboard gave no data. text is unchanged on
+// failure.
+int PasteClipboardText(HWND owner, std::string& text, size_t maxChars);

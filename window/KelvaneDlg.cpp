@@ -1,5 +1,7 @@
 #include "KelvaneDlg.h"
 
+#include <utility>
+
 #include "AboutDlg.h"
 #include "Clipboard.h"
 #include "KeyTable.h"
@@ -27,17 +29,32 @@ const MessageMapEntry CMyKelvaneDlg::kMessageMap[] = {
     OnMessage(WM_PAINT, &CMyKelvaneDlg::OnPaint),
     OnMessage(WM_QUERYDRAGICON, &CMyKelvaneDlg::OnQueryDragIcon),
     OnMessage(WM_DESTROY, &CMyKelvaneDlg::OnDestroy),
+    OnMessage(WM_DPICHANGED, &CMyKelvaneDlg::OnDpiChanged),
 };
 KELVANE_MESSAGE_MAP(CMyKelvaneDlg, CDialog)
 
 CMyKelvaneDlg::CMyKelvaneDlg(CWnd* parent)
     : CDialog(IDD_KELVANE_DIALOG, parent),
       CCalculatorPanel(static_cast<IDisplaySink&>(*this)),
-      m_hIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME)))
+      m_hIcon(LoadProgramIcon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON))),
+      m_hIconSmall(LoadProgramIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)))
 {
 }
 
-CMyKelvaneDlg::~CMyKelvaneDlg() = default;
+CMyKelvaneDlg::~CMyKelvaneDlg()
+{
+    if (m_hIcon != nullptr)
+        DestroyIcon(m_hIcon);
+    if (m_hIconSmall != nullptr)
+        DestroyIcon(m_hIconSmall);
+}
+
+HICON CMyKelvaneDlg::LoadProgramIcon(int width, int height)
+{
+    // The icon file holds several sizes; the system picks the one that fits.
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, width, height, 0));
+}
 
 void CMyKelvaneDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -54,15 +71,14 @@ BOOL CMyKelvaneDlg::OnInitDialog()
 
     // "Kelvane のﾊﾞｰｼﾞｮﾝ情報(&A)..." at the end of the system menu.
     if (HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE)) {
-        char text[256];
-        if (LoadStringA(GetModuleHandleA(nullptr), IDS_ABOUTBOX, text, sizeof text) > 0) {
-            AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
-            AppendMenuA(systemMenu, MF_STRING, IDM_ABOUTBOX, text);
+        wchar_t text[256];
+        if (LoadStringW(GetModuleHandleW(nullptr), IDS_ABOUTBOX, text, sizeof text / sizeof text[0]) > 0) {
+            AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+            AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, text);
         }
     }
 
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    SetIcons();
 
     RegisterHotKeys();  // the keypad works from the first moment
     Start();            // nothing pending, "0" shown, memories empty, pi
@@ -106,9 +122,9 @@ void CMyKelvaneDlg::OnCopy()
 
 void CMyKelvaneDlg::OnPaste()
 {
-    char text[kPasteMaxChars + 1];
-    if (PasteClipboardText(m_hWnd, text, sizeof text) == 0)
-        PasteText(text);
+    std::string text;
+    if (PasteClipboardText(m_hWnd, text, kPasteMaxChars) == 0)
+        PasteText(text.c_str());
 }
 
 void CMyKelvaneDlg::OnOptions()
@@ -164,6 +180,40 @@ LRESULT CMyKelvaneDlg::OnPaint(WPARAM, LPARAM)
     int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
     int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
     dc.DrawIcon(x, y, m_hIcon);
+    return 0;
+}
+
+void CMyKelvaneDlg::SetIcons()
+{
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIconSmall));
+}
+
+LRESULT CMyKelvaneDlg::OnDpiChanged(WPARAM dpi, LPARAM)
+{
+    // The window moved to a monitor of another scale: icons of that scale.
+    // The system metrics stay those of the system DPI, so scale them.
+    HDC screen = GetDC(nullptr);
+    int systemDpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen != nullptr)
+        ReleaseDC(nullptr, screen);
+    int newDpi = LOWORD(dpi);
+    if (systemDpi > 0 && newDpi > 0) {
+        HICON big = LoadProgramIcon(MulDiv(GetSystemMetrics(SM_CXICON), newDpi, systemDpi),
+                                    MulDiv(GetSystemMetrics(SM_CYICON), newDpi, systemDpi));
+        HICON small = LoadProgramIcon(MulDiv(GetSystemMetrics(SM_CXSMICON), newDpi, systemDpi),
+                                      MulDiv(GetSystemMetrics(SM_CYSMICON), newDpi, systemDpi));
+        if (big != nullptr && small != nullptr) {
+            std::swap(m_hIcon, big);
+            std::swap(m_hIconSmall, small);
+            SetIcons();
+        }
+        if (big != nullptr)
+            DestroyIcon(big);
+        if (small != nullptr)
+            DestroyIcon(small);
+    }
+    Default();  // the dialog manager scales the dialog and its fonts
     return 0;
 }
 

@@ -36,6 +36,11 @@ private:
     LRESULT OnPaint(WPARAM, LPARAM);
     LRESULT OnQueryDragIcon(WPARAM, LPARAM);
     LRESULT OnDestroy(WPARAM, LPARAM);
+    LRESULT OnDpiChanged(WPARAM dpi, LPARAM);
+
+    // The program icon at this size in pixels, or nullptr.
+    static HICON LoadProgramIcon(int width, int height);
+    void SetIcons();  // the big and the small icon of the window
 
     // The numeric keypad, Enter and Backspace reach the window through
     // system-wide hot keys, held only while the window is active.
@@ -46,7 +51,8 @@ private:
     CEdit m_editTestB;      // 1004: second operand of the tests
     CEdit m_editTestA;      // 1003: first operand, the radicand
     CEdit m_editDisplay;    // 1001
-    HICON m_hIcon;
+    HICON m_hIcon;       // SM_CXICON: the big icon, the minimised image, the drag icon
+    HICON m_hIconSmall;  // SM_CXSMICON: caption and task bar
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };
