@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Tests the Windows program: builds Kelvane.exe and its test driver with
-# MinGW-w64 and runs the driver under Wine on a private X server (Xvfb), in
-# Japanese, with a throwaway Wine prefix. The driver starts Kelvane.exe
-# again and again and works its window from outside; it also presses real
-# keys through X (xdotool). Installs what it needs with apt-get.
+# MinGW-w64 and runs the driver under Wine on a private X server (Xvfb),
+# once under a Japanese system (code page 932) and once under a Western one
+# (code page 1252), each with a throwaway Wine prefix. The driver starts
+# Kelvane.exe again and again and works its window from outside; it also
+# presses real keys through X (xdotool). Installs what it needs with
+# apt-get. KELVANE_WINE_LOCALES="C.UTF-8" runs one code page only; further
+# arguments go to the driver (--gtest_filter=...).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$KELVANE_ROOT/scripts/windows-lib.sh"
@@ -15,21 +18,36 @@ if [ "${1:-}" != --inside-x ]; then
 fi
 shift
 
-japanese_wine_env
-WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kelvane-wine.XXXXXX")
-export WINEPREFIX
+WINEPREFIX=""
 cleanup() {
-    wineserver -k >/dev/null 2>&1 || true
-    rm -rf "$WINEPREFIX"
+    if [ -n "$WINEPREFIX" ]; then
+        wineserver -k >/dev/null 2>&1 || true
+        rm -rf "$WINEPREFIX"
+    fi
 }
 trap cleanup EXIT
 
-prepare_wine_prefix unmanaged
+# Runs the driver under one locale in a prefix of its own.
+run_under() {
+    local locale=$1
+    shift
+    wine_env "$locale"
+    WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kelvane-wine.XXXXXX")
+    export WINEPREFIX
+    prepare_wine_prefix unmanaged
+    log "Running the Windows program's tests under Wine, $locale (code page $(code_page_of "$locale"))"
+    local status=0
+    wine "$KELVANE_WINE_TESTS" --gtest_brief=1 --kelvane="$(windows_path "$KELVANE_EXE")" "$@" 2>&1 || status=$?
+    cleanup
+    WINEPREFIX=""
+    return "$status"
+}
 
-log "Running the Windows program's tests under Wine"
-set +e
-# The driver prints the window texts it compares in code page 932.
-wine "$KELVANE_WINE_TESTS" --gtest_brief=1 --kelvane="$(windows_path "$KELVANE_EXE")" "$@" 2>&1 | iconv -f CP932 -t UTF-8 -c
-status=${PIPESTATUS[0]}
-set -e
-exit "$status"
+failed=""
+for locale in $KELVANE_WINE_LOCALES; do
+    run_under "$locale" "$@" || failed="$failed $locale"
+done
+if [ -n "$failed" ]; then
+    log "The Windows program's tests failed under:$failed"
+    exit 1
+fi

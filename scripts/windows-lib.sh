@@ -29,10 +29,27 @@ build_windows() {
         -DCMAKE_TOOLCHAIN_FILE="$KELVANE_ROOT/cmake/mingw-w64-x86_64.cmake"
 }
 
-japanese_wine_env() {
-    export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+# Wine takes the system's ANSI code page from the locale: ja_JP.UTF-8 gives
+# code page 932 (a Japanese Windows), C.UTF-8 gives 1252 (most others).
+wine_env() {
+    export LANG=$1 LC_ALL=$1
     export WINEDEBUG=${WINEDEBUG:--all}
     export WINEARCH=win64
+}
+
+japanese_wine_env() {
+    wine_env ja_JP.UTF-8
+}
+
+# The locales the Windows program is tested and pictured under.
+KELVANE_WINE_LOCALES=${KELVANE_WINE_LOCALES:-ja_JP.UTF-8 C.UTF-8}
+
+# The ANSI code page Wine uses under a locale, for the logs.
+code_page_of() {
+    case "$1" in
+        ja_JP*) echo 932 ;;
+        *) echo 1252 ;;
+    esac
 }
 
 # A Unix path as Wine's drive Z: sees it.

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "KeyTable.h"
+#include "WideText.h"
 #include "resource.h"
 
 namespace {
@@ -153,12 +154,13 @@ bool WaitUntilWindowGone(HWND hWnd, DWORD timeoutMs)
 
 std::string WindowText(HWND hWnd)
 {
-    char text[4096] = "";
+    wchar_t text[4096] = L"";
+    const size_t capacity = sizeof text / sizeof text[0];
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(hWnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+    if (!SendMessageTimeoutW(hWnd, WM_GETTEXT, capacity, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
                              kSendTimeoutMs, &length))
         return "<no answer>";
-    return std::string(text, length < sizeof text ? length : sizeof text - 1);
+    return Narrow(text, static_cast<int>(length < capacity ? length : capacity - 1));
 }
 
 std::string ItemText(HWND dialog, int id)
@@ -277,7 +279,8 @@ void CKelvane::Post(UINT message, WPARAM wParam, LPARAM lParam) const
 void CKelvane::SetItemText(int id, const char* text) const
 {
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(GetDlgItem(m_hWnd, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+    std::wstring wide = Widen(text);
+    SendMessageTimeoutW(GetDlgItem(m_hWnd, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), SMTO_NORMAL,
                         kSendTimeoutMs, &result);
 }
 
@@ -306,6 +309,21 @@ bool PutClipboardText(const std::string& text)
     return done;
 }
 
+bool PutClipboardUnicodeText(const std::string& utf8)
+{
+    std::wstring text = Widen(utf8.c_str());
+    if (!OpenClipboardPatiently())
+        return false;
+    EmptyClipboard();
+    size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(block), text.c_str(), bytes);
+    GlobalUnlock(block);
+    bool done = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
+    CloseClipboard();
+    return done;
+}
+
 bool PutClipboardBitmapOnly()
 {
     if (!OpenClipboardPatiently())
@@ -319,7 +337,23 @@ bool PutClipboardBitmapOnly()
     return done;
 }
 
-bool ClipboardText(std::string& text)
+bool ClipboardText(std::string& utf8)
+{
+    if (!OpenClipboardPatiently())
+        return false;
+    bool found = false;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (auto units = static_cast<const wchar_t*>(GlobalLock(data))) {
+            utf8 = Narrow(units, static_cast<int>(wcsnlen(units, GlobalSize(data) / sizeof(wchar_t))));
+            GlobalUnlock(data);
+            found = true;
+        }
+    }
+    CloseClipboard();
+    return found;
+}
+
+bool ClipboardAnsiText(std::string& text)
 {
     if (!OpenClipboardPatiently())
         return false;

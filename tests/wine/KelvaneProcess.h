@@ -35,6 +35,9 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path);  // empty when miss
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 bool FileExists(const std::string& path);
 
+// Window texts are read through the wide calls and given as UTF-8, so they
+// compare with the UTF-8 literals of the tests under any ANSI code page.
+
 // The top-level window of process pid with this caption (owned windows such
 // as dialogs and message boxes included); nullptr after the timeout.
 HWND WaitForProcessWindow(DWORD pid, const char* caption, DWORD timeoutMs = kWindowTimeoutMs);
@@ -86,9 +89,11 @@ private:
 };
 
 // The clipboard as another program sees it.
-bool PutClipboardText(const std::string& text);
+bool PutClipboardText(const std::string& text);         // CF_TEXT only, these bytes
+bool PutClipboardUnicodeText(const std::string& utf8);  // CF_UNICODETEXT only
 bool PutClipboardBitmapOnly();
-bool ClipboardText(std::string& text);  // false when there is no CF_TEXT
+bool ClipboardText(std::string& utf8);      // CF_UNICODETEXT as UTF-8; false when there is none
+bool ClipboardAnsiText(std::string& text);  // CF_TEXT's bytes; false when there is none
 
 // Runs a Linux program (Wine starts Unix executables) and gives it time to act.
 bool RunUnixCommand(const std::string& commandLine);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
 
 #include "Clipboard.h"
 #include "KelvaneProcess.h"
+#include "WideText.h"
 #include "resource.h"
 
 namespace {
@@ -26,16 +28,37 @@ TEST_F(KelvaneClipboardTest, CopyPutsTheDisplayedAccumulator)
         std::string text;
         ASSERT_TRUE(ClipboardText(text));
         EXPECT_EQ(text, "5") << "command " << command;
+        // Programs that read only CF_TEXT get the same digits.
+        ASSERT_TRUE(ClipboardAnsiText(text));
+        EXPECT_EQ(text, "5") << "command " << command;
     }
 }
 
-TEST_F(KelvaneClipboardTest, CopiesAnErrorTextInCodePage932)
+TEST_F(KelvaneClipboardTest, CopiesAnErrorTextAsUnicode)
 {
     ASSERT_TRUE(m_kelvane.Press("C log10"));
     m_kelvane.Command(ID_EDIT_COPY_MENU);
     std::string text;
     ASSERT_TRUE(ClipboardText(text));
     EXPECT_EQ(text, "エラー");
+}
+
+TEST_F(KelvaneClipboardTest, UnicodeTextIsPastedBeforeTheAnsiForm)
+{
+    // Both forms on the clipboard, different: the Unicode one is taken.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL ansi = GlobalAlloc(GMEM_MOVEABLE, 3);
+    std::memcpy(GlobalLock(ansi), "11", 3);
+    GlobalUnlock(ansi);
+    HGLOBAL wide = GlobalAlloc(GMEM_MOVEABLE, 3 * sizeof(wchar_t));
+    std::memcpy(GlobalLock(wide), L"22", 3 * sizeof(wchar_t));
+    GlobalUnlock(wide);
+    SetClipboardData(CF_TEXT, ansi);
+    SetClipboardData(CF_UNICODETEXT, wide);
+    CloseClipboard();
+    m_kelvane.Command(ID_EDIT_PASTE_KEY);
+    EXPECT_EQ(m_kelvane.Display(), "22");
 }
 
 TEST_F(KelvaneClipboardTest, PastedNumberBecomesTheEntry)
@@ -82,16 +105,22 @@ protected:
     }
     void TearDown() override { DestroyWindow(m_owner); }
 
-    // Puts a CF_TEXT block of exactly size bytes, all 'x', no terminator.
-    static bool PutUnterminatedBlock(size_t size)
+    // Puts a block of exactly size characters, all 'x', no terminator, as
+    // CF_TEXT or CF_UNICODETEXT.
+    static bool PutUnterminatedBlock(UINT format, size_t size)
     {
         if (!OpenClipboard(nullptr))
             return false;
         EmptyClipboard();
-        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-        std::memset(GlobalLock(block), 'x', size);
+        bool wide = format == CF_UNICODETEXT;
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size * (wide ? sizeof(wchar_t) : 1));
+        void* data = GlobalLock(block);
+        if (wide)
+            std::wmemset(static_cast<wchar_t*>(data), L'x', size);
+        else
+            std::memset(data, 'x', size);
         GlobalUnlock(block);
-        bool done = SetClipboardData(CF_TEXT, block) != nullptr;
+        bool done = SetClipboardData(format, block) != nullptr;
         CloseClipboard();
         return done;
     }
@@ -106,6 +135,21 @@ TEST_F(ClipboardFunctionTest, CopyKeepsAtMost1023Characters)
     std::string copied;
     ASSERT_TRUE(ClipboardText(copied));
     EXPECT_EQ(copied, std::string(kClipboardCopyMaxChars, '9'));
+    ASSERT_TRUE(ClipboardAnsiText(copied));
+    EXPECT_EQ(copied, std::string(kClipboardCopyMaxChars, '9'));
+}
+
+TEST_F(ClipboardFunctionTest, CopyPutsJapaneseAsUnicodeAndInTheAnsiCodePage)
+{
+    EXPECT_EQ(CopyTextToClipboard(m_owner, "エラー: 定義域外"), 0);
+    std::string copied;
+    ASSERT_TRUE(ClipboardText(copied));
+    EXPECT_EQ(copied, "エラー: 定義域外");
+    // CF_TEXT holds the text as this system's code page writes it.
+    char expected[64] = "";
+    WideCharToMultiByte(CP_ACP, 0, L"エラー: 定義域外", -1, expected, sizeof expected, nullptr, nullptr);
+    ASSERT_TRUE(ClipboardAnsiText(copied));
+    EXPECT_EQ(copied, expected) << "code page " << GetACP();
 }
 
 TEST_F(ClipboardFunctionTest, CopyFailsWhenTheClipboardIsHeld)
@@ -125,27 +169,52 @@ TEST_F(ClipboardFunctionTest, CopyFailsWhenTheClipboardIsHeld)
     EXPECT_EQ(text, "kept");
 }
 
-TEST_F(ClipboardFunctionTest, PasteStopsAtTheBufferSize)
+TEST_F(ClipboardFunctionTest, PasteStopsAtTheCharacterLimit)
 {
     ASSERT_TRUE(PutClipboardText(std::string(1500, '4')));
-    char buffer[1024];
-    EXPECT_EQ(PasteClipboardText(m_owner, buffer, sizeof buffer), 0);
-    EXPECT_EQ(std::string(buffer), std::string(1023, '4'));
+    std::string text;
+    EXPECT_EQ(PasteClipboardText(m_owner, text, 1023), 0);
+    EXPECT_EQ(text, std::string(1023, '4'));
 }
+
+// Unicode clipboard texts and the UTF-8 the panel receives.
+struct UnicodePasteCase {
+    const wchar_t* clipboard;
+    size_t maxChars;
+    const char* utf8;
+};
+
+class UnicodePasteTest : public ClipboardFunctionTest, public ::testing::WithParamInterface<UnicodePasteCase> {};
+
+TEST_P(UnicodePasteTest, ArrivesAsUtf8)
+{
+    const UnicodePasteCase& c = GetParam();
+    ASSERT_TRUE(PutClipboardUnicodeText(Narrow(c.clipboard)));
+    std::string text = "unchanged";
+    EXPECT_EQ(PasteClipboardText(m_owner, text, c.maxChars), 0);
+    EXPECT_EQ(text, c.utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, UnicodePasteTest, ::testing::Values(
+    UnicodePasteCase{L"\xFF11\xFF12\xFF0E\xFF15", 100, "１２．５"},  // full-width digits and point
+    UnicodePasteCase{L"\x6841\x8A08\x7B97", 2, "桁計"},             // cut after two characters
+    UnicodePasteCase{L"7\xD83D\xDE00", 2, "7"},                       // a pair cut at the limit goes whole
+    UnicodePasteCase{L"7\xD83D\xDE00", 3, "7\xF0\x9F\x98\x80"},
+    UnicodePasteCase{L"", 100, ""}));
 
 TEST_F(ClipboardFunctionTest, PasteOfABlockWithoutTerminatorStaysInsideIt)
 {
     // Windows hands the block over as it was put; Wine ends it with a zero
     // in its last byte. Either way nothing past the block is read.
-    for (size_t size : {1u, 5u, 100u, 4096u}) {
-        ASSERT_TRUE(PutUnterminatedBlock(size));
-        char buffer[8192];
-        std::memset(buffer, '#', sizeof buffer);
-        EXPECT_EQ(PasteClipboardText(m_owner, buffer, sizeof buffer), 0);
-        std::string pasted(buffer);
-        EXPECT_GE(pasted.size() + 1, size) << "block of " << size;
-        EXPECT_LE(pasted.size(), size) << "block of " << size;
-        EXPECT_EQ(pasted.find_first_not_of('x'), std::string::npos) << "block of " << size;
+    for (UINT format : {CF_TEXT, CF_UNICODETEXT}) {
+        for (size_t size : {1u, 5u, 100u, 4096u}) {
+            ASSERT_TRUE(PutUnterminatedBlock(format, size));
+            std::string pasted;
+            EXPECT_EQ(PasteClipboardText(m_owner, pasted, 8192), 0);
+            EXPECT_GE(pasted.size() + 1, size) << "format " << format << ", block of " << size;
+            EXPECT_LE(pasted.size(), size) << "format " << format << ", block of " << size;
+            EXPECT_EQ(pasted.find_first_not_of('x'), std::string::npos) << "format " << format << ", block of " << size;
+        }
     }
 }
 
@@ -180,9 +249,9 @@ INSTANTIATE_TEST_SUITE_P(Limits, CopyBoundedTextTest, ::testing::Values(
 TEST_F(ClipboardFunctionTest, PasteReportsAClipboardWithoutText)
 {
     ASSERT_TRUE(PutClipboardBitmapOnly());
-    char buffer[16] = "unchanged";
-    EXPECT_EQ(PasteClipboardText(m_owner, buffer, sizeof buffer), -1);
-    EXPECT_STREQ(buffer, "unchanged");
+    std::string text = "unchanged";
+    EXPECT_EQ(PasteClipboardText(m_owner, text, 100), -1);
+    EXPECT_EQ(text, "unchanged");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The options dialog: the slider shows the stored root precision (clamped
-// to 1..100), text 1012 follows it, OK keeps a new position, Cancel drops it.
+// to 1..100, the value written back), text 1012 follows it, OK keeps a new
+// position, Cancel drops it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -105,14 +106,15 @@ TEST_P(KelvaneOptionsClampTest, SliderClampsTheStoredSetting)
     EXPECT_TRUE(WaitForValueText(m_page, std::to_string(GetParam().shown)));
     Dismiss(IDCANCEL);
     EXPECT_EQ(m_kelvane.Close(), 0u);
-    EXPECT_EQ(StoredPrecision(m_kelvane.SettingsPath()), GetParam().stored);  // Cancel keeps it as it was
+    // Cancel keeps the setting; what is written back is the value shown.
+    EXPECT_EQ(StoredPrecision(m_kelvane.SettingsPath()), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, KelvaneOptionsClampTest, ::testing::Values(
     ClampCase{42, 42}, ClampCase{1, 1}, ClampCase{100, 100},
     ClampCase{0, 1}, ClampCase{-7, 1}, ClampCase{500, 100}));
 
-TEST_F(KelvaneOptionsTest, EmptySettingsFileGivesZeroShownAsOne)
+TEST_F(KelvaneOptionsTest, EmptySettingsFileGivesZeroShownAndWrittenAsOne)
 {
     std::vector<uint8_t> empty;
     Open(true, 0, &empty);
@@ -120,7 +122,7 @@ TEST_F(KelvaneOptionsTest, EmptySettingsFileGivesZeroShownAsOne)
     EXPECT_TRUE(WaitForValueText(m_page, "1"));
     Dismiss(IDCANCEL);
     EXPECT_EQ(m_kelvane.Close(), 0u);
-    EXPECT_EQ(ReadFileBytes(m_kelvane.SettingsPath()), SettingsWithPrecision(0));
+    EXPECT_EQ(ReadFileBytes(m_kelvane.SettingsPath()), SettingsWithPrecision(1));
 }
 
 TEST_F(KelvaneOptionsTest, OkKeepsTheNewPositionForTheNextRun)

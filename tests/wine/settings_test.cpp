@@ -2,6 +2,8 @@
 // the settings path for a current directory of any length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "KelvaneProcess.h"
 #include "Settings.h"
 
@@ -60,12 +62,129 @@ TEST_F(SettingsFileTest, SavesExactly4000BytesAndCarriesTheRest)
     EXPECT_TRUE(std::equal(saved.begin() + 4, saved.end(), stored.begin() + 4));
 }
 
+// The stored precision and what is written back: the value the options
+// slider shows and uses, 1 to 100.
+struct InUseCase {
+    int32_t stored;
+    uint8_t written;
+};
+
+class SettingsInUseTest : public SettingsFileTest, public ::testing::WithParamInterface<InUseCase> {};
+
+TEST_P(SettingsInUseTest, WritesThePrecisionInUse)
+{
+    ResetSettings();
+    g_nRootPrecision = GetParam().stored;
+    ASSERT_TRUE(SaveSettings(Path().c_str()));
+    std::vector<uint8_t> saved = ReadFileBytes(Path());
+    ASSERT_EQ(saved.size(), 4000u);
+    EXPECT_EQ(std::vector<uint8_t>(saved.begin(), saved.begin() + 4),
+              (std::vector<uint8_t>{GetParam().written, 0, 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsInUseTest, ::testing::Values(
+    InUseCase{0, 1},        // an empty file reads as 0; the slider shows 1
+    InUseCase{-2, 1},
+    InUseCase{1, 1},
+    InUseCase{42, 42},
+    InUseCase{100, 100},
+    InUseCase{0x12345678, 100}));
+
 TEST_F(SettingsFileTest, SaveReportsAPathThatCannotBeWritten)
 {
     ASSERT_TRUE(CreateDirectoryA(Path().c_str(), nullptr));
     EXPECT_FALSE(SaveSettings(Path().c_str()));
+    EXPECT_FALSE(FileExists(Path() + ".new"));  // the fresh copy is cleared away
     EXPECT_FALSE(LoadSettings(Path().c_str()));
     EXPECT_EQ(g_nRootPrecision, 10);
+}
+
+TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileWhole)
+{
+    // The fresh file cannot be made (a folder holds its name).
+    std::vector<uint8_t> stored(4000, 0x5A);
+    WriteFileBytes(Path(), stored);
+    ASSERT_TRUE(CreateDirectoryA((Path() + ".new").c_str(), nullptr));
+    ASSERT_TRUE(LoadSettings(Path().c_str()));
+    g_nRootPrecision = 7;
+    EXPECT_FALSE(SaveSettings(Path().c_str()));
+    EXPECT_EQ(ReadFileBytes(Path()), stored);
+    RemoveDirectoryA((Path() + ".new").c_str());
+}
+
+// A large file of someone else's, patterned so that any change shows.
+std::vector<uint8_t> LargeForeignFile()
+{
+    std::vector<uint8_t> bytes(1 << 20);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i % 253);
+    return bytes;
+}
+
+TEST_F(SettingsFileTest, ReplacesAHardLinkInsteadOfWritingThroughIt)
+{
+    std::string other = m_folder.File("other.bin");
+    std::vector<uint8_t> foreign = LargeForeignFile();
+    WriteFileBytes(other, foreign);
+    ASSERT_TRUE(CreateHardLinkA(Path().c_str(), other.c_str(), nullptr));
+    ASSERT_TRUE(LoadSettings(Path().c_str()));
+    g_nRootPrecision = 33;
+    ASSERT_TRUE(SaveSettings(Path().c_str()));
+
+    std::vector<uint8_t> saved = ReadFileBytes(Path());
+    ASSERT_EQ(saved.size(), 4000u);
+    EXPECT_EQ(saved[0], 33);
+    EXPECT_TRUE(std::equal(saved.begin() + 4, saved.end(), foreign.begin() + 4));  // the reserved bytes carried
+    EXPECT_EQ(ReadFileBytes(other), foreign);  // the other name still has all of its megabyte
+}
+
+TEST_F(SettingsFileTest, StaleFreshFileLinkedElsewhereIsNotWrittenThrough)
+{
+    // A "<path>.new" left behind that is another name of someone's file.
+    std::string other = m_folder.File("other.bin");
+    WriteFileBytes(other, {1, 2, 3});
+    ASSERT_TRUE(CreateHardLinkA((Path() + ".new").c_str(), other.c_str(), nullptr));
+    ResetSettings();
+    ASSERT_TRUE(SaveSettings(Path().c_str()));
+    EXPECT_EQ(ReadFileBytes(other), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(ReadFileBytes(Path()).size(), 4000u);
+    EXPECT_FALSE(FileExists(Path() + ".new"));
+}
+
+// A symbolic link: under Wine a Unix one made by ln (the links Wine's
+// CreateSymbolicLink makes are not followed by its own file functions),
+// elsewhere one made by the system.
+bool MakeSymbolicLink(const std::string& link, const std::string& target)
+{
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    auto unixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (unixName == nullptr)
+        return CreateSymbolicLinkA(link.c_str(), target.c_str(), 0) != FALSE;
+    std::wstring wideLink(link.begin(), link.end());
+    std::wstring wideTarget(target.begin(), target.end());
+    char* unixLink = unixName(wideLink.c_str());
+    char* unixTarget = unixName(wideTarget.c_str());
+    bool made = false;
+    if (unixLink != nullptr && unixTarget != nullptr)
+        made = RunUnixCommand(std::string("/bin/ln -s ") + unixTarget + " " + unixLink) && FileExists(link);
+    HeapFree(GetProcessHeap(), 0, unixLink);
+    HeapFree(GetProcessHeap(), 0, unixTarget);
+    return made;
+}
+
+TEST_F(SettingsFileTest, ReplacesASymbolicLinkInsteadOfWritingThroughIt)
+{
+    std::string other = m_folder.File("other.bin");
+    std::vector<uint8_t> foreign = LargeForeignFile();
+    WriteFileBytes(other, foreign);
+    if (!MakeSymbolicLink(Path(), other))
+        GTEST_SKIP() << "no symbolic links here";
+    ASSERT_TRUE(LoadSettings(Path().c_str()));
+    EXPECT_EQ(g_aSettings.aReserved[0], foreign[4]);  // read through the link
+    ASSERT_TRUE(SaveSettings(Path().c_str()));
+    EXPECT_EQ(ReadFileBytes(Path()).size(), 4000u);
+    EXPECT_EQ(ReadFileBytes(other), foreign);
 }
 
 TEST(SettingsPath, JoinsTheFolderAndTheFileName)

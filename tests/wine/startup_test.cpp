@@ -29,12 +29,49 @@ TEST(KelvaneStartup, OpensShowingZeroAndCreatesTheSettingsFileAtExit)
     EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), SettingsWithPrecision(10));
 }
 
+TEST(KelvaneStartup, KeepsItsSettingsInAFolderWithAJapaneseName)
+{
+    // Outside code page 932 the folder's name has no ANSI form: the program
+    // must find its folder through the wide calls.
+    CScratchFolder scratch;
+    std::wstring folder = std::wstring(scratch.Path().begin(), scratch.Path().end()) + L"\\桁計算機";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    std::wstring exe = folder + L"\\Kelvane.exe";
+    std::wstring settings = folder + L"\\Kelvane.dat";
+    std::wstring source(KelvaneExePath().begin(), KelvaneExePath().end());
+    ASSERT_TRUE(CopyFileW(source.c_str(), exe.c_str(), FALSE));
+
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    ASSERT_TRUE(CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                               &process));
+    HWND window = WaitForProcessWindow(process.dwProcessId, "Kelvane桁計算機 Ver 0.2");
+    EXPECT_NE(window, nullptr);
+    if (window != nullptr)
+        PostMessageW(window, WM_COMMAND, IDOK, 0);
+    if (WaitForSingleObject(process.hProcess, kWindowTimeoutMs) != WAIT_OBJECT_0)
+        TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+
+    HANDLE file = CreateFileW(settings.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << "no Kelvane.dat beside the program";
+    EXPECT_EQ(GetFileSize(file, nullptr), kSettingsSize);
+    CloseHandle(file);
+    DeleteFileW(settings.c_str());
+    DeleteFileW(exe.c_str());
+    RemoveDirectoryW(folder.c_str());
+}
+
 TEST(KelvaneStartup, CarriesTheReservedBytesUnchanged)
 {
     CKelvane kelvane;
     std::vector<uint8_t> stored(kSettingsSize);
     for (size_t i = 0; i < stored.size(); ++i)
         stored[i] = static_cast<uint8_t>(i * 7 + 3);
+    stored[1] = stored[2] = stored[3] = 0;  // a precision the slider can show: 3
     WriteFileBytes(kelvane.SettingsPath(), stored);
     ASSERT_TRUE(kelvane.Start());
     EXPECT_EQ(kelvane.Close(), 0u);
@@ -47,6 +84,8 @@ TEST(KelvaneStartup, RewritesALongerFileWithItsFirst4000Bytes)
     std::vector<uint8_t> stored(5000);
     for (size_t i = 0; i < stored.size(); ++i)
         stored[i] = static_cast<uint8_t>(i % 251);
+    stored[0] = 99;  // a precision the slider can show
+    stored[1] = stored[2] = stored[3] = 0;
     WriteFileBytes(kelvane.SettingsPath(), stored);
     ASSERT_TRUE(kelvane.Start());
     EXPECT_EQ(kelvane.Close(), 0u);
