@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Screenshots of the calculator window and of its options dialog, taken
 # under Wine on a private X server with the Japanese font, into
-# build/screenshots/ (main-window.png, error-text.png, options-dialog.png,
-# system-menu.png, about-box.png).
+# build/screenshots/<set>/ (main-window.png, error-text.png,
+# options-dialog.png, system-menu.png, about-box.png), one set for each:
+#   cp932         a Japanese system (code page 932), 96 DPI
+#   cp1252        a Western system (code page 1252), 96 DPI: the same texts
+#   cp932-144dpi  a Japanese system at 150% scale (the LogPixels setting)
 # Wine runs a virtual desktop here, so it draws the windows' captions itself.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -10,26 +13,21 @@ source "$KELVANE_ROOT/scripts/windows-lib.sh"
 
 if [ "${1:-}" != --inside-x ]; then
     build_windows
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inside-x
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inside-x
 fi
 
-OUT="$KELVANE_BUILD/screenshots"
-mkdir -p "$OUT"
-japanese_wine_env
-WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kelvane-shots.XXXXXX")
-export WINEPREFIX
+WINEPREFIX=""
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/kelvane-shots-run.XXXXXX")
-cleanup() {
-    wineserver -k >/dev/null 2>&1 || true
-    rm -rf "$WINEPREFIX" "$WORK"
+end_prefix() {
+    if [ -n "$WINEPREFIX" ]; then
+        wineserver -k >/dev/null 2>&1 || true
+        rm -rf "$WINEPREFIX"
+        WINEPREFIX=""
+    fi
 }
-trap cleanup EXIT
-prepare_wine_prefix
-
-# A copy of its own, so that the run leaves no settings file in the build.
+trap 'end_prefix; rm -rf "$WORK"' EXIT
+# A copy of its own, so that the runs leave no settings file in the build.
 cp "$KELVANE_EXE" "$WORK/Kelvane.exe"
-DESKTOP_SIZE=600x360
-wine explorer /desktop=Kelvane,$DESKTOP_SIZE "$(windows_path "$WORK/Kelvane.exe")" >/dev/null 2>&1 &
 
 # Waits for an X window whose name contains $1.
 wait_for_x_window() {
@@ -43,32 +41,61 @@ wait_for_x_window() {
     log "No window named $1 appeared"
     return 1
 }
-wait_for_x_window "Wine"
-desktop=$(xdotool search --name "Wine" | head -1)
-sleep 3  # the calculator opens inside the desktop
-xdotool mousemove --window "$desktop" 400 300
-shot() {
-    sleep 1
-    import -window root -crop "$DESKTOP_SIZE+0+0" "$OUT/$1"
-    log "  $OUT/$1"
+
+# Takes one set of pictures into $1 with the desktop at $2 DPI. The click
+# positions are those of 96 DPI, scaled.
+take_set() {
+    local out=$1 dpi=$2
+    mkdir -p "$out"
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    wineserver -w
+    rm -f "$WORK/Kelvane.dat"
+    local width=$((600 * dpi / 96)) height=$((360 * dpi / 96))
+    wine explorer /desktop=Kelvane,${width}x$height "$(windows_path "$WORK/Kelvane.exe")" >/dev/null 2>&1 &
+    wait_for_x_window "Wine"
+    local desktop
+    desktop=$(xdotool search --name "Wine" | head -1)
+    sleep 3  # the calculator opens inside the desktop
+    at() { echo $(($1 * dpi / 96)) $(($2 * dpi / 96)); }
+    shot() {
+        sleep 1
+        import -window root -crop "${width}x$height+0+0" "$out/$1"
+        log "  $out/$1"
+    }
+
+    xdotool mousemove --window "$desktop" $(at 400 300)
+    xdotool key --delay 100 KP_1 KP_Divide KP_3 KP_Enter  # the keypad through the hot keys
+    shot main-window.png
+    # "C" and then "log10" on the empty display: the error text in Japanese.
+    xdotool mousemove $(at 488 100) click 1 sleep 0.3 mousemove $(at 200 101) click 1
+    shot error-text.png
+    xdotool key --delay 200 alt+o p                       # オプション(&O) → オプション設定(&P)
+    shot options-dialog.png
+    xdotool key Escape
+    sleep 0.5
+    xdotool key --delay 200 alt+space End                 # the system menu's last entry
+    shot system-menu.png
+    # Enter is one of the calculator's hot keys while it is active, so the
+    # menu item is clicked instead.
+    xdotool mousemove $(at 90 190) click 1
+    shot about-box.png
+    xdotool key Return
+    sleep 0.5
+    xdotool key Escape
+    wineserver -w
 }
 
+OUT="$KELVANE_BUILD/screenshots"
 log "Taking screenshots"
-xdotool key --delay 100 KP_1 KP_Divide KP_3 KP_Enter  # the keypad through the hot keys
-shot main-window.png
-# "C" and then "log10" on the empty display: the error text in Japanese.
-xdotool mousemove 488 100 click 1 sleep 0.3 mousemove 200 101 click 1
-shot error-text.png
-xdotool key --delay 200 alt+o p                       # オプション(&O) → オプション設定(&P)
-shot options-dialog.png
-xdotool key Escape
-sleep 0.5
-xdotool key --delay 200 alt+space End              # the system menu's last entry
-shot system-menu.png
-# Enter is one of the calculator's hot keys while it is active, so the menu
-# item is clicked instead.
-xdotool mousemove 90 190 click 1
-shot about-box.png
-xdotool key Return
-sleep 0.5
-xdotool key Escape
+for locale in ja_JP.UTF-8 C.UTF-8; do
+    wine_env "$locale"
+    WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kelvane-shots.XXXXXX")
+    export WINEPREFIX
+    prepare_wine_prefix
+    cp=$(code_page_of "$locale")
+    take_set "$OUT/cp$cp" 96
+    if [ "$cp" = 932 ]; then
+        take_set "$OUT/cp$cp-144dpi" 144
+    fi
+    end_prefix
+done
