@@ -1,7 +1,7 @@
 // Every user-interface text of the portable calculator core: the display's
 // error texts and the captions of the keys whose text is not plain ASCII.
-// The source is UTF-8; the Windows build compiles UiText.cpp for code page
-// 932, so these arrays hold Shift-JIS there and UTF-8 everywhere else.
+// They are UTF-8 everywhere; the Windows program hands them to its windows
+// as UTF-16.
 #pragma once
 
 // Error texts the display shows instead of a result.
