@@ -14,6 +14,15 @@ namespace {
 
 constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 
+// The product loops vectorise: on x86-64 Linux with GCC they are built for
+// AVX-512 and AVX2 as well, and the loader picks the widest the processor
+// has (the baseline x86-64 has SSE2, two products per instruction).
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__)
+#define KELVANE_WIDE_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define KELVANE_WIDE_VECTORS
+#endif
+
 // Splits p < B^2 into its high and low limbs.
 inline void split(uint64_t p, uint64_t& hi, uint64_t& lo) {
     hi = p / kBase;  // a multiply by the reciprocal: kBase is a constant
@@ -24,7 +33,7 @@ inline void split(uint64_t p, uint64_t& hi, uint64_t& lo) {
 // without carries; w[-3..n) is readable. Written with 32-bit factors and
 // restrict pointers so that the compiler vectorises it with 32x32->64-bit
 // multiplies.
-void add_four_rows(uint64_t* __restrict cell, const Limb* __restrict w, int n, Limb m0, Limb m1, Limb m2, Limb m3) {
+KELVANE_WIDE_VECTORS void add_four_rows(uint64_t* __restrict cell, const Limb* __restrict w, int n, Limb m0, Limb m1, Limb m2, Limb m3) {
     for (int k = 0; k < n; ++k)
         cell[k] += uint64_t(w[k]) * m0 + uint64_t(w[k - 1]) * m1 + uint64_t(w[k - 2]) * m2 + uint64_t(w[k - 3]) * m3;
 }
@@ -143,6 +152,48 @@ void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
     assert(carry == 0);
 }
 
+void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low) {
+    assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs && low >= 0);
+    // mul_basecase's sweeps of four rows, each begun at the column low.
+    constexpr int kRows = 16;
+    constexpr int kGroup = 4;
+    Limb padded[2 * kMaxLimbs + 2 * kGroup];
+    for (int k = 0; k < kGroup - 1; ++k) padded[k] = padded[kGroup - 1 + na + k] = 0;
+    for (int i = 0; i < na; ++i) padded[kGroup - 1 + i] = a[i];
+    const Limb* w = padded + kGroup - 1;
+
+    uint64_t acc[2 * kMaxLimbs + kGroup];
+    const int n = na + nb;
+    for (int k = low; k < n + kGroup; ++k) acc[k] = 0;
+    for (int j0 = 0; j0 < nb; j0 += kRows) {
+        const int j1 = j0 + kRows < nb ? j0 + kRows : nb;
+        for (int j = j0; j < j1; j += kGroup) {
+            const int skip = low - j > 0 ? low - j : 0;
+            const int count = na + kGroup - 1 - skip;
+            if (count > 0)
+                add_four_rows(acc + j + skip, w + skip, count, b[j], j + 1 < j1 ? b[j + 1] : 0,
+                              j + 2 < j1 ? b[j + 2] : 0, j + 3 < j1 ? b[j + 3] : 0);
+        }
+        if (j1 == nb) break;
+        const int start = j0 > low ? j0 : low;
+        const int end = na + j1 + kGroup - 1 < n ? na + j1 + kGroup - 1 : n;
+        uint64_t carry = 0;
+        for (int k = start; k < end; ++k) {
+            const uint64_t c = acc[k] / kBase;
+            acc[k] = acc[k] - c * kBase + carry;
+            carry = c;
+        }
+        acc[end] += carry;
+    }
+    uint64_t carry = 0;
+    for (int k = low; k < n; ++k) {
+        const uint64_t t = acc[k] + carry;
+        carry = t / kBase;
+        r[k] = Limb(t - carry * kBase);
+    }
+    assert(carry == 0);
+}
+
 Limb divrem_1(Limb* q, const Limb* a, int n, Limb d) {
     assert(0 < d && d < kBase);
     // Each step divides x = rem * B + a[i] < d B < 2^60 by d through the
@@ -214,10 +265,10 @@ inline int64_t floor_carry(int64_t w) {
 // two's complement, without carries. Unsigned cells and 32-bit factors let
 // the compiler vectorise it with 32x32->64-bit multiplies; kept out of line,
 // where the compiler still sees that the factors are 32-bit.
-__attribute__((noinline)) void sub_scaled(uint64_t* __restrict w, const Limb* __restrict v, int n, uint32_t m) {
+KELVANE_WIDE_VECTORS __attribute__((noinline)) void sub_scaled(uint64_t* __restrict w, const Limb* __restrict v, int n, uint32_t m) {
     for (int i = 0; i < n; ++i) w[i] -= uint64_t(v[i]) * m;
 }
-__attribute__((noinline)) void add_scaled(uint64_t* __restrict w, const Limb* __restrict v, int n, uint32_t m) {
+KELVANE_WIDE_VECTORS __attribute__((noinline)) void add_scaled(uint64_t* __restrict w, const Limb* __restrict v, int n, uint32_t m) {
     for (int i = 0; i < n; ++i) w[i] += uint64_t(v[i]) * m;
 }
 

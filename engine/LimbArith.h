@@ -39,6 +39,13 @@ Limb submul_1(Limb* r, const Limb* a, int n, Limb m);
 // r overlaps neither a nor b.
 void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb);
 
+// The high part of a * b: r[k] for k >= low holds the limbs of the sum of
+// a[i] b[j] B^(i+j) over i + j >= low, carried (r[na+nb-1] the top); the
+// cells below low are not written. That sum falls short of the product by
+// less than (min(na, nb) + 1) B^(low+1). 1 <= nb <= na, 0 <= low,
+// na + nb <= 2 * kMaxLimbs. r overlaps neither a nor b.
+void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low);
+
 // q[0..n) = a[0..n) / d; returns a mod d. 0 < d < B. q may alias a.
 Limb divrem_1(Limb* q, const Limb* a, int n, Limb d);
 

@@ -1,0 +1,90 @@
+// CLimbNumber: a CDecNumber's value kept as base-10^9 limbs, for the
+// elementary functions' series, which would otherwise turn every term into
+// limbs and back into text thousands of times.
+//
+// It holds what a CDecNumber's text says: the sign (a leading '-', so "-0"
+// too), the digits without the point as one natural number M, how many of
+// them stand after the point (trailing zeros included), and whether the text
+// has a point at all ('5.' has one and no fraction digits). Its operators
+// give, step for step, the values and text shapes CDecNumber's give on the
+// same texts: exact sums and products, quotients truncated after 990
+// decimals, the same normalising (trailing fraction zeros of non-negative
+// texts) and the same cut to 999 digits, the same sign of a zero, and the
+// overflow mark. Only texts with an integer digit and nothing but digits
+// and one point are held (FromNumber refuses the rest); values only come in
+// and go out through FromNumber and ToNumber.
+#pragma once
+
+#include <cstdint>
+
+#include "DecNumber.h"
+#include "LimbArith.h"
+
+class CLimbNumber {
+public:
+    static constexpr int kCapacity = (kMaxDigits + limb::kDigits - 1) / limb::kDigits;  // 999 digits
+
+    CLimbNumber() {}  // the value 0 (the series never read a number before assigning it)
+    CLimbNumber(int value);
+    CLimbNumber(const char* text);  // a well-formed text (the stored constants); normalised and cut
+    CLimbNumber(const CLimbNumber& other);  // copy; normalised and cut
+    CLimbNumber& operator=(const CLimbNumber& other);
+
+    // The limb form of a number's text; false (out unchanged) when the text
+    // is not one this form holds: then the caller works on the text.
+    static bool FromNumber(const CDecNumber& number, CLimbNumber& out);
+    // The text and status this value stands for, written into out exactly.
+    void ToNumber(CDecNumber& out) const;
+
+    CLimbNumber& CutDigits();
+
+    // Comparisons by value. The left operand, and a non-const right one, are
+    // normalised in place first, as CDecNumber's are (their values do not
+    // change).
+    bool operator==(CLimbNumber& y) { return Order(y) == 0; }
+    bool operator!=(CLimbNumber& y) { return Order(y) != 0; }
+    bool operator<(CLimbNumber& y) { return Order(y) == -1; }
+    bool operator<=(CLimbNumber& y) { return Order(y) != 1; }
+    bool operator>(CLimbNumber& y) { return Order(y) == 1; }
+    bool operator>=(CLimbNumber& y) { return Order(y) != -1; }
+    bool operator==(const CLimbNumber& y) { return OrderLeft(y) == 0; }
+    bool operator<(const CLimbNumber& y) { return OrderLeft(y) == -1; }
+    bool operator<=(const CLimbNumber& y) { return OrderLeft(y) != 1; }
+    bool operator>(const CLimbNumber& y) { return OrderLeft(y) == 1; }
+    bool operator>=(const CLimbNumber& y) { return OrderLeft(y) != -1; }
+    bool operator==(int y) { return OrderLeft(CLimbNumber(y)) == 0; }
+    bool operator!=(int y) { return OrderLeft(CLimbNumber(y)) != 0; }
+    bool operator<(int y) { return OrderLeft(CLimbNumber(y)) == -1; }
+    bool operator<=(int y) { return OrderLeft(CLimbNumber(y)) != 1; }
+    bool operator>(int y) { return OrderLeft(CLimbNumber(y)) == 1; }
+    bool operator>=(int y) { return OrderLeft(CLimbNumber(y)) != -1; }
+
+    CLimbNumber operator+(const CLimbNumber& y) const;
+    CLimbNumber operator-(const CLimbNumber& y) const;
+    CLimbNumber operator*(const CLimbNumber& y) const;
+    CLimbNumber operator/(const CLimbNumber& y) const;
+    CLimbNumber operator+(int y) const { return *this + CLimbNumber(y); }
+    CLimbNumber operator-(int y) const { return *this - CLimbNumber(y); }
+    CLimbNumber operator*(int y) const { return *this * CLimbNumber(y); }
+    CLimbNumber operator/(int y) const { return *this / CLimbNumber(y); }
+
+    friend CLimbNumber IntegerPart(CLimbNumber& x);
+
+private:
+    // The text's length without its sign: the integer digits (at least the
+    // one "0"), and the point and fraction when there is a point.
+    int MagnitudeLength() const;
+    int IntegerDigits() const;
+    void Trim();  // Normalize: a non-negative text loses its trailing fraction zeros and a bare point
+    int Order(CLimbNumber& y);                // both operands normalised first
+    int OrderLeft(const CLimbNumber& y);      // this one normalised first
+    int OrderConst(const CLimbNumber& y) const;
+    friend struct CLimbNumberOps;
+
+    bool m_negative = false;
+    bool m_point = false;
+    int32_t m_nStatus = 0;
+    int m_fraction = 0;  // digits of M after the point
+    int m_size = 0;      // limbs of M in use, without high zero limbs; 0 for zero
+    limb::Limb m_limbs[kCapacity];
+};

@@ -1,0 +1,211 @@
+// CLimbNumber against CDecNumber, operation by operation: the same operands
+// as texts and as limbs must give the same result text, the same status and
+// the same comparisons, including what the operations leave in their
+// operands (comparisons normalise in place). Operands include signed zeros,
+// untrimmed texts, values near the cut and over the limit, and overflow
+// marks. The seed is printed; KELVANE_SEED replays a run and
+// KELVANE_DIFF_ROUNDS enlarges it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "DecNumber.h"
+#include "LimbNumber.h"
+
+namespace {
+
+int EnvInt(const char* name, int fallback)
+{
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
+
+std::string Text(const CLimbNumber& value)
+{
+    CDecNumber number;
+    value.ToNumber(number);
+    return number.m_szText;
+}
+
+// A number given as text with a status, as both forms.
+struct Pair {
+    CDecNumber text;
+    CLimbNumber limbs;
+};
+
+Pair Make(const std::string& text, int32_t status = 0)
+{
+    Pair p;
+    p.text = text.c_str();
+    p.text.m_nStatus = status;
+    EXPECT_TRUE(CLimbNumber::FromNumber(p.text, p.limbs)) << text;
+    return p;
+}
+
+void ExpectSame(const CDecNumber& text, const CLimbNumber& limbs, const std::string& what)
+{
+    CDecNumber fromLimbs;
+    limbs.ToNumber(fromLimbs);
+    EXPECT_STREQ(fromLimbs.m_szText, text.m_szText) << what;
+    EXPECT_EQ(fromLimbs.m_nStatus, text.m_nStatus) << what;
+}
+
+// Every operator and comparison on one pair of operands.
+void CheckPair(const Pair& x, const Pair& y, const std::string& what)
+{
+    ExpectSame(x.text + y.text, x.limbs + y.limbs, what + " +");
+    ExpectSame(x.text - y.text, x.limbs - y.limbs, what + " -");
+    ExpectSame(x.text * y.text, x.limbs * y.limbs, what + " *");
+    ExpectSame(x.text / y.text, x.limbs / y.limbs, what + " /");
+    ExpectSame(x.text * -1, x.limbs * -1, what + " * -1");
+    ExpectSame(x.text / 7, x.limbs / 7, what + " / 7");
+    ExpectSame(x.text + 1, x.limbs + 1, what + " + 1");
+
+    // Comparisons, and what they leave in both operands.
+    Pair a = x, b = y;
+    EXPECT_EQ(a.text < b.text, a.limbs < b.limbs) << what << " <";
+    ExpectSame(a.text, a.limbs, what + " left after <");
+    ExpectSame(b.text, b.limbs, what + " right after <");
+    a = x;
+    b = y;
+    EXPECT_EQ(a.text == b.text, a.limbs == b.limbs) << what << " ==";
+    EXPECT_EQ(a.text >= 0, a.limbs >= 0) << what << " >= 0";
+    ExpectSame(a.text, a.limbs, what + " after >= 0");
+    const CDecNumber& constText = y.text;
+    const CLimbNumber& constLimbs = y.limbs;
+    a = x;
+    EXPECT_EQ(a.text > constText, a.limbs > constLimbs) << what << " > const";
+
+    // IntegerPart cuts its argument in place.
+    a = x;
+    ExpectSame(IntegerPart(a.text), IntegerPart(a.limbs), what + " IntegerPart");
+    ExpectSame(a.text, a.limbs, what + " after IntegerPart");
+
+    // Copies and assignments normalise.
+    CDecNumber copiedText(x.text);
+    CLimbNumber copiedLimbs(x.limbs);
+    ExpectSame(copiedText, copiedLimbs, what + " copy");
+}
+
+const char* const kFixed[] = {
+    "0", "-0", "1", "-1", "2", "0.5", "-0.5", "10", "0.1", "0.10", "-2.500000", "5.", "-5.", "0.000",
+    "999999999", "1000000000", "-999999999.999999999", "0.000000001", "123456789012345678901234567890.5",
+};
+
+TEST(LimbNumberTest, FixedOperandsGiveTheTextsOfCDecNumber)
+{
+    std::vector<Pair> values;
+    for (const char* text : kFixed) values.push_back(Make(text));
+    for (const Pair& x : values)
+        for (const Pair& y : values)
+            CheckPair(x, y, std::string(x.text.m_szText) + " , " + y.text.m_szText);
+}
+
+TEST(LimbNumberTest, FromNumberRefusesWhatItCannotHold)
+{
+    CLimbNumber out;
+    for (const char* text : {"", "-", ".5", "-.5", "007", "1a", "1.2.3", "--1", ".", "-.", "0x10"}) {
+        CDecNumber number;
+        std::snprintf(number.m_szText, sizeof number.m_szText, "%s", text);
+        EXPECT_FALSE(CLimbNumber::FromNumber(number, out)) << '"' << text << '"';
+    }
+}
+
+class LimbNumberRandom {
+public:
+    LimbNumberRandom()
+    {
+        m_seed = uint32_t(EnvInt("KELVANE_SEED", int(std::random_device{}())));
+        m_engine.seed(m_seed);
+    }
+    uint32_t Seed() const { return m_seed; }
+    int Below(int n) { return n <= 0 ? 0 : int(m_engine() % uint32_t(n)); }
+
+    // Digits in runs of 9s, 0s and random digits, so that carries, borrows
+    // and trailing zeros run long.
+    std::string Digits(int n)
+    {
+        std::string s;
+        while (int(s.size()) < n) {
+            int run = 1 + Below(Below(4) == 0 ? 200 : 12);
+            char kind = "90r"[Below(3)];
+            for (int k = 0; k < run && int(s.size()) < n; ++k)
+                s += kind == 'r' ? char('0' + Below(10)) : kind;
+        }
+        return s;
+    }
+
+    // A value as the engine holds it: up to 999 digits, integer part without
+    // leading zeros, sometimes negative, sometimes with trailing zeros.
+    std::string Value()
+    {
+        int integerDigits = Below(5) == 0 ? Below(999) : Below(12);
+        int fractionDigits = Below(4) == 0 ? 999 - integerDigits - (integerDigits == 0 ? 1 : 0) : Below(40);
+        if (integerDigits + fractionDigits > 999) fractionDigits = 999 - integerDigits;
+        std::string s = Below(3) == 0 ? "-" : "";
+        if (integerDigits == 0) {
+            s += "0";
+        } else {
+            std::string digits = Digits(integerDigits);
+            digits[0] = char('1' + Below(9));
+            s += digits;
+        }
+        if (fractionDigits > 0) {
+            std::string fraction = Digits(fractionDigits);
+            if (Below(3) == 0 && fraction.size() > 20) fraction.replace(0, fraction.size() - 5, fraction.size() - 5, '0');
+            s += "." + fraction;
+        }
+        return s;
+    }
+
+private:
+    uint32_t m_seed;
+    std::mt19937 m_engine;
+};
+
+TEST(LimbNumberTest, RandomOperandsGiveTheTextsOfCDecNumber)
+{
+    LimbNumberRandom random;
+    std::printf("    seed %u (KELVANE_SEED replays it)\n", random.Seed());
+    const int rounds = EnvInt("KELVANE_DIFF_ROUNDS", 400);
+    for (int round = 0; round < rounds; ++round) {
+        Pair x = Make(random.Value(), random.Below(8) == 0 ? kStatusOverflow : 0);
+        Pair y = Make(random.Value(), random.Below(8) == 0 ? kStatusOverflow : 0);
+        CheckPair(x, y, std::string(x.text.m_szText) + " , " + y.text.m_szText);
+        if (HasFailure()) {
+            ADD_FAILURE() << "seed " << random.Seed() << ", round " << round;
+            return;
+        }
+    }
+}
+
+// Results of nearly full length on both sides of the cut, where a short
+// product must fall back to the whole one: all nines, powers of ten, and
+// products whose digits below the cut are all zero.
+TEST(LimbNumberTest, ProductsAroundTheCut)
+{
+    const std::string nines = std::string(500, '9');
+    const std::vector<std::string> texts = {
+        "0." + std::string(998, '9'),
+        "0." + std::string(997, '0') + "1",
+        "0." + std::string(498, '0') + "1",
+        "1." + std::string(997, '0') + "1",
+        "1" + std::string(498, '0') + "." + std::string(499, '0') + "1",
+        nines + "." + nines.substr(0, 498),
+        "0." + std::string(400, '0') + nines.substr(0, 500) + std::string(97, '0') + "2",
+        "3." + std::string(200, '3') + std::string(600, '0') + "5",
+        "7" + std::string(990, '0'),
+        "-0." + std::string(998, '5'),
+    };
+    for (const std::string& a : texts)
+        for (const std::string& b : texts) {
+            Pair x = Make(a), y = Make(b);
+            ExpectSame(x.text * y.text, x.limbs * y.limbs, a + " * " + b);
+            ExpectSame(x.text / y.text, x.limbs / y.limbs, a + " / " + b);
+        }
+}
+
+}  // namespace
