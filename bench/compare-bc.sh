@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
-# Times each function key (bench/elementary_bench) beside `bc -l` at
-# scale=1000 computing the same function of the same argument, in the same
-# run, and prints a table: our time, bc's time, and how many times faster we
-# are. Ratios use processor time (user + system), which a busy machine
-# disturbs less than wall time; both are shown.
+# Times each function key beside `bc -l` at scale=1000 computing the same
+# function of the same argument, in the same run, and prints a table: the
+# key in-process (bench/elementary_bench) and as a whole process (the
+# command-line calculator pressing it), bc's whole process, and how many
+# times faster we are either way. Times are processor time (user + system),
+# which a busy machine disturbs less than wall time. A whole-process row
+# meets the aim when it is at least TARGET_RATIO times faster than bc, or
+# when bc itself needs under FAST_BC_MS and we stay within that too.
 #
-# Usage: bench/compare-bc.sh [path/to/elementary_bench] [bc runs per row, default 3]
-# Without a path it builds the native tree (scripts/lib.sh) and uses its bench.
+# Usage: bench/compare-bc.sh [path/to/elementary_bench] [runs per whole-process row, default 3]
+# Without a path it builds the native tree (scripts/lib.sh) and uses its
+# bench; the command-line calculator is taken from beside it.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
 
 BENCH=${1:-}
 RUNS=${2:-3}
-TARGET_RATIO=20
+TARGET_RATIO=40
+FAST_BC_MS=15
 if [ -z "$BENCH" ]; then
     build_native
     BENCH=$KELVANE_BUILD/native/bench/elementary_bench
 fi
 [ -x "$BENCH" ] || { log "no benchmark at $BENCH"; exit 1; }
+CLI=$(dirname "$BENCH")/../cli/kelvane-cli
+[ -x "$CLI" ] || { log "no command-line calculator at $CLI"; exit 1; }
 command -v bc >/dev/null || ensure_packages bc
 
 # The calculator's pi (998 decimals) as a bc literal, from our own constant.
@@ -63,12 +70,25 @@ time_ours() {
         awk -F, -v name="\"$1\"" '$1 == name { printf "%.3f %.3f\n", $3, $4 }'
 }
 
-# Prints "wall_ms cpu_ms" of the fastest of RUNS runs of bc on one program.
-time_bc() {
-    local program="scale=1000; p=$PI; $1"
+# The command-line keys of a benchmark name: the argument pasted, then the
+# key ("pow/B^E" pastes both around pow(^) and presses =).
+keys_of() {
+    local key=${1%%/*} argument=${1#*/}
+    argument=${argument/1e998/1$(printf '%0998d' 0)}
+    case $key in
+        sqrt) echo "paste:$argument route" ;;
+        factorial) echo "paste:$argument log2" ;;
+        exp | log10) echo "paste:$argument $key" ;;
+        pow) echo "paste:${argument%%^*} pow(^) paste:${argument#*^} =" ;;
+        *) echo "paste:$argument $key()" ;;
+    esac
+}
+
+# Prints "wall_ms cpu_ms" of the fastest of RUNS runs of a command.
+time_process() {
     local best_wall="" best_cpu="" i line
     for ((i = 0; i < RUNS; i++)); do
-        line=$( { TIMEFORMAT='%3R %3U %3S'; time BC_LINE_LENGTH=0 bc -l <<<"$program" >/dev/null; } 2>&1 )
+        line=$( { TIMEFORMAT='%3R %3U %3S'; time "$@" >/dev/null; } 2>&1 )
         read -r wall user sys <<<"$line"
         local w c
         w=$(awk -v a="$wall" 'BEGIN { printf "%.1f", a * 1000 }')
@@ -81,23 +101,30 @@ time_bc() {
     echo "$best_wall $best_cpu"
 }
 
-printf '%-26s %10s %10s %10s %10s %8s  %s\n' "key/argument" "ours wall" "ours cpu" "bc wall" "bc cpu" "ratio" "(ms; ratio = bc cpu / ours cpu)"
+run_bc() { BC_LINE_LENGTH=0 bc -l <<<"scale=1000; p=$PI; $1"; }
+
+ratio_of() { awk -v b="$1" -v o="$2" 'BEGIN { r = b / o; printf(r < 10 ? "%.2f" : "%.0f", r) }'; }
+
+printf '%-26s %10s %10s %10s %8s %8s  %s\n' "key/argument" "in-process" "process" "bc" "ratio" "ratio" "(cpu ms; ratios = bc / in-process, bc / process)"
 missed=0
 for row in "${ROWS[@]}"; do
     name=${row%%|*}
     program=${row#*|}
-    read -r our_wall our_cpu <<<"$(time_ours "$name")"
+    read -r _ our_cpu <<<"$(time_ours "$name")"
+    read -r -a keys <<<"$(keys_of "$name")"
+    read -r _ process_cpu <<<"$(time_process "$CLI" "${keys[@]}")"
     if [ -z "$program" ]; then
-        printf '%-26s %10s %10s %10s %10s %8s\n' "$name" "$our_wall" "$our_cpu" "-" "-" "-"
+        printf '%-26s %10s %10s %10s %8s %8s\n' "$name" "$our_cpu" "$process_cpu" "-" "-" "-"
         continue
     fi
-    read -r bc_wall bc_cpu <<<"$(time_bc "$program")"
-    ratio=$(awk -v b="$bc_cpu" -v o="$our_cpu" 'BEGIN { r = b / o; printf(r < 10 ? "%.2f" : "%.0f", r) }')
+    read -r _ bc_cpu <<<"$(time_process run_bc "$program")"
     mark=""
-    if awk -v r="$ratio" -v t="$TARGET_RATIO" 'BEGIN { exit !(r < t) }'; then
+    if awk -v b="$bc_cpu" -v o="$process_cpu" -v t="$TARGET_RATIO" -v f="$FAST_BC_MS" \
+        'BEGIN { exit !(b / o < t && !(b < f && o <= f)) }'; then
         mark="  below ${TARGET_RATIO}x"
         missed=$((missed + 1))
     fi
-    printf '%-26s %10s %10s %10s %10s %8s%s\n' "$name" "$our_wall" "$our_cpu" "$bc_wall" "$bc_cpu" "${ratio}x" "$mark"
+    printf '%-26s %10s %10s %10s %8s %8s%s\n' "$name" "$our_cpu" "$process_cpu" "$bc_cpu" \
+        "$(ratio_of "$bc_cpu" "$our_cpu")x" "$(ratio_of "$bc_cpu" "$process_cpu")x" "$mark"
 done
-echo "Rows below the ${TARGET_RATIO}x target: $missed"
+echo "Whole-process rows below ${TARGET_RATIO}x bc (and not within ${FAST_BC_MS} ms where bc is faster than that): $missed"

@@ -4,6 +4,7 @@
 // engine, cut to 999 digits, in a fixed order.
 #include "Elementary.h"
 #include "Generic.h"
+#include "LimbPath.h"
 #include "Magnitude.h"
 #include "Series.h"
 #include "WaitCursor.h"
@@ -168,21 +169,33 @@ N Log10On(N x)
 template CDecNumber ExpOn(CDecNumber);
 template CDecNumber LnOn(CDecNumber);
 template CDecNumber Log10On(CDecNumber);
+template CLimbNumber ExpOn(CLimbNumber);
+template CLimbNumber LnOn(CLimbNumber);
+template CLimbNumber Log10On(CLimbNumber);
 
 CDecNumber& DecExp(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
+    CLimbNumber lx;
+    if (CLimbNumber::FromNumber(x, lx))
+        return AssignFromLimbs(result, ExpOn(lx));
     result = ExpOn(x);
     return result;
 }
 
 CDecNumber& DecLn(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
+    CLimbNumber lx;
+    if (CLimbNumber::FromNumber(x, lx))
+        return AssignFromLimbs(result, LnOn(lx));
     result = LnOn(x);
     return result;
 }
 
 CDecNumber& DecLog10(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
+    CLimbNumber lx;
+    if (CLimbNumber::FromNumber(x, lx))
+        return AssignFromLimbs(result, Log10On(lx));
     result = Log10On(x);
     return result;
 }

@@ -2,6 +2,7 @@
 // multiplication from 1 upwards.
 #include "Elementary.h"
 #include "Generic.h"
+#include "LimbPath.h"
 #include "WaitCursor.h"
 
 namespace {
@@ -36,9 +37,13 @@ N FactorialOn(N x)
 }
 
 template CDecNumber FactorialOn(CDecNumber);
+template CLimbNumber FactorialOn(CLimbNumber);
 
 CDecNumber& DecFactorial(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
+    CLimbNumber lx;
+    if (CLimbNumber::FromNumber(x, lx))
+        return AssignFromLimbs(result, FactorialOn(lx));
     result = FactorialOn(x);
     return result;
 }

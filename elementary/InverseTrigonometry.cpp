@@ -5,6 +5,7 @@
 // 999 digits, in a fixed order.
 #include "Elementary.h"
 #include "Generic.h"
+#include "LimbPath.h"
 #include "Magnitude.h"
 #include "Series.h"
 #include "WaitCursor.h"
@@ -199,21 +200,33 @@ N ArcTanOn(const N& pi, N x)
 template CDecNumber ArcSinOn(const CDecNumber&, CDecNumber);
 template CDecNumber ArcCosOn(const CDecNumber&, CDecNumber);
 template CDecNumber ArcTanOn(const CDecNumber&, CDecNumber);
+template CLimbNumber ArcSinOn(const CLimbNumber&, CLimbNumber);
+template CLimbNumber ArcCosOn(const CLimbNumber&, CLimbNumber);
+template CLimbNumber ArcTanOn(const CLimbNumber&, CLimbNumber);
 
 CDecNumber& DecArcSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
+    CLimbNumber pi, lx;
+    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx))
+        return AssignFromLimbs(result, ArcSinOn(pi, lx));
     result = ArcSinOn(wnd.m_numPi, x);
     return result;
 }
 
 CDecNumber& DecArcCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
+    CLimbNumber pi, lx;
+    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx))
+        return AssignFromLimbs(result, ArcCosOn(pi, lx));
     result = ArcCosOn(wnd.m_numPi, x);
     return result;
 }
 
 CDecNumber& DecArcTan(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
+    CLimbNumber pi, lx;
+    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx))
+        return AssignFromLimbs(result, ArcTanOn(pi, lx));
     result = ArcTanOn(wnd.m_numPi, x);
     return result;
 }

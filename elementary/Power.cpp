@@ -2,6 +2,7 @@
 // other case through e^(exponent * ln base).
 #include "Elementary.h"
 #include "Generic.h"
+#include "LimbPath.h"
 #include "Magnitude.h"
 #include "WaitCursor.h"
 
@@ -94,9 +95,13 @@ N PowOn(N base, N exponent)
 }
 
 template CDecNumber PowOn(CDecNumber, CDecNumber);
+template CLimbNumber PowOn(CLimbNumber, CLimbNumber);
 
 CDecNumber& DecPow(const CPiSource&, CDecNumber& result, CDecNumber base, CDecNumber exponent)
 {
+    CLimbNumber lb, le;
+    if (CLimbNumber::FromNumber(base, lb) && CLimbNumber::FromNumber(exponent, le))
+        return AssignFromLimbs(result, PowOn(lb, le));
     result = PowOn(base, exponent);
     return result;
 }

@@ -1,6 +1,7 @@
 // Square root by Newton's (Heron's) iteration in the 999-digit arithmetic.
 #include "Elementary.h"
 #include "Generic.h"
+#include "LimbPath.h"
 #include "Magnitude.h"
 #include "WaitCursor.h"
 
@@ -47,9 +48,13 @@ N SqrtOn(N x)
 }
 
 template CDecNumber SqrtOn(CDecNumber);
+template CLimbNumber SqrtOn(CLimbNumber);
 
 CDecNumber& DecSqrt(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
+    CLimbNumber lx;
+    if (CLimbNumber::FromNumber(x, lx))
+        return AssignFromLimbs(result, SqrtOn(lx));
     result = SqrtOn(x);
     return result;
 }

@@ -3,6 +3,7 @@
 // digits, in a fixed order: another grouping would give other last digits.
 #include "Elementary.h"
 #include "Generic.h"
+#include "LimbPath.h"
 #include "Magnitude.h"
 #include "Series.h"
 #include "WaitCursor.h"
@@ -109,21 +110,33 @@ N CosOn(const N& pi, N x)
 template CDecNumber ReduceAngleOn(CDecNumber, CDecNumber);
 template CDecNumber SinOn(const CDecNumber&, CDecNumber);
 template CDecNumber CosOn(const CDecNumber&, CDecNumber);
+template CLimbNumber ReduceAngleOn(CLimbNumber, CLimbNumber);
+template CLimbNumber SinOn(const CLimbNumber&, CLimbNumber);
+template CLimbNumber CosOn(const CLimbNumber&, CLimbNumber);
 
 CDecNumber& DecReduceAngle(CDecNumber& result, CDecNumber x, CDecNumber m)
 {
+    CLimbNumber lx, lm;
+    if (CLimbNumber::FromNumber(x, lx) && CLimbNumber::FromNumber(m, lm))
+        return AssignFromLimbs(result, ReduceAngleOn(lx, lm));
     result = ReduceAngleOn(x, m);
     return result;
 }
 
 CDecNumber& DecSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
+    CLimbNumber pi, lx;
+    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx))
+        return AssignFromLimbs(result, SinOn(pi, lx));
     result = SinOn(wnd.m_numPi, x);
     return result;
 }
 
 CDecNumber& DecCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
+    CLimbNumber pi, lx;
+    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx))
+        return AssignFromLimbs(result, CosOn(pi, lx));
     result = CosOn(wnd.m_numPi, x);
     return result;
 }
