@@ -311,9 +311,17 @@ struct CLimbNumberOps {
             Limb u[kWideLimbs + 1];
             int nu;
             int skipped = 0;  // zero limbs of the scaled dividend left out below
+            bool dropLowLimb = false;
             if (e >= 0) {
                 skipped = y.m_size == 1 ? SkippableLimbs(x, y, e) : 0;
                 nu = ShiftUp(u, x.m_limbs, x.m_size, e - skipped * limb::kDigits);
+            } else if (y.m_size == 1 && -e < limb::kDigits) {
+                // floor(floor(x / 10^-e) / y) = floor(x 10^(9+e) / y) without
+                // its lowest limb: a multiplication instead of a division.
+                const Limb top = limb::mul_1(u, x.m_limbs, x.m_size, kPowers[limb::kDigits + e]);
+                nu = x.m_size;
+                if (top != 0) u[nu++] = top;
+                dropLowLimb = true;
             } else {
                 std::memcpy(u, x.m_limbs, sizeof(Limb) * x.m_size);
                 nu = ShiftDown(u, x.m_size, -e);
@@ -327,13 +335,16 @@ struct CLimbNumberOps {
                 else if (nv == 2) limb::divrem(raw.limbs, nullptr, u, nu, y.m_limbs, nv);
                 else limb::div_q(raw.limbs, u, nu, y.m_limbs, nv);
                 raw.size = nu - nv + 1;
-                if (skipped > 0 && remainder != 0) {
+                if (dropLowLimb) {
+                    std::memmove(raw.limbs, raw.limbs + 1, sizeof(Limb) * (raw.size - 1));
+                    raw.size -= 1;
+                } else if (skipped > 0 && remainder != 0) {
                     // The quotient goes on below with digits that are not all
-                    // zero: one nonzero digit stands for them, beyond the cut.
-                    const Limb top = limb::mul_1(raw.limbs, raw.limbs, raw.size, 10);
-                    if (top != 0) raw.limbs[raw.size++] = top;
-                    raw.limbs[0] += 1;
-                    raw.fraction += 1;
+                    // zero: one nonzero limb stands for them, beyond the cut.
+                    std::memmove(raw.limbs + 1, raw.limbs, sizeof(Limb) * raw.size);
+                    raw.limbs[0] = 1;
+                    raw.size += 1;
+                    raw.fraction += limb::kDigits;
                 }
             }
         }
