@@ -4,7 +4,10 @@
 #include "CalculatorPanel.h"
 
 #include <cstring>
+#include <initializer_list>
 
+#include "FunctionEvaluation.h"
+#include "UiText.h"
 #include "WaitCursor.h"
 
 CCalculatorPanel::CCalculatorPanel(IDisplaySink& display) : m_display(display) {}
@@ -156,6 +159,7 @@ void CCalculatorPanel::MemoryRecall(CDecNumber& memory) {
 void CCalculatorPanel::MemoryAdd(CDecNumber& memory) {
     char text[kPasteMaxChars + 1];
     ReadDisplay(text);  // what is displayed, whichever register it came from
+    if (!IsNumberText(text)) return;  // an error text is no value to add
     CDecNumber shown;
     shown = text;
     memory = memory + shown;
@@ -165,6 +169,7 @@ void CCalculatorPanel::MemoryAdd(CDecNumber& memory) {
 void CCalculatorPanel::MemorySubtract(CDecNumber& memory) {
     char text[kPasteMaxChars + 1];
     ReadDisplay(text);
+    if (!IsNumberText(text)) return;
     CDecNumber shown;
     shown = text;
     memory = memory - shown;
@@ -184,9 +189,87 @@ void CCalculatorPanel::PasteText(const char* text) {
     ShowNumber(g_numInput);
 }
 
+// ---- Function keys -----------------------------------------------------------
+
+void CCalculatorPanel::PressFunction(KeyAction action) {
+    if (!IsFunctionKey(action)) return;
+    char shown[kPasteMaxChars + 1];
+    ReadDisplay(shown);
+    CWaitScope wait;  // a function can take more than a minute
+    FunctionOutcome outcome = EvaluateFunctionKey(action, *this, shown);
+    switch (outcome.kind) {
+        case FunctionOutcome::Kind::kUnchanged:
+            break;
+        case FunctionOutcome::Kind::kText:
+            m_display.SetText(outcome.text);  // no register changes
+            break;
+        case FunctionOutcome::Kind::kResult:
+            g_numInput = outcome.value;
+            g_nPendingOp = kOpNone;  // a pending operation is dropped
+            m_display.SetText(outcome.value.m_szText);
+            break;
+    }
+}
+
 // ---- Dispatch ----------------------------------------------------------------
 
+namespace {
+
+// The registers byte for byte: a copy through CDecNumber's constructor
+// would normalise them ('5.' would come back as "5").
+struct RegisterSnapshot {
+    char input[kTextCapacity];
+    char accum[kTextCapacity];
+    char mem1[kTextCapacity];
+    char mem2[kTextCapacity];
+    int32_t pending;
+};
+
+void SaveText(char (&to)[kTextCapacity], const CDecNumber& from) { std::memcpy(to, from.m_szText, kTextCapacity); }
+
+void RestoreText(CDecNumber& to, const char (&from)[kTextCapacity]) {
+    std::memcpy(to.m_szText, from, kTextCapacity);
+    to.m_nStatus = 0;  // a register is never left marked
+}
+
+void Save(RegisterSnapshot& s) {
+    SaveText(s.input, g_numInput);
+    SaveText(s.accum, g_numAccum);
+    SaveText(s.mem1, g_numMem1);
+    SaveText(s.mem2, g_numMem2);
+    s.pending = g_nPendingOp;
+}
+
+void Restore(const RegisterSnapshot& s) {
+    RestoreText(g_numInput, s.input);
+    RestoreText(g_numAccum, s.accum);
+    RestoreText(g_numMem1, s.mem1);
+    RestoreText(g_numMem2, s.mem2);
+    g_nPendingOp = s.pending;
+}
+
+bool AnyRegisterMarked() {
+    for (const CDecNumber* r : {&g_numInput, &g_numAccum, &g_numMem1, &g_numMem2})
+        if (r->m_nStatus & kStatusOverflow) return true;
+    return false;
+}
+
+}  // namespace
+
+// Only arithmetic results carry the mark, so a register can only become
+// marked during a key; checking after each key keeps every register a value
+// below 10^999 between keys.
 void CCalculatorPanel::Press(KeyAction action) {
+    static RegisterSnapshot before;  // 8 KB: kept off the stack
+    Save(before);
+    Dispatch(action);
+    if (AnyRegisterMarked()) {
+        Restore(before);
+        m_display.SetText(kTextErrorOverflow);
+    }
+}
+
+void CCalculatorPanel::Dispatch(KeyAction action) {
     switch (action) {
         case KeyAction::kDigit1: case KeyAction::kDigit2: case KeyAction::kDigit3:
         case KeyAction::kDigit4: case KeyAction::kDigit5: case KeyAction::kDigit6:

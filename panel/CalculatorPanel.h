@@ -34,6 +34,7 @@ public:
     void PressEquals();
 
     // Memories: store, recall, add and subtract the displayed value, clear.
+    // Adding or subtracting an error text changes nothing.
     void MemoryStore(CDecNumber& memory);
     void MemoryRecall(CDecNumber& memory);
     void MemoryAdd(CDecNumber& memory);
@@ -41,11 +42,15 @@ public:
     void MemoryClear(CDecNumber& memory);
 
     // Runs one key of the key table: the one entry point of the buttons, the
-    // hot keys, the key-down codes, the command line and the tests.
+    // hot keys, the key-down codes, the command line and the tests. A key
+    // that would leave a register holding a value marked too large
+    // (kStatusOverflow) is undone: every register stays as it was before
+    // the key and the display shows kTextErrorOverflow.
     void Press(KeyAction action);
 
     // A function key (kSqrt .. kFactorial): reads the displayed text, shows
-    // the result or an error text, and puts a result into the entry.
+    // the result or an error text, and puts a result into the entry. On a
+    // display that is not a number it changes nothing.
     void PressFunction(KeyAction action);
 
     // Runs what the button with this control id does (keypad, memories,
@@ -66,11 +71,13 @@ public:
     // fields; count is the steps field of the square-root test, read as atoi
     // reads it but saturating where atoi would overflow. Fields of any length
     // are taken safely.
+    // A result of 10^999 or more comes back as the text kTextErrorOverflow.
     static CDecNumber SelfTest(int commandId, const char* a, const char* b, const char* count);
 
     IDisplaySink& Display() { return m_display; }
 
 private:
+    void Dispatch(KeyAction action);  // Press without the overflow guard
     void ApplyPendingOp();  // accumulator (op) entry into the accumulator, codes 1..4
     // Copies the displayed text (at most kPasteMaxChars characters, more than
     // any number or error text the display shows).

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CalculatorPanel.h"
+#include "UiText.h"
 #include "WaitCursor.h"
 #include "resource.h"
 
@@ -88,6 +89,7 @@ CDecNumber CCalculatorPanel::SelfTest(int commandId, const char* a, const char* 
         }
         default: x = ""; break;  // not a self-test command
     }
+    if (x.m_nStatus & kStatusOverflow) x = kTextErrorOverflow;  // never a cut number as a result
     x.CutDigits();
     return x;  // one named result, returned in place
 }

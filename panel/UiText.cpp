@@ -3,6 +3,7 @@
 const char kTextErrorUndefined[] = "エラー: 定義されません";
 const char kTextErrorDomain[] = "エラー: 定義域外";
 const char kTextError[] = "エラー";
+const char kTextErrorOverflow[] = "エラー: 桁あふれ";
 
 const char kCaptionAdd[] = "＋";
 const char kCaptionMinus[] = "－";

@@ -8,6 +8,7 @@
 extern const char kTextErrorUndefined[];  // tan() where the cosine is 0
 extern const char kTextErrorDomain[];     // arcsin()/arccos() beyond 1, log10 of x <= 0
 extern const char kTextError[];           // log10 of an empty display
+extern const char kTextErrorOverflow[];   // a result of 10^999 or more; the key was undone
 
 // Captions of the keys that are not ASCII.
 extern const char kCaptionAdd[];

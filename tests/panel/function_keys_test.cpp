@@ -113,17 +113,46 @@ TEST_F(PanelTest, TanOfNinetyIsHugeNotAnError)
     EXPECT_STREQ(g_numInput.m_szText, shown.c_str());
 }
 
-// An error text read back as a number gives meaningless digits, never a fault.
-TEST_F(PanelTest, KeysThatReadAnErrorTextAreSafe)
+// An error text is no number: the function keys and M+/M- leave the display
+// and every register as they are (PI, which reads no display, still works).
+struct ErrorTextCase {
+    const char* keys;  // leave an error text on the display; nullptr: the text is put there directly
+    const char* shown;
+};
+
+class KeysOnAnErrorText : public PanelTest, public ::testing::WithParamInterface<ErrorTextCase> {};
+
+TEST_P(KeysOnAnErrorText, ChangeNothing)
 {
-    Press("log10");
-    ASSERT_EQ(Shown(), kTextErrorDomain);
-    Press("M1+");
-    EXPECT_LE(std::strlen(g_numMem1.m_szText), 1001u);
-    Press("log10 cos()");
-    EXPECT_LE(std::strlen(g_numInput.m_szText), 1001u);
-    EXPECT_EQ(Shown(), g_numInput.m_szText);
+    if (GetParam().keys)
+        Press(GetParam().keys);
+    else
+        m_display.SetText(GetParam().shown);  // tan() shows it only where a cosine is exactly 0
+    ASSERT_EQ(Shown(), GetParam().shown);
+    const std::string input = g_numInput.m_szText;
+    const std::string accum = g_numAccum.m_szText;
+    const int pending = g_nPendingOp;
+    for (const char* key : {"route", "sin()", "cos()", "tan()", "arcsin()", "arccos()", "arctan()", "log10", "exp",
+                            "log2", "M1+", "M1-", "M2+", "M2-"}) {
+        Press(key);
+        EXPECT_EQ(Shown(), GetParam().shown) << key;
+        EXPECT_EQ(g_numInput.m_szText, input) << key;
+        EXPECT_EQ(g_numAccum.m_szText, accum) << key;
+        EXPECT_EQ(g_nPendingOp, pending) << key;
+        EXPECT_STREQ(g_numMem1.m_szText, "") << key;
+        EXPECT_STREQ(g_numMem2.m_szText, "") << key;
+    }
+    Press("PI");
+    EXPECT_STREQ(g_numInput.m_szText, kPi900);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachErrorText, KeysOnAnErrorText, ::testing::Values(
+    ErrorTextCase{"log10", kTextErrorDomain},
+    ErrorTextCase{"7 + 2 arcsin()", kTextErrorDomain},
+    ErrorTextCase{nullptr, kTextErrorUndefined},
+    ErrorTextCase{nullptr, "1,5"},
+    ErrorTextCase{"5 + 3 BS log10", kTextError},
+    ErrorTextCase{"4 5 0 log2", kTextErrorOverflow}));
 
 // Counts what the keys ask of the wait cursor.
 class CountingCursor : public IWaitCursor {

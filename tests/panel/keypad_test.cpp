@@ -45,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(AddSubtractEquals, KeySequenceTest, ::testing::Values(
     KeyCase{"1 . 5 + 2 . 2 5 =", "3.75"},
     KeyCase{"2 ＋ 3 × 4 ＝", "20"},                     // the window's captions name the same keys
     KeyCase{"1 2 一文字消す ＋ 1 ＝", "2"},
-    KeyCase{"9 － 4 ÷ 2 ＝", "2.5"}));
+    KeyCase{"9 － 4 ÷ 2 ＝", "2.5"},
+    KeyCase{"KEY- . 5 + . 3 =", "-0.2"},                // '-.5' ranks as 0.5, not below 0.3
+    KeyCase{"KEY- . 5 - . 3 =", "-0.8"},
+    KeyCase{"paste:.5 - 0 . 3 =", "0.2"}));
 
 INSTANTIATE_TEST_SUITE_P(MultiplyDividePower, KeySequenceTest, ::testing::Values(
     KeyCase{"2 + 3 * 4 =", "20"},                      // left to right, no precedence

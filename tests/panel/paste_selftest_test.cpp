@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PanelFixture.h"
+#include "UiText.h"
 
 INSTANTIATE_TEST_SUITE_P(Paste, KeySequenceTest, ::testing::Values(
     KeyCase{"paste:12.5", "12.5", "12.5", "", kOpNone},
@@ -152,6 +153,8 @@ TEST_F(PanelTest, SelfTestsTouchNoRegister)
 TEST(SelfTestFields, OverlongFieldsAreTakenSafely)
 {
     const std::string huge = Repeat('9', 5000);
-    const std::string sum = CCalculatorPanel::SelfTest(1000, huge.c_str(), "1", "").m_szText;
-    EXPECT_EQ(sum.size(), 999u);
+    const std::string difference = CCalculatorPanel::SelfTest(1002, huge.c_str(), "1", "").m_szText;
+    EXPECT_EQ(difference, Repeat('9', 998) + "8");
+    // The field's cut is an input limit; the sum reaches 10^999 and is refused.
+    EXPECT_STREQ(CCalculatorPanel::SelfTest(1000, huge.c_str(), "1", "").m_szText, kTextErrorOverflow);
 }

@@ -1,10 +1,11 @@
-// The function keys: one elementary function applied to the displayed text.
-// The trigonometric keys work in degrees; every intermediate result is
-// assigned to a number (and so normalised and cut) before the next step.
-#include "CalculatorPanel.h"
+// The function keys' arithmetic: one elementary function applied to the
+// displayed text, with no register read or written (the panel writes the
+// outcome). The trigonometric keys work in degrees; every intermediate
+// result is assigned to a number (and so normalised and cut) before the
+// next step.
+#include "FunctionEvaluation.h"
 
 #include "UiText.h"
-#include "WaitCursor.h"
 
 namespace {
 
@@ -129,32 +130,51 @@ const FunctionKey kFunctionKeys[] = {
     {KeyAction::kFactorial, true, "1", Factorial},
 };
 
+const FunctionKey* FindFunctionKey(KeyAction action) {
+    for (const FunctionKey& k : kFunctionKeys)
+        if (k.action == action) return &k;
+    return nullptr;
+}
+
 }  // namespace
 
-void CCalculatorPanel::PressFunction(KeyAction action) {
-    const FunctionKey* key = nullptr;
-    for (const FunctionKey& k : kFunctionKeys)
-        if (k.action == action) key = &k;
-    if (key == nullptr) return;
+bool IsFunctionKey(KeyAction action) { return FindFunctionKey(action) != nullptr; }
 
-    CWaitScope wait;  // a function can take more than a minute
+bool IsNumberText(const char* text) {
+    if (*text == '-') ++text;
+    bool point = false;
+    for (; *text != '\0'; ++text) {
+        if (*text == '.') {
+            if (point) return false;
+            point = true;
+        } else if (*text < '0' || *text > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown) {
+    FunctionOutcome outcome;
+    const FunctionKey* key = FindFunctionKey(action);
+    if (key == nullptr) return outcome;
+
     CDecNumber x;
     if (key->readsDisplay) {
-        char text[kPasteMaxChars + 1];
-        ReadDisplay(text);
-        if (text[0] == '\0' && key->emptyDisplay != nullptr) {
-            m_display.SetText(key->emptyDisplay);  // no register changes
-            return;
+        if (!IsNumberText(shown)) return outcome;  // an error text is no argument
+        if (shown[0] == '\0' && key->emptyDisplay != nullptr) {
+            outcome.kind = FunctionOutcome::Kind::kText;
+            outcome.text = key->emptyDisplay;
+            return outcome;
         }
-        x = text;
+        x = shown;
     }
-    CDecNumber result;
-    if (const char* error = key->body(*this, x, result)) {
-        m_display.SetText(error);  // no register changes
-        return;
+    if (const char* error = key->body(pi, x, outcome.value)) {
+        outcome.kind = FunctionOutcome::Kind::kText;
+        outcome.text = error;
+        return outcome;
     }
-    result.CutDigits();
-    g_numInput = result;
-    g_nPendingOp = kOpNone;  // a pending operation is dropped
-    m_display.SetText(result.m_szText);
+    outcome.value.CutDigits();
+    outcome.kind = FunctionOutcome::Kind::kResult;
+    return outcome;
 }

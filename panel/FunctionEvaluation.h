@@ -1,0 +1,30 @@
+// The function keys (square root .. factorial, and PI) as a pure
+// evaluation: the key, pi and the displayed text in, what to show out. No
+// register is read or written here; CCalculatorPanel::PressFunction writes
+// the outcome into the registers.
+#pragma once
+
+#include "DecNumber.h"
+#include "Elementary.h"
+#include "KeyTable.h"
+
+struct FunctionOutcome {
+    enum class Kind {
+        kUnchanged,  // nothing to do: the display is not a number, or the action is no function key
+        kText,       // show text (an error text or an empty display's shortcut); no register changes
+        kResult,     // show value, which becomes the entry
+    };
+    Kind kind = Kind::kUnchanged;
+    const char* text = nullptr;  // for kText
+    CDecNumber value;            // for kResult: cut to the digit limit; may carry kStatusOverflow
+};
+
+bool IsFunctionKey(KeyAction action);
+
+// True when text can be a function key's argument: an optional '-', digits
+// and at most one point. The empty text and the keypad's partial forms
+// ('-', '5.', '-.') are numbers; an error text is not.
+bool IsNumberText(const char* text);
+
+// What the function key does with the displayed text shown.
+FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown);
