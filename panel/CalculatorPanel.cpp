@@ -5,8 +5,10 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "FunctionEvaluation.h"
+#include "PastedNumber.h"
 #include "UiText.h"
 #include "WaitCursor.h"
 
@@ -180,13 +182,18 @@ void CCalculatorPanel::MemoryClear(CDecNumber& memory) { memory = ""; }
 
 // ---- Paste -----------------------------------------------------------------
 
-void CCalculatorPanel::PasteText(const char* text) {
-    // Taken as it stands, letters and blanks included; ShowNumber cuts it.
-    size_t n = std::strlen(text);
+bool CCalculatorPanel::PasteText(const char* utf8) {
+    std::string plain;
+    if (!ReadPastedNumber(utf8, plain)) return false;
+    // A long digit text keeps its first kPasteMaxChars characters; ShowNumber
+    // then cuts it to 999 digits, an input limit and no overflow.
+    size_t n = plain.size();
     if (n > static_cast<size_t>(kPasteMaxChars)) n = kPasteMaxChars;
-    std::memcpy(g_numInput.m_szText, text, n);
+    std::memcpy(g_numInput.m_szText, plain.data(), n);
     g_numInput.m_szText[n] = '\0';
+    g_numInput.m_nStatus = 0;
     ShowNumber(g_numInput);
+    return true;
 }
 
 // ---- Function keys -----------------------------------------------------------

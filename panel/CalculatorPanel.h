@@ -61,9 +61,11 @@ public:
     // Virtual-key codes of a key-down that reaches the window; false when unbound.
     bool PressVirtualKey(int virtualKey);
 
-    // Replaces the entry by at most kPasteMaxChars characters of text, not
-    // examined, and shows it.
-    void PasteText(const char* text);
+    // Reads utf8 as a number (ReadPastedNumber): replaces the entry by the
+    // first kPasteMaxChars characters of its plain text, shows it and
+    // returns true; refuses any other text, changing nothing, and returns
+    // false.
+    bool PasteText(const char* utf8);
 
     // Hidden self-test commands (1000 add, 1002 subtract, 1005 multiply,
     // 1006 divide, 1007 square-root steps). They touch no register and

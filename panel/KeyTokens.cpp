@@ -88,7 +88,7 @@ bool PressKeyToken(CCalculatorPanel& panel, const char* token) {
     if (const KeyRow* row = FindKeyByName(token)) {
         panel.Press(row->action);
     } else if (const char* text = PastedText(token)) {
-        panel.PasteText(text);
+        return panel.PasteText(text);  // false, changing nothing, for a text that is no number
     } else if (IsDigitRun(token)) {
         for (const char* c = token; *c; ++c) panel.Press(DigitRunKey(*c));
     } else {

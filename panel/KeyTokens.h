@@ -19,7 +19,7 @@ constexpr char kPasteTokenPrefix[] = "paste:";
 bool IsKeyToken(const char* token);
 
 // Presses the keys the token names; returns false, pressing nothing, for a
-// token that names no key.
+// token that names no key and for a paste whose text is no number.
 bool PressKeyToken(CCalculatorPanel& panel, const char* token);
 
 // Where the next key of a compact key string lies.

@@ -1,5 +1,6 @@
-// Paste (the text goes into the entry unexamined, at most 1023 characters,
-// then the display's cut) and the hidden self-test computations.
+// Paste (a number as people copy it, written out plainly into the entry,
+// at most 1023 characters, then the display's cut; any other text refused
+// with nothing changed) and the hidden self-test computations.
 #include <climits>
 #include <string>
 
@@ -11,28 +12,43 @@ INSTANTIATE_TEST_SUITE_P(Paste, KeySequenceTest, ::testing::Values(
     KeyCase{"paste:12.5 + 1 =", "13.5"},
     KeyCase{"5 + paste:3 =", "8"},                           // accumulator and pending untouched
     KeyCase{"7 paste:12.50", "12.50", "12.50"},              // replaces, and is not normalised
-    KeyCase{"paste:abc", "abc", "abc"},                      // letters are kept
     KeyCase{"paste:-0", "-0", "-0"},
-    KeyCase{"5 paste:", "", ""}));                           // an empty clipboard text empties the entry
+    KeyCase{"paste:1,000.5 + 1 =", "1001.5"},
+    KeyCase{"paste:1e5 + 1 =", "100001"},
+    KeyCase{"paste:.5 - 0 . 3 =", "0.2"},
+    KeyCase{"paste:１２．５", "12.5", "12.5"},
+    KeyCase{"paste:−4 * 2 =", "-8"}));
 
-TEST_F(PanelTest, PasteKeepsBlanksAndLineBreaks)
+// A refused paste changes nothing: entry, display, accumulator, pending
+// operation and memories stay as the keys before it left them.
+INSTANTIATE_TEST_SUITE_P(RefusedPaste, KeySequenceTest, ::testing::Values(
+    KeyCase{"5 + 3 paste:abc", "3", "3", "5", kOpAdd, "", ""},
+    KeyCase{"5 + 3 paste:+", "3", "3", "5", kOpAdd},
+    KeyCase{"5 paste:", "5", "5"},
+    KeyCase{"4 M1< 9 paste:1,00", "9", "9", "", kOpNone, "4"},
+    KeyCase{"paste:1e999", "0", ""},
+    KeyCase{"log10 paste:x", kTextErrorDomain, ""},
+    KeyCase{"paste:.", "0", ""},
+    KeyCase{"2 pow(^) paste:: 3 =", "8"}));
+
+TEST_F(PanelTest, RefusedPasteReturnsFalse)
 {
-    m_panel.PasteText("1 2\r\nx");
-    EXPECT_EQ(Shown(), "1 2\r\nx");
-    EXPECT_STREQ(g_numInput.m_szText, "1 2\r\nx");
+    Press("1 2");
+    EXPECT_FALSE(m_panel.PasteText("1 2\r\nx"));
+    EXPECT_FALSE(m_panel.PasteText(""));
+    EXPECT_EQ(Shown(), "12");
+    EXPECT_STREQ(g_numInput.m_szText, "12");
+    EXPECT_TRUE(m_panel.PasteText(" 3\r\n"));
+    EXPECT_EQ(Shown(), "3");
 }
 
 TEST_F(PanelTest, PasteOfALongTextIsCutTo999Digits)
 {
     const std::string digits = Repeat('7', 1500);
-    m_panel.PasteText(digits.c_str());
+    EXPECT_TRUE(m_panel.PasteText(digits.c_str()));
     EXPECT_EQ(Shown(), Repeat('7', 999));
     EXPECT_EQ(g_numInput.m_szText, Repeat('7', 999));
-
-    // 2000 characters of letters: only the first 1023 are taken, the cut
-    // then counts every character as a digit.
-    m_panel.PasteText(Repeat('x', 2000).c_str());
-    EXPECT_EQ(Shown(), Repeat('x', 999));
+    EXPECT_EQ(g_numInput.m_nStatus, 0);  // an input limit, not an overflow
 }
 
 TEST_F(PanelTest, PasteKeepsTheFirst1023CharactersBeforeTheCut)
