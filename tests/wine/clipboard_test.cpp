@@ -71,11 +71,21 @@ TEST_F(KelvaneClipboardTest, PastedNumberBecomesTheEntry)
     EXPECT_EQ(m_kelvane.Display(), "13.5");
 }
 
-TEST_F(KelvaneClipboardTest, PastedLettersAreTakenAsTheyStand)
+TEST_F(KelvaneClipboardTest, PastedLettersAreRefusedWithNothingChanged)
 {
+    ASSERT_TRUE(m_kelvane.Press("8 + 4"));
     ASSERT_TRUE(PutClipboardText("abc 12"));
     m_kelvane.Command(ID_EDIT_PASTE_KEY);
-    EXPECT_EQ(m_kelvane.Display(), "abc 12");
+    EXPECT_EQ(m_kelvane.Display(), "4");
+    ASSERT_TRUE(m_kelvane.Press("="));
+    EXPECT_EQ(m_kelvane.Display(), "12");
+}
+
+TEST_F(KelvaneClipboardTest, PastedGroupedNumberIsWrittenPlainly)
+{
+    ASSERT_TRUE(PutClipboardText(" 1,000.5\r\n"));
+    m_kelvane.Command(ID_EDIT_PASTE_MENU);
+    EXPECT_EQ(m_kelvane.Display(), "1000.5");
 }
 
 TEST_F(KelvaneClipboardTest, LongPasteIsCutToTheDigitLimit)
