@@ -17,6 +17,11 @@ constexpr int kMaxHalvings = 1000;
 // most 999 integer digits) needs some 6,300 terms before they vanish.
 constexpr SeriesRule kExpRule = {10000, Watch::Term, true};
 constexpr SeriesRule kLnRule = {5000, Watch::Term, true};
+// Halvings or doublings that bring any positive value of at most 999 digits
+// (from 10^-998 to below 10^999) into [1, 2): at most about 3,320. The bound
+// also ends the loops on a text that never gets there (a zero h, which the
+// doublings leave at zero, or a malformed one); ln then gives 0.
+constexpr int kMaxOctaves = 4000;
 
 // 1 + y + y^2/2! + ...: each term is the one before times y, divided by n.
 template <class N>
@@ -132,14 +137,16 @@ N LnOn(N x)
     // x = h * 2^o with 1 <= h < 2.
     N h = x;
     int octaves = 0;
-    while (h >= 2) {
+    while (h >= 2 && octaves < kMaxOctaves) {
         h = h / 2;
         ++octaves;
     }
-    while (h < 1) {
+    while (h < 1 && octaves > -kMaxOctaves) {
         h = h * 2;
         --octaves;
     }
+    if (h < 1 || h >= 2)  // no number: never a key's argument, which is checked first
+        return N(0);
 
     // ln h = 2 (g + g^3/3 + g^5/5 + ...) with g = (h - 1) / (h + 1).
     N two(2);

@@ -71,8 +71,9 @@ public:
     // 1006 divide, 1007 square-root steps). They touch no register and
     // return the text to show in the display. a and b are the operand
     // fields; count is the steps field of the square-root test, read as atoi
-    // reads it but saturating where atoi would overflow. Fields of any length
-    // are taken safely.
+    // reads it but saturating where atoi would overflow; at most 10,001 steps
+    // are run (every non-negative operand has settled long before, see
+    // SelfTest.cpp). Fields of any length are taken safely.
     // A result of 10^999 or more comes back as the text kTextErrorOverflow.
     static CDecNumber SelfTest(int commandId, const char* a, const char* b, const char* count);
 

@@ -10,6 +10,23 @@
 
 namespace {
 
+// Steps the square-root test runs at most. From q = s x s, a non-negative s
+// settles (a fixed point, or a swing between two values, which the loop
+// detects and skips) within about 2,500 steps for any 999-digit operand:
+// the halvings from s x s down to the root, then a few dozen more. A larger
+// count therefore gives the same result, as long as it is as odd or even as
+// the count asked for (the swing). A negative s never settles (the steps
+// wander for ever), and would otherwise run for hours on a count of
+// 2147483647: its steps stop here.
+constexpr int kMaxRootSteps = 10000;
+
+// The steps run for a count: the count itself up to the bound, beyond it
+// the bound or one more, whichever is as odd or even as the count.
+int BoundedRootSteps(int count) {
+    if (count <= kMaxRootSteps) return count;
+    return kMaxRootSteps + (count - kMaxRootSteps) % 2;
+}
+
 // Assignment from a field's text. A field can hold any length; its first
 // kPasteMaxChars characters already exceed a number's longest text, so the
 // value after the 999-digit cut is the same.
@@ -84,7 +101,7 @@ CDecNumber CCalculatorPanel::SelfTest(int commandId, const char* a, const char* 
         case IDC_TEST_DIVIDE: x = x / FromField(b); break;
         case IDC_TEST_ROOT: {
             CWaitScope wait;
-            x = SquareRootSteps(x, ReadStepCount(count));
+            x = SquareRootSteps(x, BoundedRootSteps(ReadStepCount(count)));
             break;
         }
         default: x = ""; break;  // not a self-test command

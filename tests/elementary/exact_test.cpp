@@ -194,6 +194,20 @@ TEST_F(ElementaryTest, LogarithmExactValues)
     EXPECT_STREQ(DecLog10(m_wnd, r, CDecNumber(1)).m_szText, "0");
 }
 
+// Texts that compare above zero but are no numbers ('+' doubles to zero for
+// ever) end the octave loops at their bound and give 0; before, ln (and so
+// log10 and power) never returned on them.
+TEST_F(ElementaryTest, LnOfTextsThatAreNoNumbersEnds)
+{
+    CDecNumber r;
+    for (const char* text : {"+", "+0", "1+", ":", "+."}) {
+        DecLn(m_wnd, r, CDecNumber(text));
+        EXPECT_LE(r.GetLength(), 1001) << "ln(" << text << ")";
+    }
+    DecLn(m_wnd, r, CDecNumber("+"));
+    EXPECT_STREQ(r.m_szText, "0");
+}
+
 TEST_F(ElementaryTest, ExpOfZeroIsOne)
 {
     CDecNumber r;

@@ -153,6 +153,18 @@ TEST(SelfTestSquareRoot, HugeStepCountsEndWithTheSettledValue)
     }
 }
 
+// The steps are bounded (10,000, or 10,001 to keep the count's parity):
+// one of the slowest non-negative operands to settle gives what the plain
+// loop gives once settled, and a negative operand, which never settles,
+// stops at the bound instead of running for hours.
+TEST(SelfTestSquareRoot, StepsAreBoundedWithoutChangingSettledResults)
+{
+    const std::string threes = Repeat('3', 499);  // its square has 998 digits
+    EXPECT_EQ(CCalculatorPanel::SelfTest(1007, threes.c_str(), "", "2147483647").m_szText,
+              NaiveRootSteps(threes.c_str(), 2601));
+    EXPECT_EQ(CCalculatorPanel::SelfTest(1007, "-2", "", "2147483647").m_szText, NaiveRootSteps("-2", 10001));
+}
+
 TEST_F(PanelTest, SelfTestsTouchNoRegister)
 {
     Press("5 M1< 2 + 3");
