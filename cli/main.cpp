@@ -83,12 +83,9 @@ void PrintHelp() {
     std::printf(
         "  - is the window's minus button; KEY- is the keyboard's minus key.\n"
         "  BS deletes one character; C clears; M1< stores, M1> recalls; log2 is the factorial.\n"
-        "  paste:TEXT pastes TEXT into the entry, as the clipboard would; it takes the
-"
-        "  rest of its blank-separated word, which must be a number such as 1,234.5,
-"
-        "  -2.5e-3 or full-width digits; any other text is refused.
-"
+        "  paste:TEXT pastes TEXT into the entry, as the clipboard would; it takes the\n"
+        "  rest of its blank-separated word, which must be a number such as 1,234.5,\n"
+        "  -2.5e-3 or full-width digits; any other text is refused.\n"
         "  A run of digits and points, such as 123 or 12.5, presses them one by one.\n"
         "\n"
         "Keys may be written together: at each place the longest key name is taken.\n"

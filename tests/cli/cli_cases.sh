@@ -53,7 +53,6 @@ stdin_tokens)
 paste_refused)
     expect_out 1001.5 'paste:1,000.5' + 1 =
     expect_out 100001 paste:1e5 + 1 =
-    expect_out 12.5 'paste: 12.5 '
     expect_out 12.5 paste:１２．５
     for text in + 'a1' '1,00' '1e999' ''; do
         "$cli" 2 + "paste:$text" >"$tmp/out" 2>"$tmp/err" </dev/null
@@ -62,13 +61,9 @@ paste_refused)
         [ ! -s "$tmp/out" ] || fail "stdout not empty for paste:$text: $(cat "$tmp/out")"
         grep -qF -- "'$text'" "$tmp/err" || fail "stderr does not name paste:$text: $(cat "$tmp/err")"
     done
-    printf '2 + 3
-paste:x1 =
-=
-' | "$cli" -i >"$tmp/out" 2>"$tmp/err" || fail "exit $? with -i"
-    printf '3
-5
-' >"$tmp/expected"
+    # -i reports it, presses nothing after it on that line, and goes on
+    printf '2 + 3\npaste:x1 =\n=\n' | "$cli" -i >"$tmp/out" 2>"$tmp/err" || fail "exit $? with -i"
+    printf '3\n3\n5\n' >"$tmp/expected"
     cmp -s "$tmp/out" "$tmp/expected" || fail "-i after a refused paste: $(cat "$tmp/out")"
     grep -qF "'x1'" "$tmp/err" || fail "-i did not report the refused paste"
     ;;

@@ -58,8 +58,9 @@ protected:
         std::istringstream words(keys);
         std::string token;
         while (words >> token)
-            if (!PressKeyToken(m_panel, token.c_str()))  // a refused paste is a key that changes nothing
+            if (!PressKeyToken(m_panel, token.c_str())) {  // a refused paste is a key that changes nothing
                 ASSERT_TRUE(IsKeyToken(token.c_str())) << "unknown key " << token;
+            }
     }
 
     std::string Shown() const { return m_display.Text(); }

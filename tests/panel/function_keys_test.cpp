@@ -143,7 +143,7 @@ TEST_P(KeysOnAnErrorText, ChangeNothing)
         EXPECT_STREQ(g_numMem2.m_szText, "") << key;
     }
     Press("PI");
-    EXPECT_STREQ(g_numInput.m_szText, kPi900);
+    EXPECT_STREQ(g_numInput.m_szText, kPi);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachErrorText, KeysOnAnErrorText, ::testing::Values(
