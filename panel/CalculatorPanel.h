@@ -74,7 +74,9 @@ public:
     // reads it but saturating where atoi would overflow; at most 10,001 steps
     // are run (every non-negative operand has settled long before, see
     // SelfTest.cpp). Fields of any length are taken safely.
-    // A result of 10^999 or more comes back as the text kTextErrorOverflow.
+    // A result of 10^999 or more comes back as the text kTextErrorOverflow;
+    // an operand field that holds no number gives kTextError, computing
+    // nothing.
     static CDecNumber SelfTest(int commandId, const char* a, const char* b, const char* count);
 
     IDisplaySink& Display() { return m_display; }

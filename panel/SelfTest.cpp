@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CalculatorPanel.h"
+#include "FunctionEvaluation.h"
 #include "UiText.h"
 #include "WaitCursor.h"
 #include "resource.h"
@@ -93,6 +94,10 @@ CDecNumber SquareRootSteps(const CDecNumber& s, int n) {
 }  // namespace
 
 CDecNumber CCalculatorPanel::SelfTest(int commandId, const char* a, const char* b, const char* count) {
+    // An operand field that holds no number ('-', digits, at most one point)
+    // would give meaningless digits, and slowly: nothing is computed.
+    const bool usesB = commandId != IDC_TEST_ROOT;
+    if (!IsNumberText(a) || (usesB && !IsNumberText(b))) return CDecNumber(kTextError);
     CDecNumber x = FromField(a);
     switch (commandId) {
         case IDC_TEST_ADD: x = x + FromField(b); break;

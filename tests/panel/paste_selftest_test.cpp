@@ -105,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(SquareRootSteps, SelfTestTable, ::testing::Values(
     SelfTestCase{1007, "4", "", " +1xyz", "8.125"}, // read as atoi reads
     SelfTestCase{1007, "0", "", "5", "0"}));
 
+// An operand field that holds no number computes nothing; the root test
+// reads no second field.
+INSTANTIATE_TEST_SUITE_P(FieldsThatAreNoNumbers, SelfTestTable, ::testing::Values(
+    SelfTestCase{1000, "abc", "1", "", kTextError},
+    SelfTestCase{1006, "1", "x", "", kTextError},
+    SelfTestCase{1005, "1,5", "2", "", kTextError},
+    SelfTestCase{1002, "-", "2", "", "-2"},        // a lone minus is a partial number, zero
+    SelfTestCase{1007, "+2", "", "3", kTextError},
+    SelfTestCase{1007, "4", "zz", "1", "8.125"}));
+
 // The plain loop the square-root test describes, step by step.
 static std::string NaiveRootSteps(const char* radicand, int steps)
 {
