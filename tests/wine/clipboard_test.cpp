@@ -88,6 +88,14 @@ TEST_F(KelvaneClipboardTest, PastedGroupedNumberIsWrittenPlainly)
     EXPECT_EQ(m_kelvane.Display(), "1000.5");
 }
 
+TEST_F(KelvaneClipboardTest, FullWidthNumberArrivesIntactAndIsPastedInAscii)
+{
+    ASSERT_TRUE(PutClipboardUnicodeText("\xEF\xBC\x8D\xEF\xBC\x91\xEF\xBC\x8C\xEF\xBC\x92\xEF\xBC\x93"
+                                        "\xEF\xBC\x94\xEF\xBC\x8E\xEF\xBC\x95"));  // －１，２３４．５
+    m_kelvane.Command(ID_EDIT_PASTE_MENU);
+    EXPECT_EQ(m_kelvane.Display(), "-1234.5");
+}
+
 TEST_F(KelvaneClipboardTest, LongPasteIsCutToTheDigitLimit)
 {
     ASSERT_TRUE(PutClipboardText(std::string(1500, '7')));
