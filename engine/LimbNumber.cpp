@@ -236,7 +236,8 @@ struct CLimbNumberOps {
     // digits, the cut keeps f' = 998 - i decimals: the product's lowest
     // s = f - f' digits go, whatever trailing zeros were stripped first, as
     // long as a digit below 10^(s-1) is not zero (else the stripped text
-    // might fit uncut). The high part from column `low` on falls short of the
+    // might fit uncut). With i >= 999 it keeps the first 999 digits, no
+    // point, and marks i > 999. The high part from column `low` on falls short of the
     // product by less than a bound far below 10^(s-1); when neither the
     // digits from 10^(s-1) up nor a nonzero digit below it can move within
     // that bound, they are the product's. Otherwise (and for short
@@ -275,26 +276,32 @@ struct CLimbNumberOps {
         if (nlo != nhi) return false;
         const int d = DigitCount(lo, nlo);
         const int integerDigits = d - f > 1 ? d - f : 1;
-        if (integerDigits > kMaxDigits - 2) return false;
-        const int s = f - (kMaxDigits - 1) + integerDigits;
-        const int t = s - 1;  // the digits from 10^t up must be settled
+        if (integerDigits == kMaxDigits - 1) return false;  // a trailing point or not: the stripped zeros decide
+        // With 999 integer digits or more, the cut keeps the first 999
+        // digits whatever zeros were stripped, and no point.
+        const bool integerOnly = integerDigits >= kMaxDigits;
+        const int s = integerOnly ? d - kMaxDigits : f - (kMaxDigits - 1) + integerDigits;
+        const int t = integerOnly ? s : s - 1;  // the digits from 10^t up must be settled
         if (t / limb::kDigits <= low) return false;
         const int limbAt = t / limb::kDigits;
         const Limb unit = kPowers[t % limb::kDigits];
         for (int k = nlo - 1; k > limbAt; --k)
             if (lo[k] != hi[k]) return false;
         if (lo[limbAt] / unit != hi[limbAt] / unit) return false;
-        bool nonzeroBelow = lo[limbAt] % unit != 0;
-        for (int k = low; k < limbAt && !nonzeroBelow; ++k) nonzeroBelow = lo[k] != 0;
-        if (!nonzeroBelow) return false;
+        if (!integerOnly) {
+            bool nonzeroBelow = lo[limbAt] % unit != 0;
+            for (int k = low; k < limbAt && !nonzeroBelow; ++k) nonzeroBelow = lo[k] != 0;
+            if (!nonzeroBelow) return false;
+        }
 
         const int size = ShiftDown(lo, nlo, s);
+        const bool marked = integerDigits > kMaxDigits || ((x.m_nStatus | y.m_nStatus) & kStatusOverflow) != 0;
         r.m_negative = x.m_negative != y.m_negative;
-        r.m_point = true;
-        r.m_fraction = f - s;
+        r.m_point = !integerOnly;
+        r.m_fraction = integerOnly ? 0 : f - s;
         r.m_size = size;
         std::memcpy(r.m_limbs, lo, sizeof(Limb) * size);
-        r.m_nStatus = ((x.m_nStatus | y.m_nStatus) & kStatusOverflow) != 0 ? kStatusOverflow : 0;
+        r.m_nStatus = marked ? kStatusOverflow : 0;
         return true;
     }
 
