@@ -23,6 +23,19 @@ constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 #define KELVANE_WIDE_VECTORS
 #endif
 
+// Overlap tests for the contracts' asserts, on addresses as integers (any
+// two spans may be compared that way).
+template <class T>
+bool overlap(const T* a, int na, const T* b, int nb) {
+    const uintptr_t x = reinterpret_cast<uintptr_t>(a), y = reinterpret_cast<uintptr_t>(b);
+    return x < y + sizeof(T) * nb && y < x + sizeof(T) * na;
+}
+// r and a are the same span or do not touch.
+template <class T>
+bool same_or_separate(const T* r, const T* a, int n) {
+    return r == a || !overlap(r, n, a, n);
+}
+
 // Splits p < B^2 into its high and low limbs.
 inline void split(uint64_t p, uint64_t& hi, uint64_t& lo) {
     hi = p / kBase;  // a multiply by the reciprocal: kBase is a constant
@@ -46,6 +59,7 @@ int normalized_size(const Limb* a, int n) {
 }
 
 Limb add_n(Limb* r, const Limb* a, const Limb* b, int n) {
+    assert(n >= 0 && same_or_separate(r, a, n) && same_or_separate(r, b, n));
     Limb carry = 0;
     for (int i = 0; i < n; ++i) {
         Limb t = a[i] + b[i] + carry;  // < 2B < 2^32
@@ -56,6 +70,7 @@ Limb add_n(Limb* r, const Limb* a, const Limb* b, int n) {
 }
 
 Limb sub_n(Limb* r, const Limb* a, const Limb* b, int n) {
+    assert(n >= 0 && same_or_separate(r, a, n) && same_or_separate(r, b, n));
     Limb borrow = 0;
     for (int i = 0; i < n; ++i) {
         int64_t t = int64_t(a[i]) - b[i] - borrow;
@@ -66,7 +81,7 @@ Limb sub_n(Limb* r, const Limb* a, const Limb* b, int n) {
 }
 
 Limb mul_1(Limb* r, const Limb* a, int n, Limb m) {
-    assert(m < kBase);
+    assert(m < kBase && n >= 0 && same_or_separate(r, a, n));
     uint64_t carry = 0;
     for (int i = 0; i < n; ++i) {
         uint64_t hi, lo;
@@ -78,7 +93,7 @@ Limb mul_1(Limb* r, const Limb* a, int n, Limb m) {
 }
 
 Limb addmul_1(Limb* r, const Limb* a, int n, Limb m) {
-    assert(m < kBase);
+    assert(m < kBase && n >= 0 && same_or_separate(r, a, n));
     uint64_t prevHigh = 0;  // high limb of the previous product
     uint64_t carry = 0;     // 0, 1 or 2
     for (int i = 0; i < n; ++i) {
@@ -93,7 +108,7 @@ Limb addmul_1(Limb* r, const Limb* a, int n, Limb m) {
 }
 
 Limb submul_1(Limb* r, const Limb* a, int n, Limb m) {
-    assert(m < kBase);
+    assert(m < kBase && n >= 0 && same_or_separate(r, a, n));
     int64_t prevHigh = 0;  // high limb of the previous product, <= B - 2
     int64_t borrow = 0;    // 0, 1 or 2
     for (int i = 0; i < n; ++i) {
@@ -109,6 +124,7 @@ Limb submul_1(Limb* r, const Limb* a, int n, Limb m) {
 
 void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
     assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs);
+    assert(!overlap(r, na + nb, a, na) && !overlap(r, na + nb, b, nb));
     // Rows are accumulated into 64-bit cells without carrying, four rows per
     // sweep so that each cell is loaded and stored once for four products (a
     // loop the compiler vectorises). Every kRows rows a carry pass without a
@@ -154,6 +170,7 @@ void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
 
 void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low) {
     assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs && low >= 0);
+    assert(low >= na + nb || (!overlap(r + low, na + nb - low, a, na) && !overlap(r + low, na + nb - low, b, nb)));
     // mul_basecase's sweeps of four rows, each begun at the column low.
     constexpr int kRows = 16;
     constexpr int kGroup = 4;
@@ -195,7 +212,7 @@ void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low) {
 }
 
 Limb divrem_1(Limb* q, const Limb* a, int n, Limb d) {
-    assert(0 < d && d < kBase);
+    assert(0 < d && d < kBase && n >= 0 && same_or_separate(q, a, n));
     // Each step divides x = rem * B + a[i] < d B < 2^60 by d through the
     // reciprocal m = floor((2^64 - 1) / d): the estimate floor(x m / 2^64) is
     // the quotient or one less, so one correction suffices.
@@ -216,6 +233,8 @@ Limb divrem_1(Limb* q, const Limb* a, int n, Limb d) {
 
 void divrem(Limb* q, Limb* r, const Limb* u, int nu, const Limb* v, int nv) {
     assert(2 <= nv && nv <= nu && nu <= kMaxLimbs && v[nv - 1] != 0);
+    assert(!overlap(q, nu - nv + 1, u, nu) && !overlap(q, nu - nv + 1, v, nv));
+    assert(!r || (!overlap(r, nv, u, nu) && !overlap(r, nv, v, nv) && !overlap(r, nv, q, nu - nv + 1)));
     // D1: scale both so that the divisor's top limb is at least B/2; the
     // quotient is unchanged and each trial digit is then at most 2 too large.
     const Limb scale = kBase / (v[nv - 1] + 1);
@@ -276,6 +295,7 @@ KELVANE_WIDE_VECTORS __attribute__((noinline)) void add_scaled(uint64_t* __restr
 
 void div_q(Limb* q, const Limb* u, int nu, const Limb* v, int nv) {
     assert(3 <= nv && nv <= nu && nu <= kMaxLimbs && v[nv - 1] != 0);
+    assert(!overlap(q, nu - nv + 1, u, nu) && !overlap(q, nu - nv + 1, v, nv));
     constexpr int64_t B = kBase;
     // Every trial digit t lies in [-B-1, 2B+1]. A cell moves by |t| (B-1) per
     // multiply-subtract; cells are carried before the sum of |t| since the
@@ -387,6 +407,7 @@ inline void store_digits(char* p, uint64_t w) {
 }  // namespace
 
 int add_digits(char* r, const char* a, const char* b, int n) {
+    assert(n >= 0 && same_or_separate(r, a, n) && same_or_separate(r, b, n));
     unsigned carry = 0;
     int end = n;
     for (; end >= 8; end -= 8) {
@@ -411,6 +432,7 @@ int add_digits(char* r, const char* a, const char* b, int n) {
 }
 
 int sub_digits(char* r, const char* a, const char* b, int n) {
+    assert(n >= 0 && same_or_separate(r, a, n) && same_or_separate(r, b, n));
     unsigned borrow = 0;
     int end = n;
     for (; end >= 8; end -= 8) {
