@@ -64,8 +64,10 @@ newer_than_stamp() {
     return 1
 }
 
-# Configures (once) and builds a CMake tree quietly; the log is shown only on
-# failure. KELVANE_TARGET, when set, builds only that target.
+# Configures and builds a CMake tree quietly; the log is shown only on
+# failure. The tree is configured afresh when it has no cache yet or when
+# the configure arguments differ from the ones it was configured with (kept
+# in DIR/.configure-args). KELVANE_TARGET, when set, builds only that target.
 # Usage: cmake_build DIR [cmake configure args...]
 cmake_build() {
     local dir=$1
@@ -74,11 +76,18 @@ cmake_build() {
     local logf="$dir/build.log"
     local stamp="$dir/.built-${KELVANE_TARGET:-all}"
     touch "$stamp.new"  # dated before the build reads any source
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
+    local args_file="$dir/.configure-args" args
+    args=$(printf '%s\n' "$@")
+    if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$args_file" 2>/dev/null)" != "$args" ]; then
+        # A fresh cache: a setting dropped from the arguments must not linger.
+        rm -f "$dir/CMakeCache.txt" "$args_file"
         if ! cmake -S "$KELVANE_ROOT" -B "$dir" "$@" >"$logf" 2>&1; then
             cat "$logf" >&2
             return 1
         fi
+        printf '%s\n' "$args" >"$args_file"
+        # Parts left out for want of something (an error under CI) are told.
+        sed -n '/Skipped:/,/^$/p' "$logf" >&2
     fi
     if ! cmake --build "$dir" -j "$(nproc)" ${KELVANE_TARGET:+--target "$KELVANE_TARGET"} >"$logf" 2>&1; then
         cat "$logf" >&2

@@ -133,7 +133,11 @@ nul_and_escapes)
     grep -qF "'x\x01z'" "$tmp/err" || fail "the control character is not shown escaped: $(cat "$tmp/err")"
     ;;
 write_failure)
-    [ -w /dev/full ] || { echo "skip: no /dev/full"; exit 0; }
+    if [ ! -w /dev/full ]; then
+        [ -n "${CI:-}" ] && fail "no /dev/full to test write failures on"
+        echo "skip: no /dev/full to test write failures on"
+        exit 0
+    fi
     for mode in args stdin interactive version; do
         case $mode in
         args) "$cli" 5 >/dev/full 2>"$tmp/err" </dev/null ;;

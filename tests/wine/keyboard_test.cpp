@@ -2,6 +2,7 @@
 // calculator is the active window, and the hot keys following activation.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "KelvaneProcess.h"
@@ -44,8 +45,12 @@ protected:
     // runs).
     void XKeys(const std::string& keys)
     {
-        if (GetFileAttributesA(kXdotool) == INVALID_FILE_ATTRIBUTES)
-            GTEST_SKIP() << "xdotool is not installed";
+        if (GetFileAttributesA(kXdotool) == INVALID_FILE_ATTRIBUTES) {
+            // Under CI a missing tool fails the run instead of thinning it.
+            const char* ci = std::getenv("CI");
+            if (ci && *ci) FAIL() << "xdotool is not installed (Debian: xdotool)";
+            GTEST_SKIP() << "xdotool is not installed (Debian: xdotool)";
+        }
         RECT rect;
         GetWindowRect(m_kelvane.Window(), &rect);
         std::ostringstream move;
