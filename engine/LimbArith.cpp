@@ -51,6 +51,23 @@ KELVANE_WIDE_VECTORS void add_four_rows(uint64_t* __restrict cell, const Limb* _
         cell[k] += uint64_t(w[k]) * m0 + uint64_t(w[k - 1]) * m1 + uint64_t(w[k - 2]) * m2 + uint64_t(w[k - 3]) * m3;
 }
 
+// Moves most of each cell of acc[start..end) into the next one, without a
+// chain (each amount is taken from the cell before the amount from below
+// arrives): c = cell / 2^30 is at most cell / B, and c B leaves in the cell
+// less than 7% of it, plus below 2^35 from the cell under it. Cells that
+// held at most 16 row products on top of such a remainder (below 1.72e19,
+// under 2^64) come out below 1.2e18, room for 16 more rows. The shift and a
+// multiplication by B vectorise, which a division by B does not.
+KELVANE_WIDE_VECTORS void move_up(uint64_t* __restrict acc, int start, int end) {
+    uint64_t moved[2 * kMaxLimbs + 8];
+    for (int k = start; k < end; ++k) {
+        const uint64_t c = acc[k] >> 30;
+        moved[k - start] = c;
+        acc[k] -= c * kBase;
+    }
+    for (int k = start; k < end; ++k) acc[k + 1] += moved[k - start];
+}
+
 }  // namespace
 
 int normalized_size(const Limb* a, int n) {
@@ -127,10 +144,9 @@ void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
     assert(!overlap(r, na + nb, a, na) && !overlap(r, na + nb, b, nb));
     // Rows are accumulated into 64-bit cells without carrying, four rows per
     // sweep so that each cell is loaded and stored once for four products (a
-    // loop the compiler vectorises). Every kRows rows a carry pass without a
-    // chain (each carry taken from the cell before the carry from below is
-    // added) brings the cells below B + 2^35; kRows more rows then stay
-    // under 2^64. One chained pass at the end leaves every cell below B.
+    // loop the compiler vectorises). Every kRows rows move_up brings the
+    // cells below 1.2e18; kRows more rows then stay under 2^64. One chained
+    // pass at the end leaves every cell below B.
     constexpr int kRows = 16;
     constexpr int kGroup = 4;
     static_assert(kRows % kGroup == 0, "a carry pass ends a whole group");
@@ -151,13 +167,7 @@ void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
         if (j1 == nb) break;
         // Cells below j0 take no more products; those up to the top row's end do.
         const int end = na + j1 + kGroup - 1 < n ? na + j1 + kGroup - 1 : n;
-        uint64_t carry = 0;
-        for (int k = j0; k < end; ++k) {
-            const uint64_t c = acc[k] / kBase;
-            acc[k] = acc[k] - c * kBase + carry;
-            carry = c;
-        }
-        acc[end] += carry;
+        move_up(acc, j0, end);
     }
     uint64_t carry = 0;
     for (int k = 0; k < n; ++k) {
@@ -194,13 +204,7 @@ void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low) {
         if (j1 == nb) break;
         const int start = j0 > low ? j0 : low;
         const int end = na + j1 + kGroup - 1 < n ? na + j1 + kGroup - 1 : n;
-        uint64_t carry = 0;
-        for (int k = start; k < end; ++k) {
-            const uint64_t c = acc[k] / kBase;
-            acc[k] = acc[k] - c * kBase + carry;
-            carry = c;
-        }
-        acc[end] += carry;
+        move_up(acc, start, end);
     }
     uint64_t carry = 0;
     for (int k = low; k < n; ++k) {
