@@ -38,8 +38,14 @@ int ShiftDown(Limb* a, int n, int k)
         std::memmove(a, a + whole, sizeof(Limb) * (n - whole));
         n -= whole;
     }
+    // floor(a / 10^rest) = floor(a 10^(9-rest) / B): a multiplication and a
+    // move instead of a division.
     const int rest = k % limb::kDigits;
-    if (rest > 0) limb::divrem_1(a, a, n, kPowers[rest]);
+    if (rest > 0) {
+        const Limb top = limb::mul_1(a, a, n, kPowers[limb::kDigits - rest]);
+        std::memmove(a, a + 1, sizeof(Limb) * (n - 1));
+        a[n - 1] = top;
+    }
     return limb::normalized_size(a, n);
 }
 
