@@ -85,7 +85,8 @@ void PrintHelp() {
         "  BS deletes one character; C clears; M1< stores, M1> recalls; log2 is the factorial.\n"
         "  paste:TEXT pastes TEXT into the entry, as the clipboard would; it takes the\n"
         "  rest of its blank-separated word, which must be a number such as 1,234.5,\n"
-        "  -2.5e-3 or full-width digits; any other text is refused.\n"
+        "  -2.5e-3 or full-width digits; any other text is refused. An argument\n"
+        "  that begins with paste: pastes all the rest of it: kelvane 'paste: 12.5 '\n"
         "  A run of digits and points, such as 123 or 12.5, presses them one by one.\n"
         "\n"
         "Keys may be written together: at each place the longest key name is taken.\n"
@@ -124,7 +125,15 @@ bool PressOne(CCalculatorPanel& panel, const CTextDisplay& display, std::string_
 // when one holds a part that is no key (a word such as --trce that looks
 // like an option is named as one).
 bool SplitAll(const std::vector<std::string>& strings, std::vector<std::string_view>& keys) {
+    const std::string_view pastePrefix(kPasteTokenPrefix);
     for (const std::string& text : strings) {
+        // The shell has already cut the command line into words: an argument
+        // that begins with paste: is one paste of all the rest, blanks and
+        // all, as quoted ('paste: 12.5 ', 'paste:1 234' is refused whole).
+        if (std::string_view(text).substr(0, pastePrefix.size()) == pastePrefix) {
+            keys.push_back(text);
+            continue;
+        }
         std::string_view unknown;
         if (!SplitKeys(text, keys, unknown)) {
             if (text.size() > 1 && text[0] == '-' && std::isalpha(static_cast<unsigned char>(text[text[1] == '-' ? 2 : 1])))

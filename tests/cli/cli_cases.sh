@@ -54,7 +54,11 @@ paste_refused)
     expect_out 1001.5 'paste:1,000.5' + 1 =
     expect_out 100001 paste:1e5 + 1 =
     expect_out 12.5 paste:１２．５
-    for text in + 'a1' '1,00' '1e999' ''; do
+    # an argument is one paste, blanks and all
+    expect_out 12.5 'paste: 12.5 '
+    expect_out 13.5 'paste:	12.5
+' + 1 =
+    for text in + 'a1' '1,00' '1e999' '' '1 + 1 ='; do
         "$cli" 2 + "paste:$text" >"$tmp/out" 2>"$tmp/err" </dev/null
         rc=$?
         [ "$rc" -eq 2 ] || fail "exit $rc for paste:$text, expected 2"
