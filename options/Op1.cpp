@@ -5,7 +5,19 @@
 #include "resource.h"
 
 namespace {
-constexpr int kPageOffset = 40;  // the page's top-left corner in the dialog's client area, pixels
+constexpr int kPageOffset = 40;  // the page's top-left corner in the dialog's client area, pixels at 96 DPI
+
+// kPageOffset at the scale the dialog is drawn at, so that the page stays
+// inside the tab (below its header) at 150% and 200% as at 100%.
+int ScaledPageOffset(HWND dialog)
+{
+    int dpi = 96;
+    if (HDC dc = GetDC(dialog)) {
+        dpi = GetDeviceCaps(dc, LOGPIXELSY);
+        ReleaseDC(dialog, dc);
+    }
+    return MulDiv(kPageOffset, dpi > 0 ? dpi : 96, 96);
+}
 }  // namespace
 
 const MessageMapEntry COp1::kMessageMap[] = {
@@ -30,7 +42,8 @@ BOOL COp1::OnInitDialog()
     g_pageRootPrecision.Create(IDD_OPTIONS_ROOT, this);
     RECT page;
     g_pageRootPrecision.GetClientRect(&page);
-    OffsetRect(&page, kPageOffset, kPageOffset);
+    int offset = ScaledPageOffset(m_hWnd);
+    OffsetRect(&page, offset, offset);
     g_pageRootPrecision.MoveWindow(page, FALSE);
 
     m_tab.InsertItem(0, "ルート精度");

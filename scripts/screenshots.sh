@@ -42,8 +42,15 @@ wait_for_x_window() {
     return 1
 }
 
-# Takes one set of pictures into $1 with the desktop at $2 DPI. The click
-# positions are those of 96 DPI, scaled.
+# Where the mouse clicks, in the virtual desktop's pixels at each scale
+# (the dialog grows with its font, the menus with theirs): the "C" key, the
+# "log10" key, the About entry of the open system menu.
+declare -A CLICK=(
+    [96,C]="488 100" [96,log10]="200 101" [96,about]="90 190"
+    [144,C]="767 149" [144,log10]="317 151" [144,about]="150 272"
+)
+
+# Takes one set of pictures into $1 with the desktop at $2 DPI (96 or 144).
 take_set() {
     local out=$1 dpi=$2
     mkdir -p "$out"
@@ -56,18 +63,17 @@ take_set() {
     local desktop
     desktop=$(xdotool search --name "Wine" | head -1)
     sleep 3  # the calculator opens inside the desktop
-    at() { echo $(($1 * dpi / 96)) $(($2 * dpi / 96)); }
     shot() {
         sleep 1
         import -window root -crop "${width}x$height+0+0" "$out/$1"
         log "  $out/$1"
     }
 
-    xdotool mousemove --window "$desktop" $(at 400 300)
+    xdotool mousemove --window "$desktop" $((width - 100)) $((height - 30))
     xdotool key --delay 100 KP_1 KP_Divide KP_3 KP_Enter  # the keypad through the hot keys
     shot main-window.png
     # "C" and then "log10" on the empty display: the error text in Japanese.
-    xdotool mousemove $(at 488 100) click 1 sleep 0.3 mousemove $(at 200 101) click 1
+    xdotool mousemove ${CLICK[$dpi,C]} click 1 sleep 0.3 mousemove ${CLICK[$dpi,log10]} click 1
     shot error-text.png
     xdotool key --delay 200 alt+o p                       # オプション(&O) → オプション設定(&P)
     shot options-dialog.png
@@ -77,11 +83,13 @@ take_set() {
     shot system-menu.png
     # Enter is one of the calculator's hot keys while it is active, so the
     # menu item is clicked instead.
-    xdotool mousemove $(at 90 190) click 1
+    xdotool mousemove ${CLICK[$dpi,about]} click 1
     shot about-box.png
     xdotool key Return
     sleep 0.5
     xdotool key Escape
+    sleep 1
+    wineserver -k >/dev/null 2>&1 || true  # whatever is still open goes too
     wineserver -w
 }
 

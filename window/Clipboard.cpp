@@ -30,13 +30,15 @@ size_t WholeCharacters(const wchar_t* text, size_t units)
     return units;
 }
 
-// The units of a wide block up to its terminator or its end, at most maxChars.
-std::wstring BoundedWide(const wchar_t* block, size_t blockUnits, size_t maxChars)
+// The units of a wide block up to its terminator or its end, at most
+// maxChars; cut tells whether more followed.
+std::wstring BoundedWide(const wchar_t* block, size_t blockUnits, size_t maxChars, bool& cut)
 {
     size_t limit = blockUnits < maxChars ? blockUnits : maxChars;
     size_t length = 0;
     while (length < limit && block[length] != L'\0')
         ++length;
+    cut = length == maxChars && length < blockUnits && block[length] != L'\0';
     // Only a cut at the limit can split a pair; a pair the block ends in is whole.
     if (length == maxChars && length < blockUnits)
         length = WholeCharacters(block, length);
@@ -111,11 +113,14 @@ int PasteClipboardText(HWND owner, std::string& text, size_t maxChars)
 
     // Another program may have put a block without a terminator there.
     std::wstring wide;
+    bool cut = false;
     if (format == CF_UNICODETEXT) {
-        wide = BoundedWide(static_cast<const wchar_t*>(block), GlobalSize(data) / sizeof(wchar_t), maxChars);
+        wide = BoundedWide(static_cast<const wchar_t*>(block), GlobalSize(data) / sizeof(wchar_t), maxChars, cut);
     } else {
         std::string ansi(maxChars + 1, '\0');
-        size_t length = CopyBoundedText(static_cast<const char*>(block), GlobalSize(data), &ansi[0], ansi.size());
+        size_t blockSize = GlobalSize(data);
+        size_t length = CopyBoundedText(static_cast<const char*>(block), blockSize, &ansi[0], ansi.size());
+        cut = length == maxChars && length < blockSize && static_cast<const char*>(block)[length] != '\0';
         int units = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), static_cast<int>(length), nullptr, 0);
         wide.assign(units > 0 ? static_cast<size_t>(units) : 0, L'\0');
         if (units > 0)
@@ -126,5 +131,5 @@ int PasteClipboardText(HWND owner, std::string& text, size_t maxChars)
     GlobalUnlock(data);
     CloseClipboard();
     InvalidateRect(owner, nullptr, TRUE);
-    return 0;
+    return cut ? 1 : 0;
 }

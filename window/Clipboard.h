@@ -7,7 +7,8 @@
 
 #include <string>
 
-constexpr int kClipboardCopyMaxChars = 1023;  // characters a copy puts on the clipboard
+constexpr int kClipboardCopyMaxChars = 1023;      // characters a copy puts on the clipboard
+constexpr size_t kClipboardPasteMaxChars = 65536;  // characters a paste reads at most
 
 // Puts text (its first kClipboardCopyMaxChars characters) on the clipboard
 // for owner, as CF_UNICODETEXT and as CF_TEXT in the ANSI code page.
@@ -23,7 +24,7 @@ size_t CopyBoundedText(const char* block, size_t blockSize, char* buffer, size_t
 // The clipboard's text as UTF-8: its Unicode form when there is one, else
 // its ANSI form; at most maxChars UTF-16 units (a surrogate pair is never
 // split), and never past the end of the clipboard's block even when the
-// block holds no terminator. Repaints owner. 0: text holds it; -1: no text
-// on the clipboard; -2: the clipboard gave no data. text is unchanged on
-// failure.
+// block holds no terminator. Repaints owner. 0: text holds it; 1: text
+// holds its first maxChars units and more followed; -1: no text on the
+// clipboard; -2: the clipboard gave no data. text is unchanged on failure.
 int PasteClipboardText(HWND owner, std::string& text, size_t maxChars);

@@ -122,9 +122,13 @@ void CMyKelvaneDlg::OnCopy()
 
 void CMyKelvaneDlg::OnPaste()
 {
+    // The panel reads the whole text (blanks, grouping, full-width forms)
+    // and keeps the first characters of the number itself; a text longer
+    // than any number could be written in is refused, never cut into one.
     std::string text;
-    if (PasteClipboardText(m_hWnd, text, kPasteMaxChars) == 0)
-        PasteText(text.c_str());
+    int result = PasteClipboardText(m_hWnd, text, kClipboardPasteMaxChars);
+    if (result == 0 ? !PasteText(text.c_str()) : result == 1)
+        MessageBeep(MB_OK);
 }
 
 void CMyKelvaneDlg::OnOptions()

@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(ErrorTexts, DisplayTextTest, ::testing::Values(
     DisplayTextCase{kTextErrorUndefined, L"エラー: 定義されません"},
     DisplayTextCase{kTextErrorDomain, L"エラー: 定義域外"},
     DisplayTextCase{kTextError, L"エラー"},
+    DisplayTextCase{kTextErrorOverflow, L"エラー: 桁あふれ"},
     DisplayTextCase{"-12.5", L"-12.5"}));
 
 TEST_F(CalculatorWindowTest, ErrorTextOfAKeyIsUnicode)

@@ -103,6 +103,17 @@ TEST_F(KelvaneClipboardTest, LongPasteIsCutToTheDigitLimit)
     EXPECT_EQ(m_kelvane.Display(), std::string(999, '7'));
 }
 
+TEST_F(KelvaneClipboardTest, PasteLongerThanAnyNumberTextIsRefusedWithNothingChanged)
+{
+    // Cut to a readable length it would be a number; whole it is none.
+    ASSERT_TRUE(m_kelvane.Press("8 + 4"));
+    ASSERT_TRUE(PutClipboardText(std::string(kClipboardPasteMaxChars + 10, '7')));
+    m_kelvane.Command(ID_EDIT_PASTE_MENU);
+    EXPECT_EQ(m_kelvane.Display(), "4");
+    ASSERT_TRUE(m_kelvane.Press("="));
+    EXPECT_EQ(m_kelvane.Display(), "12");
+}
+
 TEST_F(KelvaneClipboardTest, PasteWithoutTextChangesNothing)
 {
     ASSERT_TRUE(m_kelvane.Press("8 +  4"));
@@ -191,8 +202,11 @@ TEST_F(ClipboardFunctionTest, PasteStopsAtTheCharacterLimit)
 {
     ASSERT_TRUE(PutClipboardText(std::string(1500, '4')));
     std::string text;
-    EXPECT_EQ(PasteClipboardText(m_owner, text, 1023), 0);
+    EXPECT_EQ(PasteClipboardText(m_owner, text, 1023), 1);  // more followed
     EXPECT_EQ(text, std::string(1023, '4'));
+    ASSERT_TRUE(PutClipboardText(std::string(1023, '5')));
+    EXPECT_EQ(PasteClipboardText(m_owner, text, 1023), 0);  // exactly the limit: whole
+    EXPECT_EQ(text, std::string(1023, '5'));
 }
 
 // Unicode clipboard texts and the UTF-8 the panel receives.
@@ -200,6 +214,7 @@ struct UnicodePasteCase {
     const wchar_t* clipboard;
     size_t maxChars;
     const char* utf8;
+    int result;  // 1 when the text went on past maxChars
 };
 
 class UnicodePasteTest : public ClipboardFunctionTest, public ::testing::WithParamInterface<UnicodePasteCase> {};
@@ -209,16 +224,17 @@ TEST_P(UnicodePasteTest, ArrivesAsUtf8)
     const UnicodePasteCase& c = GetParam();
     ASSERT_TRUE(PutClipboardUnicodeText(Narrow(c.clipboard)));
     std::string text = "unchanged";
-    EXPECT_EQ(PasteClipboardText(m_owner, text, c.maxChars), 0);
+    EXPECT_EQ(PasteClipboardText(m_owner, text, c.maxChars), c.result);
     EXPECT_EQ(text, c.utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnicodePasteTest, ::testing::Values(
-    UnicodePasteCase{L"\xFF11\xFF12\xFF0E\xFF15", 100, "１２．５"},  // full-width digits and point
-    UnicodePasteCase{L"\x6841\x8A08\x7B97", 2, "桁計"},             // cut after two characters
-    UnicodePasteCase{L"7\xD83D\xDE00", 2, "7"},                       // a pair cut at the limit goes whole
-    UnicodePasteCase{L"7\xD83D\xDE00", 3, "7\xF0\x9F\x98\x80"},
-    UnicodePasteCase{L"", 100, ""}));
+    UnicodePasteCase{L"１２．５", 100, "１２．５", 0},  // full-width digits and point
+    UnicodePasteCase{L"桁計算", 2, "桁計", 1},          // cut after two characters
+    UnicodePasteCase{L"桁計", 2, "桁計", 0},
+    UnicodePasteCase{L"7\xD83D\xDE00", 2, "7", 1},     // a pair cut at the limit goes whole
+    UnicodePasteCase{L"7\xD83D\xDE00", 3, "7\xF0\x9F\x98\x80", 0},
+    UnicodePasteCase{L"", 100, "", 0}));
 
 TEST_F(ClipboardFunctionTest, PasteOfABlockWithoutTerminatorStaysInsideIt)
 {
