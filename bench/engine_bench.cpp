@@ -1,11 +1,11 @@
 // The arithmetic at 100, 500 and 999 digits, three ways on the same digits:
 //   fast    - the calculator's operator (CDecNumber x * y), machine-word kernels
 //   limb    - the machine-word kernel alone (the operator less its sign and copies)
-//   literal - the character-by-character kernel alone
+//   char    - the character-by-character kernel alone
 //   gmp     - GMP integers, text in and text out included (mpz_set_str, the
 //             operation on the digits scaled as the engine scales them,
 //             mpz_get_str)
-// Names are "op/digits/way". After the runs a table gives literal/fast
+// Names are "op/digits/way". After the runs a table gives char/fast
 // (target: at least 100 for * and / at 999 digits) and fast/gmp (target: at
 // most 10), from the fastest repetition of each (--benchmark_repetitions=N).
 #include <benchmark/benchmark.h>
@@ -19,7 +19,7 @@
 
 #include "DecNumber.h"
 #include "LimbKernels.h"
-#include "LiteralKernels.h"
+#include "CharKernels.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void RunLimb(benchmark::State& state, const Case& c)
     static CDecNumber r;
     const int la = int(c.a.size()), lb = int(c.b.size());
     for (auto _ : state) {
-        bool handled = c.op == Op::Add        ? LimbAdd(c.a.c_str(), la, c.b.c_str(), lb, r)
+        bool handled = c.op == Op::Add        ? WordAdd(c.a.c_str(), la, c.b.c_str(), lb, r)
                        : c.op == Op::Multiply ? LimbMultiply(c.a.c_str(), la, c.b.c_str(), lb, r)
                                               : LimbDivide(c.a.c_str(), la, c.b.c_str(), lb, r);
         benchmark::DoNotOptimize(handled);
@@ -88,14 +88,14 @@ void RunLimb(benchmark::State& state, const Case& c)
     }
 }
 
-void RunLiteral(benchmark::State& state, const Case& c)
+void RunCharKernel(benchmark::State& state, const Case& c)
 {
     static CDecNumber r;
     const int la = int(c.a.size()), lb = int(c.b.size());
     for (auto _ : state) {
-        if (c.op == Op::Add) LiteralAdd(c.a.c_str(), la, c.b.c_str(), lb, r);
-        else if (c.op == Op::Multiply) LiteralMultiply(c.a.c_str(), la, c.b.c_str(), lb, r);
-        else LiteralDivide(c.a.c_str(), la, c.b.c_str(), lb, r);
+        if (c.op == Op::Add) CharAdd(c.a.c_str(), la, c.b.c_str(), lb, r);
+        else if (c.op == Op::Multiply) CharMultiply(c.a.c_str(), la, c.b.c_str(), lb, r);
+        else CharDivide(c.a.c_str(), la, c.b.c_str(), lb, r);
         benchmark::DoNotOptimize(r.m_szText);
     }
 }
@@ -159,17 +159,17 @@ public:
 
     void PrintRatios(const std::vector<Case>& cases) const
     {
-        std::printf("\n%-16s %10s %10s %12s %10s %14s %10s\n", "case", "fast us", "limb us", "literal us", "gmp us",
-                    "literal/fast", "fast/gmp");
+        std::printf("\n%-16s %10s %10s %12s %10s %14s %10s\n", "case", "fast us", "limb us", "char us", "gmp us",
+                    "char/fast", "fast/gmp");
         for (const Case& c : cases) {
-            const double fast = Get(c.name + "/fast"), limb = Get(c.name + "/limb"), literal = Get(c.name + "/literal"),
+            const double fast = Get(c.name + "/fast"), limb = Get(c.name + "/limb"), character = Get(c.name + "/char"),
                          gmp = Get(c.name + "/gmp");
             if (fast <= 0) continue;
             // The targets hold for products and quotients of 999 digits.
             const bool targeted = c.op != Op::Add && c.name.find("/999") != std::string::npos;
-            const bool met = literal / fast >= 100 && fast / gmp <= 10;
+            const bool met = character / fast >= 100 && fast / gmp <= 10;
             std::printf("%-16s %10.2f %10.2f %12.2f %10.2f %14.1f %10.2f  %s\n", c.name.c_str(), fast * 1e6, limb * 1e6,
-                        literal * 1e6, gmp * 1e6, literal / fast, fast / gmp,
+                        character * 1e6, gmp * 1e6, character / fast, fast / gmp,
                         !targeted ? "" : met ? "targets met" : "TARGET MISSED");
         }
     }
@@ -191,7 +191,7 @@ int main(int argc, char** argv)
     for (const Case& c : cases) {
         benchmark::RegisterBenchmark((c.name + "/fast").c_str(), RunFast, c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((c.name + "/limb").c_str(), RunLimb, c)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((c.name + "/literal").c_str(), RunLiteral, c)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((c.name + "/char").c_str(), RunCharKernel, c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((c.name + "/gmp").c_str(), RunGmp, c)->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);

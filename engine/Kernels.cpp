@@ -7,7 +7,7 @@
 #include "DecNumber.h"
 #include "DigitLimit.h"
 #include "LimbKernels.h"
-#include "LiteralKernels.h"
+#include "CharKernels.h"
 
 #if defined(__GNUC__)
 #define KELVANE_NOINLINE __attribute__((noinline))
@@ -32,16 +32,16 @@ int ClampLength(int length)
     return length > kMaxTextLength ? kMaxTextLength : length;
 }
 
-template <FastPath fast, KernelPath literal>
+template <FastPath fast, KernelPath byChar>
 void Run(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
-    if (!fast(a, la, b, lb, result)) literal(a, la, b, lb, result);
+    if (!fast(a, la, b, lb, result)) byChar(a, la, b, lb, result);
 }
 
 // An operand that is the previous result of the same kernel (a = a + b
 // through the kernel pointer) is copied first, since writing the result
 // would overwrite it. Kept apart so that the usual call carries no scratch.
-template <FastPath fast, KernelPath literal>
+template <FastPath fast, KernelPath byChar>
 KELVANE_NOINLINE void RunOnCopies(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     char aCopy[kTextCapacity];
@@ -56,19 +56,19 @@ KELVANE_NOINLINE void RunOnCopies(const char* a, int la, const char* b, int lb, 
         bCopy[lb] = '\0';
         b = bCopy;
     }
-    Run<fast, literal>(a, la, b, lb, result);
+    Run<fast, byChar>(a, la, b, lb, result);
 }
 
 // Runs one kernel into result, its lengths clamped to what a number holds.
-template <FastPath fast, KernelPath literal>
+template <FastPath fast, KernelPath byChar>
 CDecNumber* RunKernel(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     la = ClampLength(la);
     lb = ClampLength(lb);
     if (PointsInto(a, result) || PointsInto(b, result))
-        RunOnCopies<fast, literal>(a, la, b, lb, result);
+        RunOnCopies<fast, byChar>(a, la, b, lb, result);
     else
-        Run<fast, literal>(a, la, b, lb, result);
+        Run<fast, byChar>(a, la, b, lb, result);
     return &result;
 }
 
@@ -77,23 +77,23 @@ CDecNumber* RunKernel(const char* a, int la, const char* b, int lb, CDecNumber& 
 CDecNumber* AddMagnitudes(const char* a, int la, const char* b, int lb)
 {
     static CDecNumber result;
-    return RunKernel<LimbAdd, LiteralAdd>(a, la, b, lb, result);
+    return RunKernel<WordAdd, CharAdd>(a, la, b, lb, result);
 }
 
 CDecNumber* SubtractMagnitudes(const char* a, int la, const char* b, int lb)
 {
     static CDecNumber result;
-    return RunKernel<LimbSubtract, LiteralSubtract>(a, la, b, lb, result);
+    return RunKernel<WordSubtract, CharSubtract>(a, la, b, lb, result);
 }
 
 CDecNumber* MultiplyMagnitudes(const char* a, int la, const char* b, int lb)
 {
     static CDecNumber result;
-    return RunKernel<LimbMultiply, LiteralMultiply>(a, la, b, lb, result);
+    return RunKernel<LimbMultiply, CharMultiply>(a, la, b, lb, result);
 }
 
 CDecNumber* DivideMagnitudes(const char* a, int la, const char* b, int lb)
 {
     static CDecNumber result;
-    return RunKernel<LimbDivide, LiteralDivide>(a, la, b, lb, result);
+    return RunKernel<LimbDivide, CharDivide>(a, la, b, lb, result);
 }

@@ -2,9 +2,9 @@
 // kernels, computed on aligned digit runs (sum, difference) or base-10^9
 // limbs (product, quotient). This file owns everything about texts: where
 // the point goes, how many digits each kernel writes before normalising,
-// and the final normalise-and-cut that the literal kernels also apply.
+// and the final normalise-and-cut that the character kernels also apply.
 // Operands other than digits with at most one point, or longer than
-// kMaxOperandLength, are left to the literal kernels.
+// kMaxOperandLength, are left to the character kernels.
 #include "LimbKernels.h"
 
 #include <cstring>
@@ -20,7 +20,7 @@ using limb::Limb;
 // Longest operand text taken here. Cut values are at most 1001 characters;
 // every scratch buffer below is sized from this bound.
 constexpr int kMaxOperandLength = 1100;
-constexpr int kMaxSumLength = 1999;        // a sum text stays below the literal kernel's 2000-character bound
+constexpr int kMaxSumLength = 1999;        // a sum text stays below the character kernel's 2000-character bound
 constexpr int kFractionDigits = 990;       // quotient digits after the point
 constexpr int kMaxScaledDigits = kMaxOperandLength + kFractionDigits + kMaxOperandLength;  // dividend times 10^e
 constexpr int kMaxOperandLimbs = (kMaxOperandLength + limb::kDigits - 1) / limb::kDigits;
@@ -95,7 +95,7 @@ bool Parse(const char* text, int length, Operand& op)
     return true;
 }
 
-// The literal kernels' last step: normalise the raw text (trailing fraction
+// The character kernels' last step: normalise the raw text (trailing fraction
 // zeros, a trailing point), drop its superfluous leading zeros, mark it when
 // its integer part is over the limit, cut it to the digit limit and store it. text has room for its terminator.
 void Store(char* text, int length, CDecNumber& result)
@@ -122,7 +122,7 @@ void PlaceAligned(const Operand& op, int intWidth, int fracWidth, char* row)
     if (op.fracDigits > 0) std::memcpy(row + intWidth, op.Fraction(), op.fracDigits);
 }
 
-// a + b or a - b as the literal kernels write it before normalising: one
+// a + b or a - b as the character kernels write it before normalising: one
 // more integer digit than the longer integer part (the final carry, or the
 // final borrow's 9 when a < b), the point when either operand has one, and
 // as many fraction digits as the longer fraction. A difference is taken
@@ -158,12 +158,12 @@ bool SumOrDifference(const char* a, int la, const char* b, int lb, bool subtract
 
 }  // namespace
 
-bool LimbAdd(const char* a, int la, const char* b, int lb, CDecNumber& result)
+bool WordAdd(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     return SumOrDifference(a, la, b, lb, false, result);
 }
 
-bool LimbSubtract(const char* a, int la, const char* b, int lb, CDecNumber& result)
+bool WordSubtract(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     return SumOrDifference(a, la, b, lb, true, result);
 }
@@ -244,7 +244,7 @@ int WriteFixedPoint(char* text, const Limb* a, int na, int pointDigits, bool wit
 
 }  // namespace
 
-// The literal product has na + nb - 1 digits (leading zeros of the operands
+// The schoolbook product has na + nb - 1 digits (leading zeros of the operands
 // included), one more when the top carry is not zero, and its point after
 // the fa + fb lowest digits, with zeros above the top digit when there are
 // fewer: '.5' x '.5' gives '.25' and '0.5' x '0.5' gives '0.25'. An operand

@@ -6,7 +6,10 @@
 
 class CDecNumber;
 
-bool LimbAdd(const char* a, int la, const char* b, int lb, CDecNumber& result);
-bool LimbSubtract(const char* a, int la, const char* b, int lb, CDecNumber& result);
+// Sum and difference on the digit characters themselves, aligned at the
+// point and taken eight digits to a 64-bit word (no limbs).
+bool WordAdd(const char* a, int la, const char* b, int lb, CDecNumber& result);
+bool WordSubtract(const char* a, int la, const char* b, int lb, CDecNumber& result);
+// Product and quotient on base-10^9 limbs.
 bool LimbMultiply(const char* a, int la, const char* b, int lb, CDecNumber& result);
 bool LimbDivide(const char* a, int la, const char* b, int lb, CDecNumber& result);

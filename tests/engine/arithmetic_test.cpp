@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestText.h"
-#include "LiteralKernels.h"
+#include "CharKernels.h"
 
 namespace {
 
@@ -18,14 +18,14 @@ struct Row {
 };
 
 using Operator = CDecNumber (*)(const CDecNumber&, const CDecNumber&);
-using Literal = void (*)(const char*, int, const char*, int, CDecNumber&);
+using CharKernel = void (*)(const char*, int, const char*, int, CDecNumber&);
 
 CDecNumber Plus(const CDecNumber& x, const CDecNumber& y) { return x + y; }
 CDecNumber Minus(const CDecNumber& x, const CDecNumber& y) { return x - y; }
 CDecNumber Times(const CDecNumber& x, const CDecNumber& y) { return x * y; }
 CDecNumber Over(const CDecNumber& x, const CDecNumber& y) { return x / y; }
 
-std::string RunLiteral(Literal kernel, const std::string& a, const std::string& b)
+std::string RunCharKernel(CharKernel kernel, const std::string& a, const std::string& b)
 {
     CDecNumber result;
     kernel(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), result);
@@ -34,7 +34,7 @@ std::string RunLiteral(Literal kernel, const std::string& a, const std::string& 
 
 bool Unsigned(const std::string& s) { return s.empty() || s[0] != '-'; }
 
-void CheckRows(const std::vector<Row>& rows, Operator op, Literal kernel, const char* symbol)
+void CheckRows(const std::vector<Row>& rows, Operator op, CharKernel kernel, const char* symbol)
 {
     for (const Row& r : rows) {
         CDecNumber x = Raw(r.x);
@@ -44,7 +44,7 @@ void CheckRows(const std::vector<Row>& rows, Operator op, Literal kernel, const 
         EXPECT_EQ(Text(x), r.x) << what << " changed its left operand";
         EXPECT_EQ(Text(y), r.y) << what << " changed its right operand";
         if (Unsigned(r.x) && Unsigned(r.y) && Unsigned(r.result)) {
-            EXPECT_EQ(RunLiteral(kernel, r.x, r.y), r.result) << what << " (character kernel)";
+            EXPECT_EQ(RunCharKernel(kernel, r.x, r.y), r.result) << what << " (character kernel)";
         }
     }
 }
@@ -64,7 +64,7 @@ TEST(Addition, Table)
                {Repeat("9", 999), "1", OneThenZeros(998)},
                {"0." + Repeat("9", 997), "0." + Repeat("0", 996) + "1", "1"},
                {Repeat("9", 999), Repeat("9", 999), "1" + Repeat("9", 998)}},
-              Plus, LiteralAdd, "+");
+              Plus, CharAdd, "+");
 }
 
 TEST(Subtraction, Table)
@@ -75,7 +75,7 @@ TEST(Subtraction, Table)
                {"0.001", "1000", "-999.999"}, {"-5", "-3", "-2"}, {"5", "-3", "8"},     {"0.5", "0.500000", "-0"},
                {"1", "0." + Repeat("0", 997) + "1", "0." + Repeat("9", 998)},
                {OneThenZeros(998), "1", Repeat("9", 998)}},
-              Minus, LiteralSubtract, "-");
+              Minus, CharSubtract, "-");
 }
 
 TEST(Multiplication, Table)
@@ -89,7 +89,7 @@ TEST(Multiplication, Table)
                {"0." + Repeat("3", 990), "3", "0." + Repeat("9", 990)},
                {Repeat("9", 999), Repeat("9", 999), Repeat("9", 998) + "8"},
                {"0." + Repeat("5", 998), "0.500000", "0.2" + Repeat("7", 996)}},
-              Times, LiteralMultiply, "*");
+              Times, CharMultiply, "*");
 }
 
 TEST(Division, Table)
@@ -108,7 +108,7 @@ TEST(Division, Table)
                {"1", "0." + Repeat("0", 997) + "1", OneThenZeros(998)},
                // A quotient of 1997 integer digits stops at 1990 and is cut to 999.
                {Repeat("9", 999), "0." + Repeat("0", 997) + "1", Repeat("9", 999)}},
-              Over, LiteralDivide, "/");
+              Over, CharDivide, "/");
 }
 
 // The quotient is that of the exact operands: a scaled operand longer than
@@ -119,7 +119,7 @@ TEST(Division, ScaledOperandsAreNeverCut)
     CheckRows({{"0." + Repeat("3", 997), "110", "0.00" + Repeat("30", 493) + "3"},
                {OneThenZeros(998), "0.5", "2" + Repeat("0", 998)},
                {"0." + Repeat("0", 996) + "12", "0." + Repeat("0", 996) + "3", "0.4"}},
-              Over, LiteralDivide, "/");
+              Over, CharDivide, "/");
 }
 
 TEST(IntAndDoubleOperands, UsedExactlyAsFormatted)
@@ -160,8 +160,8 @@ TEST(Subtraction, LeadingZerosDoNotDecideTheOrder)
 {
     CheckRows({{"00005", "10", "-5"}, {"007", "10", "-3"}, {"10", "007", "3"}, {"-007", "-10", "3"},
                {"00.5", "0.75", "-0.25"}, {"007", "7", "0"}},
-              Minus, LiteralSubtract, "-");
-    CheckRows({{"-00005", "10", "5"}, {"005", "-10", "-5"}, {"-10", "0009", "-1"}}, Plus, LiteralAdd, "+");
+              Minus, CharSubtract, "-");
+    CheckRows({{"-00005", "10", "5"}, {"005", "-10", "-5"}, {"-10", "0009", "-1"}}, Plus, CharAdd, "+");
 }
 
 // A magnitude without its integer digit ('.5': the keyboard's minus, then
@@ -172,11 +172,11 @@ TEST(AdditionAndSubtraction, MissingIntegerDigitCountsAsZero)
     CheckRows({{"-.5", ".3", "-0.2"}, {".3", "-.5", "-0.2"}, {"-.5", "0.3", "-0.2"}, {"0.3", "-.5", "-0.2"},
                {"-.5", "1", "0.5"},   {".5", "-1", "-0.5"},  {"-.5", "0.5", "0"},    {"-.25", "00.5", "0.25"},
                {"-.", "0.5", "0.5"},  {"-0.5", ".7", "0.2"}},
-              Plus, LiteralAdd, "+");
+              Plus, CharAdd, "+");
     CheckRows({{".5", "0.3", "0.2"},   {"0.3", ".5", "-0.2"},   {"-.5", "-0.3", "-0.2"}, {"-0.3", "-.5", "0.2"},
                {".5", "00.3", "0.2"},  {"-.5", "-.3", "-0.2"},  {".5", "0.500000", "-0"}, {"1", ".5", "0.5"},
                {".5", "", "0.5"},      {"", ".5", "-0.5"}},
-              Minus, LiteralSubtract, "-");
+              Minus, CharSubtract, "-");
     EXPECT_EQ(Text(Raw(".5") - 0.5), "-0");
     EXPECT_EQ(Text(Raw("-.5") + 0.3), "-0.2");
 }
@@ -244,17 +244,17 @@ TEST(OverflowMark, CharacterKernelsMarkAsTheOperatorsDo)
 {
     const std::string nines = Repeat("9", 999);
     CDecNumber r;
-    LiteralAdd(nines.c_str(), 999, "1", 1, r);
+    CharAdd(nines.c_str(), 999, "1", 1, r);
     EXPECT_EQ(r.m_nStatus, kStatusOverflow);
-    LiteralSubtract(nines.c_str(), 999, "1", 1, r);
+    CharSubtract(nines.c_str(), 999, "1", 1, r);
     EXPECT_EQ(r.m_nStatus, 0);
-    LiteralMultiply(nines.c_str(), 999, "10", 2, r);
+    CharMultiply(nines.c_str(), 999, "10", 2, r);
     EXPECT_EQ(r.m_nStatus, kStatusOverflow);
-    LiteralMultiply(nines.c_str(), 999, "0.1", 3, r);
+    CharMultiply(nines.c_str(), 999, "0.1", 3, r);
     EXPECT_EQ(r.m_nStatus, 0);
-    LiteralDivide(nines.c_str(), 999, "0.5", 3, r);
+    CharDivide(nines.c_str(), 999, "0.5", 3, r);
     EXPECT_EQ(r.m_nStatus, kStatusOverflow);
-    LiteralDivide(nines.c_str(), 999, "2", 1, r);
+    CharDivide(nines.c_str(), 999, "2", 1, r);
     EXPECT_EQ(r.m_nStatus, 0);
 }
 

@@ -14,23 +14,23 @@
 
 #include "DecNumber.h"
 #include "LimbKernels.h"
-#include "LiteralKernels.h"
+#include "CharKernels.h"
 
 namespace {
 
 using FastKernel = bool (*)(const char*, int, const char*, int, CDecNumber&);
-using LiteralKernel = void (*)(const char*, int, const char*, int, CDecNumber&);
+using CharKernel = void (*)(const char*, int, const char*, int, CDecNumber&);
 
 struct Kernel {
     const char* name;
     FastKernel fast;
-    LiteralKernel literal;
+    CharKernel charKernel;
 };
 
-const Kernel kAdd{"+", LimbAdd, LiteralAdd};
-const Kernel kSubtract{"-", LimbSubtract, LiteralSubtract};
-const Kernel kMultiply{"*", LimbMultiply, LiteralMultiply};
-const Kernel kDivide{"/", LimbDivide, LiteralDivide};
+const Kernel kAdd{"+", WordAdd, CharAdd};
+const Kernel kSubtract{"-", WordSubtract, CharSubtract};
+const Kernel kMultiply{"*", LimbMultiply, CharMultiply};
+const Kernel kDivide{"/", LimbDivide, CharDivide};
 
 int EnvInt(const char* name, int fallback)
 {
@@ -109,20 +109,20 @@ protected:
     // CompareMagnitude goes first, as the operators do.
     void Check(const Kernel& kernel, std::string a, std::string b)
     {
-        if (kernel.fast == LimbSubtract &&
+        if (kernel.fast == WordSubtract &&
             CompareMagnitude(a.c_str(), int(a.size()), b.c_str(), int(b.size())) < 0)
             std::swap(a, b);
         static CDecNumber expected, actual;
-        kernel.literal(a.c_str(), int(a.size()), b.c_str(), int(b.size()), expected);
+        kernel.charKernel(a.c_str(), int(a.size()), b.c_str(), int(b.size()), expected);
         std::strcpy(actual.m_szText, "untouched");
         const bool handled = kernel.fast(a.c_str(), int(a.size()), b.c_str(), int(b.size()), actual);
         ++checked_;
         if (!handled) {
             EXPECT_STREQ(actual.m_szText, "untouched") << "declined but wrote a result";
             // Operands of up to 1100 characters take the fast path, but for a
-            // sum or difference too long for the literal kernel's bound.
+            // sum or difference too long for the character kernel's bound.
             const bool tooLong = a.size() > 1100 || b.size() > 1100;
-            const bool longSum = (kernel.fast == LimbAdd || kernel.fast == LimbSubtract) && a.size() + b.size() > 1990;
+            const bool longSum = (kernel.fast == WordAdd || kernel.fast == WordSubtract) && a.size() + b.size() > 1990;
             EXPECT_TRUE(tooLong || longSum) << "declined '" << a << "' " << kernel.name << " '" << b << "'";
             return;
         }
@@ -229,7 +229,7 @@ TEST_F(LimbDifferential, CarriesAndBorrowsAcrossTheWholeLength)
 }
 
 // The longest operands the fast kernels take (1100 characters) and the
-// first they leave to the literal kernels, in the forms that give the
+// first they leave to the character kernels, in the forms that give the
 // largest scratch: an integer over a divisor with only fraction digits.
 TEST_F(LimbDifferential, LongestOperands)
 {
@@ -341,7 +341,7 @@ TEST_F(LimbDifferential, QuotientOfExactValues)
     }
 }
 
-// Anything but digits with at most one point is left to the literal kernels.
+// Anything but digits with at most one point is left to the character kernels.
 TEST_F(LimbDifferential, DeclinesMalformedOperands)
 {
     const std::vector<std::string> malformed = {"1.2.3", "..", "-5", "5-", "1e5", " 5", "5 ", "12a", std::string("1\0" "2", 3),

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestText.h"
-#include "LiteralKernels.h"
+#include "CharKernels.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST(MalformedTextTable, EveryOperatorStaysSafe)
 TEST(MalformedTextTable, KernelsTakeTheLongestTexts)
 {
     using Kernel = void (*)(const char*, int, const char*, int, CDecNumber&);
-    const Kernel kernels[] = {LiteralAdd, LiteralSubtract, LiteralMultiply, LiteralDivide};
+    const Kernel kernels[] = {CharAdd, CharSubtract, CharMultiply, CharDivide};
     const std::string longest[] = {
         Repeat("9", kTextCapacity - 1),
         Repeat("9", 1000) + "." + Repeat("9", kTextCapacity - 1002),
@@ -103,9 +103,9 @@ TEST(MalformedTextTable, KernelsTakeTheLongestTexts)
 TEST(MalformedTextTable, NegativeLengthsAreEmpty)
 {
     CDecNumber result;
-    LiteralAdd("5", -4, "3", 1, result);
+    CharAdd("5", -4, "3", 1, result);
     EXPECT_EQ(Text(result), "3");
-    LiteralDivide("5", 1, "3", -1, result);
+    CharDivide("5", 1, "3", -1, result);
     EXPECT_EQ(Text(result), "0");
 }
 

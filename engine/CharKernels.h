@@ -8,7 +8,7 @@
 
 class CDecNumber;
 
-void LiteralAdd(const char* a, int la, const char* b, int lb, CDecNumber& result);
-void LiteralSubtract(const char* a, int la, const char* b, int lb, CDecNumber& result);
-void LiteralMultiply(const char* a, int la, const char* b, int lb, CDecNumber& result);
-void LiteralDivide(const char* a, int la, const char* b, int lb, CDecNumber& result);
+void CharAdd(const char* a, int la, const char* b, int lb, CDecNumber& result);
+void CharSubtract(const char* a, int la, const char* b, int lb, CDecNumber& result);
+void CharMultiply(const char* a, int la, const char* b, int lb, CDecNumber& result);
+void CharDivide(const char* a, int la, const char* b, int lb, CDecNumber& result);

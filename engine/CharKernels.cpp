@@ -4,7 +4,7 @@
 // that of '0', so any bytes go through; every index is bounded by the
 // scratch buffers on the stack, which hold the longest text a number can
 // have (kMaxTextLength characters).
-#include "LiteralKernels.h"
+#include "CharKernels.h"
 
 #include <cstring>
 
@@ -168,12 +168,12 @@ int ReverseDigits(const char* text, int length, int* digits, int* fraction)
 
 }  // namespace
 
-void LiteralAdd(const char* a, int la, const char* b, int lb, CDecNumber& result)
+void CharAdd(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     SumOrDifference(a, la, b, lb, false, result);
 }
 
-void LiteralSubtract(const char* a, int la, const char* b, int lb, CDecNumber& result)
+void CharSubtract(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     SumOrDifference(a, la, b, lb, true, result);
 }
@@ -181,7 +181,7 @@ void LiteralSubtract(const char* a, int la, const char* b, int lb, CDecNumber& r
 // Schoolbook product: cell p collects every digit product A[i] x B[j] with
 // i + j = p (no carries in between), then one carry pass from cell 0 up
 // fills the first empty cell with the final carry.
-void LiteralMultiply(const char* a, int la, const char* b, int lb, CDecNumber& result)
+void CharMultiply(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     int A[kMaxOperand];
     int B[kMaxOperand];
@@ -344,7 +344,7 @@ struct Remainder {
 // remainder is zero, after 990 fraction digits or at 1990 characters
 // (truncated, never rounded). Nothing in between is cut to the digit limit:
 // a scaled operand may have up to about 2000 digits.
-void LiteralDivide(const char* a, int la, const char* b, int lb, CDecNumber& result)
+void CharDivide(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     la = ClampLength(la);
     lb = ClampLength(lb);
