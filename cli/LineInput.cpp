@@ -44,6 +44,8 @@ CLineInput::CLineInput() {
         rl_readline_name = "kelvane";
         // Prompt and echo go where the user looks, even when the results are redirected.
         if (!isatty(STDOUT_FILENO) && isatty(STDERR_FILENO)) rl_outstream = stderr;
+        // Tab separates keys like a blank; file-name completion has no place here.
+        rl_bind_key('\t', rl_insert);
         using_history();
         stifle_history(kHistoryLines);
         m_historyFile = HistoryFilePath();
