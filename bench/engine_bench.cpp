@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kFractionDigits = 990;  // quotient digits after the point
 
 enum class Op { Add, Multiply, Divide };
 
@@ -119,12 +118,12 @@ void RunGmp(benchmark::State& state, const Case& c)
         while (fa < fb) da.push_back('0'), ++fa;
         while (fb < fa) db.push_back('0'), ++fb;
     }
-    const int e = kFractionDigits - fa + fb;
+    const int e = kQuotientDecimals - fa + fb;
     if (c.op == Op::Divide && e < 0) da.resize(da.size() - size_t(-e));  // floor of a floor
     mpz_t x, y, z, scale;
     mpz_inits(x, y, z, scale, nullptr);
     mpz_ui_pow_ui(scale, 10, e > 0 ? unsigned(e) : 0u);
-    std::vector<char> out(da.size() + db.size() + kFractionDigits + 16);
+    std::vector<char> out(da.size() + db.size() + kQuotientDecimals + 16);
     for (auto _ : state) {
         mpz_set_str(x, da.c_str(), 10);
         mpz_set_str(y, db.c_str(), 10);

@@ -16,7 +16,6 @@ namespace {
 constexpr int kMaxOperand = kMaxTextLength;
 constexpr int kMaxSumChars = 2000;            // bound of a sum or difference text
 constexpr int kProductCells = 3001;           // digit positions 0..3000 of a product
-constexpr int kMaxFractionDigits = 990;       // quotient digits after the point
 constexpr int kMaxQuotientChars = 1990;       // quotient text bound
 constexpr int kMaxScaledDigits = 2 * kMaxOperand;  // an operand's digits plus the other's fraction
 
@@ -385,7 +384,7 @@ void CharDivide(const char* a, int la, const char* b, int lb, CDecNumber& result
                 quotient[length++] = '.';
                 pointWritten = true;
             }
-            if (fractionDigits == kMaxFractionDigits) break;
+            if (fractionDigits == kQuotientDecimals) break;
             remainder.ShiftIn(0);
             ++fractionDigits;
         }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 constexpr int kMaxDigits = 999;      // digit limit of every value
+constexpr int kQuotientDecimals = 990;  // a quotient is truncated after this many fraction digits
 constexpr int kTextCapacity = 2004;  // bytes in m_szText
 constexpr int kClearedBytes = 2001;  // bytes zeroed by construction
 

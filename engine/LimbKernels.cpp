@@ -21,8 +21,7 @@ using limb::Limb;
 // every scratch buffer below is sized from this bound.
 constexpr int kMaxOperandLength = 1100;
 constexpr int kMaxSumLength = 1999;        // a sum text stays below the character kernel's 2000-character bound
-constexpr int kFractionDigits = 990;       // quotient digits after the point
-constexpr int kMaxScaledDigits = kMaxOperandLength + kFractionDigits + kMaxOperandLength;  // dividend times 10^e
+constexpr int kMaxScaledDigits = kMaxOperandLength + kQuotientDecimals + kMaxOperandLength;  // dividend times 10^e
 constexpr int kMaxOperandLimbs = (kMaxOperandLength + limb::kDigits - 1) / limb::kDigits;
 constexpr int kMaxScaledLimbs = (kMaxScaledDigits + limb::kDigits - 1) / limb::kDigits;
 static_assert(kMaxScaledLimbs <= limb::kMaxLimbs, "the scaled dividend must fit the division kernel");
@@ -322,7 +321,7 @@ bool LimbDivide(const char* a, int la, const char* b, int lb, CDecNumber& result
     while (divisor[nb - 1 - trailingZeros] == '0') ++trailingZeros;
     nb -= trailingZeros;
 
-    const int e = kFractionDigits - x.fracDigits + y.fracDigits - trailingZeros;
+    const int e = kQuotientDecimals - x.fracDigits + y.fracDigits - trailingZeros;
     if (e < 0) na = na + e > 0 ? na + e : 0;
 
     // Ma 10^e as limbs: Ma's limbs moved up by whole limbs of zeros, then
@@ -352,6 +351,6 @@ bool LimbDivide(const char* a, int la, const char* b, int lb, CDecNumber& result
         else limb::div_q(q, u, nu, v, nv);
         nq = limb::normalized_size(q, nq);
     }
-    Store(text, WriteFixedPoint(text, q, nq, kFractionDigits, true), result);
+    Store(text, WriteFixedPoint(text, q, nq, kQuotientDecimals, true), result);
     return true;
 }

@@ -12,7 +12,6 @@ namespace {
 
 using limb::Limb;
 
-constexpr int kFractionDigits = 990;  // quotient digits after the point
 constexpr int kWideLimbs = limb::kMaxLimbs;
 // Digits of a text's integer part and fraction both fit a wide buffer: a
 // scaled dividend has at most 999 + 990 + 999 digits.
@@ -320,7 +319,7 @@ struct CLimbNumberOps {
         raw.point = false;
         raw.size = 0;
         if (x.m_size > 0 && y.m_size > 0) {
-            const int e = kFractionDigits - x.m_fraction + y.m_fraction;
+            const int e = kQuotientDecimals - x.m_fraction + y.m_fraction;
             Limb u[kWideLimbs + 1];
             int nu;
             int skipped = 0;  // zero limbs of the scaled dividend left out below
@@ -340,7 +339,7 @@ struct CLimbNumberOps {
                 nu = ShiftDown(u, x.m_size, -e);
             }
             const int nv = y.m_size;
-            raw.fraction = kFractionDigits - skipped * limb::kDigits;
+            raw.fraction = kQuotientDecimals - skipped * limb::kDigits;
             raw.point = true;
             if (nu >= nv) {
                 Limb remainder = 0;
@@ -376,7 +375,7 @@ struct CLimbNumberOps {
     static int SkippableLimbs(const CLimbNumber& x, const CLimbNumber& y, int e)
     {
         const int dividendDigits = DigitCount(x.m_limbs, x.m_size) + e;
-        int leastIntegers = dividendDigits - DigitCount(y.m_limbs, y.m_size) - kFractionDigits;
+        int leastIntegers = dividendDigits - DigitCount(y.m_limbs, y.m_size) - kQuotientDecimals;
         if (leastIntegers < 1) leastIntegers = 1;
         int limbs = (leastIntegers - 9) / limb::kDigits;
         if (limbs > e / limb::kDigits) limbs = e / limb::kDigits;
