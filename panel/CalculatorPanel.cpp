@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "BoundedText.h"
 #include "FunctionEvaluation.h"
 #include "PastedNumber.h"
 #include "UiText.h"
@@ -187,10 +188,7 @@ bool CCalculatorPanel::PasteText(const char* utf8) {
     if (!ReadPastedNumber(utf8, plain)) return false;
     // A long digit text keeps its first kPasteMaxChars characters; ShowNumber
     // then cuts it to 999 digits, an input limit and no overflow.
-    size_t n = plain.size();
-    if (n > static_cast<size_t>(kPasteMaxChars)) n = kPasteMaxChars;
-    std::memcpy(g_numInput.m_szText, plain.data(), n);
-    g_numInput.m_szText[n] = '\0';
+    CopyBoundedText(plain.data(), plain.size(), g_numInput.m_szText, kPasteMaxChars + 1);
     g_numInput.m_nStatus = 0;
     ShowNumber(g_numInput);
     return true;

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 
+#include "BoundedText.h"
 #include "CalculatorPanel.h"
 #include "FunctionEvaluation.h"
 #include "UiText.h"
@@ -33,10 +34,7 @@ int BoundedRootSteps(int count) {
 // value after the 999-digit cut is the same.
 CDecNumber FromField(const char* text) {
     char bounded[kPasteMaxChars + 1];
-    size_t n = std::strlen(text);
-    if (n > static_cast<size_t>(kPasteMaxChars)) n = kPasteMaxChars;
-    std::memcpy(bounded, text, n);
-    bounded[n] = '\0';
+    CopyBoundedText(text, kTerminated, bounded, sizeof bounded);
     CDecNumber number;
     number = bounded;
     return number;

@@ -1,22 +1,12 @@
 #include "TextDisplay.h"
 
-#include <cstring>
-
-namespace {
-
-// Copies at most size - 1 bytes of text and terminates the copy.
-void CopyBounded(char* buffer, int size, const char* text) {
-    if (size <= 0) return;
-    size_t n = std::strlen(text);
-    if (n > static_cast<size_t>(size - 1)) n = static_cast<size_t>(size - 1);
-    std::memcpy(buffer, text, n);
-    buffer[n] = '\0';
-}
-
-}  // namespace
+#include "BoundedText.h"
 
 CTextDisplay::CTextDisplay() { m_szText[0] = '\0'; }
 
-void CTextDisplay::SetText(const char* text) { CopyBounded(m_szText, kDisplayBufferSize, text); }
+void CTextDisplay::SetText(const char* text) { CopyBoundedText(text, kTerminated, m_szText, kDisplayBufferSize); }
 
-void CTextDisplay::GetText(char* buffer, int size) const { CopyBounded(buffer, size, m_szText); }
+void CTextDisplay::GetText(char* buffer, int size) const
+{
+    if (size > 0) CopyBoundedText(m_szText, kTerminated, buffer, static_cast<size_t>(size));
+}

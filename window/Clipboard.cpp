@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "BoundedText.h"
 #include "WideText.h"
 
 namespace {
@@ -81,19 +82,6 @@ int CopyTextToClipboard(HWND owner, const char* text)
         GlobalFree(narrow);
     CloseClipboard();
     return 0;
-}
-
-size_t CopyBoundedText(const char* block, size_t blockSize, char* buffer, size_t size)
-{
-    if (size == 0)
-        return 0;
-    size_t limit = blockSize < size - 1 ? blockSize : size - 1;
-    size_t length = 0;
-    while (length < limit && block[length] != '\0')
-        ++length;
-    std::memcpy(buffer, block, length);
-    buffer[length] = '\0';
-    return length;
 }
 
 int PasteClipboardText(HWND owner, std::string& text, size_t maxChars)

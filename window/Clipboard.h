@@ -16,11 +16,6 @@ constexpr size_t kClipboardPasteMaxChars = 65536;  // characters a paste reads a
 // opened (nothing changed).
 int CopyTextToClipboard(HWND owner, const char* text);
 
-// Copies the text of a block of blockSize bytes into buffer: up to its first
-// zero byte, the block's end or size - 1 bytes, whichever comes first;
-// always terminated (when size > 0). Returns the length copied.
-size_t CopyBoundedText(const char* block, size_t blockSize, char* buffer, size_t size);
-
 // The clipboard's text as UTF-8: its Unicode form when there is one, else
 // its ANSI form; at most maxChars UTF-16 units (a surrogate pair is never
 // split), and never past the end of the clipboard's block even when the
