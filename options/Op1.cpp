@@ -23,9 +23,9 @@ int ScaledPageOffset(HWND dialog)
 const MessageMapEntry COp1::kMessageMap[] = {
     OnNotify(TCN_SELCHANGE, IDC_OPTIONS_TAB, &COp1::OnSelChangeTab),
 };
-KELVANE_MESSAGE_MAP(COp1, CDialog)
+KELVANE_MESSAGE_MAP(COp1, CToolTipDialog)
 
-COp1::COp1(CWnd* parent) : CDialog(IDD_OPTIONS, parent) {}
+COp1::COp1(CWnd* parent) : CToolTipDialog(IDD_OPTIONS, parent) {}
 
 void COp1::DoDataExchange(CDataExchange* pDX)
 {
@@ -35,9 +35,7 @@ void COp1::DoDataExchange(CDataExchange* pDX)
 
 BOOL COp1::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    m_toolTip.Create(this);
-    m_toolTip.Activate(TRUE);
+    CToolTipDialog::OnInitDialog();
 
     g_pageRootPrecision.Create(IDD_OPTIONS_ROOT, this);
     RECT page;
@@ -49,13 +47,6 @@ BOOL COp1::OnInitDialog()
     m_tab.InsertItem(0, "ルート精度");
     ShowPageForSelection();
     return TRUE;
-}
-
-BOOL COp1::PreTranslateMessage(MSG* pMsg)
-{
-    if (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST)
-        m_toolTip.RelayEvent(pMsg);
-    return CDialog::PreTranslateMessage(pMsg);
 }
 
 void COp1::OnOK()

@@ -4,14 +4,13 @@
 #pragma once
 
 #include "Controls.h"
-#include "Dialog.h"
+#include "ToolTipDialog.h"
 
-class COp1 : public CDialog {
+class COp1 : public CToolTipDialog {
 public:
     explicit COp1(CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override;
 
 protected:
@@ -23,7 +22,6 @@ private:
     void ShowPageForSelection();
 
     CTabCtrl m_tab;
-    CToolTipCtrl m_toolTip;
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };

@@ -15,9 +15,9 @@ COP1sqr g_pageRootPrecision;
 const MessageMapEntry COP1sqr::kMessageMap[] = {
     OnMessage(WM_TIMER, &COP1sqr::OnTimer),
 };
-KELVANE_MESSAGE_MAP(COP1sqr, CDialog)
+KELVANE_MESSAGE_MAP(COP1sqr, CToolTipDialog)
 
-COP1sqr::COP1sqr() : CDialog(IDD_OPTIONS_ROOT) {}
+COP1sqr::COP1sqr() : CToolTipDialog(IDD_OPTIONS_ROOT) {}
 
 void COP1sqr::DoDataExchange(CDataExchange* pDX)
 {
@@ -28,9 +28,7 @@ void COP1sqr::DoDataExchange(CDataExchange* pDX)
 
 BOOL COP1sqr::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    m_toolTip.Create(this);
-    m_toolTip.Activate(TRUE);
+    CToolTipDialog::OnInitDialog();
 
     m_sliderPrecision.SetRange(kMinRootPrecision, kMaxRootPrecision, TRUE);
     SetTimer(m_hWnd, kValueTimer, kValueTimerPeriodMs, nullptr);
@@ -38,13 +36,6 @@ BOOL COP1sqr::OnInitDialog()
     // that is also written back at exit.
     m_sliderPrecision.SetPos(RootPrecisionInUse());
     return TRUE;
-}
-
-BOOL COP1sqr::PreTranslateMessage(MSG* pMsg)
-{
-    if (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST)
-        m_toolTip.RelayEvent(pMsg);
-    return CDialog::PreTranslateMessage(pMsg);
 }
 
 LRESULT COP1sqr::OnTimer(WPARAM, LPARAM)

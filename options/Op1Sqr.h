@@ -4,14 +4,13 @@
 #pragma once
 
 #include "Controls.h"
-#include "Dialog.h"
+#include "ToolTipDialog.h"
 
-class COP1sqr : public CDialog {
+class COP1sqr : public CToolTipDialog {
 public:
     COP1sqr();
 
     BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The slider's position while the page has a window.
     bool HasWindow() const { return m_hWnd != nullptr; }
@@ -26,7 +25,6 @@ protected:
 private:
     LRESULT OnTimer(WPARAM, LPARAM);
 
-    CToolTipCtrl m_toolTip;
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };

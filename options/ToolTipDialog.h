@@ -1,0 +1,18 @@
+// A dialog whose tool-tip control sees the mouse messages meant for the
+// dialog's controls: the options dialog and its page both derive from it,
+// so the tips are created and fed in one place.
+#pragma once
+
+#include "Controls.h"
+#include "Dialog.h"
+
+class CToolTipDialog : public CDialog {
+public:
+    using CDialog::CDialog;
+
+    BOOL OnInitDialog() override;                  // creates and activates the tips
+    BOOL PreTranslateMessage(MSG* pMsg) override;  // relays mouse messages to them
+
+protected:
+    CToolTipCtrl m_toolTip;
+};
