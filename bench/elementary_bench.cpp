@@ -94,8 +94,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(key.name.c_str(), PressKey, key)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -23,7 +23,6 @@
 
 namespace {
 
-
 enum class Op { Add, Multiply, Divide };
 
 struct Case {
@@ -158,8 +157,8 @@ public:
 
     void PrintRatios(const std::vector<Case>& cases) const
     {
-        std::printf("\n%-16s %10s %10s %12s %10s %14s %10s\n", "case", "fast us", "limb us", "char us", "gmp us",
-                    "char/fast", "fast/gmp");
+        std::printf("\n%-16s %10s %10s %12s %10s %14s %10s\n", "case", "fast us", "limb us", "char us", "gmp us", "char/fast",
+                    "fast/gmp");
         for (const Case& c : cases) {
             const double fast = Get(c.name + "/fast"), limb = Get(c.name + "/limb"), character = Get(c.name + "/char"),
                          gmp = Get(c.name + "/gmp");
@@ -169,7 +168,9 @@ public:
             const bool met = character / fast >= 100 && fast / gmp <= 10;
             std::printf("%-16s %10.2f %10.2f %12.2f %10.2f %14.1f %10.2f  %s\n", c.name.c_str(), fast * 1e6, limb * 1e6,
                         character * 1e6, gmp * 1e6, character / fast, fast / gmp,
-                        !targeted ? "" : met ? "targets met" : "TARGET MISSED");
+                        !targeted ? ""
+                        : met     ? "targets met"
+                                  : "TARGET MISSED");
         }
     }
 

@@ -28,19 +28,15 @@ struct DisplayCase {
 std::vector<DisplayCase> Displays()
 {
     return {
-        {"nines", "paste:" + kNines, nullptr},
-        {"-nines", "paste:-" + kNines, nullptr},
-        {"1e-990", "paste:" + kTiny, nullptr},
-        {"-1e-990", "paste:-" + kTiny, nullptr},
-        {"domain-error", "log10", nullptr},
-        {"error", "C log10", nullptr},
-        {"overflow-error", "4 5 0 log2", nullptr},
-        {"undefined-error", "", kTextErrorUndefined},
+        {"nines", "paste:" + kNines, nullptr},     {"-nines", "paste:-" + kNines, nullptr},
+        {"1e-990", "paste:" + kTiny, nullptr},     {"-1e-990", "paste:-" + kTiny, nullptr},
+        {"domain-error", "log10", nullptr},        {"error", "C log10", nullptr},
+        {"overflow-error", "4 5 0 log2", nullptr}, {"undefined-error", "", kTextErrorUndefined},
     };
 }
 
-const char* const kFunctionKeys[] = {"route", "sin()", "cos()", "tan()", "arcsin()", "arccos()",
-                                     "arctan()", "log10", "exp", "log2", "M1+"};
+const char* const kFunctionKeys[] = {"route",    "sin()", "cos()", "tan()", "arcsin()", "arccos()",
+                                     "arctan()", "log10", "exp",   "log2",  "M1+"};
 
 void PressTokens(CCalculatorPanel& panel, const std::string& tokens)
 {
@@ -84,8 +80,7 @@ void RegisterAll()
 {
     for (const DisplayCase& d : Displays())
         for (const char* key : kFunctionKeys)
-            benchmark::RegisterBenchmark((std::string(key) + "/" + d.name).c_str(), PressAfter, d.setup, d.text,
-                                         std::string(key))
+            benchmark::RegisterBenchmark((std::string(key) + "/" + d.name).c_str(), PressAfter, d.setup, d.text, std::string(key))
                 ->Unit(benchmark::kMillisecond);
 
     struct KeysCase {

@@ -9,7 +9,8 @@
 
 CKeyReader::CKeyReader(int fd, size_t bufferBytes) : m_fd(fd), m_buffer(bufferBytes) {}
 
-bool CKeyReader::Refill() {
+bool CKeyReader::Refill()
+{
     if (m_begin > 0) {
         std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
         m_end -= m_begin;
@@ -29,7 +30,8 @@ bool CKeyReader::Refill() {
     }
 }
 
-CKeyReader::Result CKeyReader::Next(std::string_view& key) {
+CKeyReader::Result CKeyReader::Next(std::string_view& key)
+{
     for (;;) {
         const std::string_view text(m_buffer.data() + m_begin, m_end - m_begin);
         const KeySpan span = NextKey(text, m_eof);

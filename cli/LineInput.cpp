@@ -17,7 +17,8 @@ namespace {
 constexpr char kPrompt[] = "> ";
 
 // Creates every missing folder of path's parent folder, private to the user.
-bool MakeParentFolders(const std::string& path) {
+bool MakeParentFolders(const std::string& path)
+{
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
         const std::string folder = path.substr(0, slash);
         if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
@@ -27,7 +28,8 @@ bool MakeParentFolders(const std::string& path) {
 
 }  // namespace
 
-std::string HistoryFilePath() {
+std::string HistoryFilePath()
+{
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && data[0] == '/') return std::string(data) + "/kelvane/history";
     const char* home = std::getenv("HOME");
@@ -35,7 +37,8 @@ std::string HistoryFilePath() {
     return std::string();
 }
 
-CLineInput::CLineInput() {
+CLineInput::CLineInput()
+{
     const bool terminal = isatty(STDIN_FILENO);
 #ifdef KELVANE_HAVE_LIBEDIT
     if (terminal) {
@@ -58,7 +61,8 @@ CLineInput::CLineInput() {
 
 CLineInput::~CLineInput() = default;
 
-CLineInput::Result CLineInput::Read(std::string& line) {
+CLineInput::Result CLineInput::Read(std::string& line)
+{
 #ifdef KELVANE_HAVE_LIBEDIT
     if (m_editing) {
         char* text = readline(kPrompt);
@@ -71,7 +75,8 @@ CLineInput::Result CLineInput::Read(std::string& line) {
     return ReadPlain(line);
 }
 
-CLineInput::Result CLineInput::ReadPlain(std::string& line) {
+CLineInput::Result CLineInput::ReadPlain(std::string& line)
+{
     if (m_prompt) {
         std::fputs(kPrompt, stdout);
         std::fflush(stdout);
@@ -80,10 +85,8 @@ CLineInput::Result CLineInput::ReadPlain(std::string& line) {
     bool tooLong = false;
     int c;
     while ((c = std::getchar()) != EOF && c != '\n') {
-        if (line.size() < kMaxLineBytes)
-            line.push_back(static_cast<char>(c));
-        else
-            tooLong = true;
+        if (line.size() < kMaxLineBytes) line.push_back(static_cast<char>(c));
+        else tooLong = true;
     }
     if (c == EOF) {
         if (std::ferror(stdin)) return kReadError;
@@ -92,7 +95,8 @@ CLineInput::Result CLineInput::ReadPlain(std::string& line) {
     return tooLong ? kTooLong : kLine;
 }
 
-bool CLineInput::Remember(const std::string& line) {
+bool CLineInput::Remember(const std::string& line)
+{
 #ifdef KELVANE_HAVE_LIBEDIT
     if (!m_editing || line == m_lastRemembered) return true;
     m_lastRemembered = line;

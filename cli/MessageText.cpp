@@ -7,7 +7,8 @@ namespace {
 // Length of the well-formed UTF-8 sequence at the start of text and its code
 // point; 0 when the first byte does not begin one (overlong forms,
 // surrogates and values above U+10FFFF included).
-size_t DecodeUtf8(std::string_view text, char32_t& code) {
+size_t DecodeUtf8(std::string_view text, char32_t& code)
+{
     const unsigned char b0 = static_cast<unsigned char>(text[0]);
     size_t n;
     char32_t min;
@@ -33,12 +34,14 @@ size_t DecodeUtf8(std::string_view text, char32_t& code) {
     return n;
 }
 
-bool NeedsEscape(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
-           (c >= 0x200E && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+bool NeedsEscape(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x200E && c <= 0x200F) ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-void AppendEscape(std::string& out, const char* format, unsigned value) {
+void AppendEscape(std::string& out, const char* format, unsigned value)
+{
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, format, value);
     out += buffer;
@@ -46,7 +49,8 @@ void AppendEscape(std::string& out, const char* format, unsigned value) {
 
 }  // namespace
 
-std::string EscapeForMessage(std::string_view text, size_t maxChars) {
+std::string EscapeForMessage(std::string_view text, size_t maxChars)
+{
     std::string out;
     size_t chars = 0;
     while (!text.empty()) {
@@ -60,18 +64,12 @@ std::string EscapeForMessage(std::string_view text, size_t maxChars) {
             AppendEscape(out, "\\x%02X", static_cast<unsigned char>(text[0]));
             text.remove_prefix(1);
         } else {
-            if (code == '\\')
-                out += "\\\\";
-            else if (code == '\t')
-                out += "\\t";
-            else if (code == '\n')
-                out += "\\n";
-            else if (code == '\r')
-                out += "\\r";
-            else if (NeedsEscape(code))
-                AppendEscape(out, code < 0x80 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(code));
-            else
-                out.append(text.data(), n);
+            if (code == '\\') out += "\\\\";
+            else if (code == '\t') out += "\\t";
+            else if (code == '\n') out += "\\n";
+            else if (code == '\r') out += "\\r";
+            else if (NeedsEscape(code)) AppendEscape(out, code < 0x80 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(code));
+            else out.append(text.data(), n);
             text.remove_prefix(n);
         }
         ++chars;

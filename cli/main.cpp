@@ -46,7 +46,8 @@ struct Options {
 };
 
 // Prints the key tokens, wrapped.
-void PrintTokens() {
+void PrintTokens()
+{
     int column = 0;
     for (int i = 0; i < kKeyRowCount; ++i) {
         const char* name = kKeyRows[i].token;
@@ -61,7 +62,8 @@ void PrintTokens() {
     std::printf("\n");
 }
 
-void PrintHelp() {
+void PrintHelp()
+{
     std::printf(
         "Usage: kelvane [--trace] KEY...   press the keys on a fresh calculator, print the display\n"
         "       kelvane [--trace] < FILE   the same with the keys read from standard input\n"
@@ -76,8 +78,7 @@ void PrintHelp() {
     std::printf("The window's captions name the same keys:\n ");
     for (int i = 0; i < kKeyRowCount; ++i) {
         const KeyRow& row = kKeyRows[i];
-        if (row.caption && std::strcmp(row.caption, row.token) != 0)
-            std::printf(" %s (%s)", row.caption, row.token);
+        if (row.caption && std::strcmp(row.caption, row.token) != 0) std::printf(" %s (%s)", row.caption, row.token);
     }
     std::printf("\n");
     std::printf(
@@ -99,22 +100,22 @@ void PrintHelp() {
         "2 a part that is no key, a refused paste or a bad option.\n");
 }
 
-void ReportUnknown(std::string_view part) {
-    std::fprintf(stderr, "kelvane: unknown key '%s'; --help lists the valid keys\n",
-                 EscapeForMessage(part).c_str());
+void ReportUnknown(std::string_view part)
+{
+    std::fprintf(stderr, "kelvane: unknown key '%s'; --help lists the valid keys\n", EscapeForMessage(part).c_str());
 }
 
 // Presses one token; false, with a message, when the calculator refuses it
 // (the split has already taken every token as a key: only a paste is refused).
-bool PressOne(CCalculatorPanel& panel, const CTextDisplay& display, std::string_view key, bool trace) {
+bool PressOne(CCalculatorPanel& panel, const CTextDisplay& display, std::string_view key, bool trace)
+{
     const std::string token(key);
     if (!PressKeyToken(panel, token.c_str())) {
         const std::string_view prefix(kPasteTokenPrefix);
         if (key.substr(0, prefix.size()) == prefix)
             std::fprintf(stderr, "kelvane: refused paste '%s': not a number; nothing was pasted\n",
                          EscapeForMessage(key.substr(prefix.size())).c_str());
-        else
-            std::fprintf(stderr, "kelvane: the calculator refused the key '%s'\n", EscapeForMessage(token).c_str());
+        else std::fprintf(stderr, "kelvane: the calculator refused the key '%s'\n", EscapeForMessage(token).c_str());
         return false;
     }
     if (trace) std::printf("%s\t%s\n", EscapeForMessage(token, SIZE_MAX).c_str(), display.Text());
@@ -124,7 +125,8 @@ bool PressOne(CCalculatorPanel& panel, const CTextDisplay& display, std::string_
 // Splits every string before any key is pressed; false, with a message,
 // when one holds a part that is no key (a word such as --trce that looks
 // like an option is named as one).
-bool SplitAll(const std::vector<std::string>& strings, std::vector<std::string_view>& keys) {
+bool SplitAll(const std::vector<std::string>& strings, std::vector<std::string_view>& keys)
+{
     const std::string_view pastePrefix(kPasteTokenPrefix);
     for (const std::string& text : strings) {
         // The shell has already cut the command line into words: an argument
@@ -137,32 +139,32 @@ bool SplitAll(const std::vector<std::string>& strings, std::vector<std::string_v
         std::string_view unknown;
         if (!SplitKeys(text, keys, unknown)) {
             if (text.size() > 1 && text[0] == '-' && std::isalpha(static_cast<unsigned char>(text[text[1] == '-' ? 2 : 1])))
-                std::fprintf(stderr, "kelvane: unknown option '%s'; --help lists the options\n",
-                             EscapeForMessage(text).c_str());
-            else
-                ReportUnknown(unknown);
+                std::fprintf(stderr, "kelvane: unknown option '%s'; --help lists the options\n", EscapeForMessage(text).c_str());
+            else ReportUnknown(unknown);
             return false;
         }
     }
     return true;
 }
 
-bool PressAll(CCalculatorPanel& panel, const CTextDisplay& display, const std::vector<std::string_view>& keys,
-              bool trace) {
+bool PressAll(CCalculatorPanel& panel, const CTextDisplay& display, const std::vector<std::string_view>& keys, bool trace)
+{
     for (std::string_view key : keys)
         if (!PressOne(panel, display, key, trace)) return false;
     return true;
 }
 
 // Standard output takes the result, or the command fails saying why.
-bool Flushed() {
+bool Flushed()
+{
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
     std::fprintf(stderr, "kelvane: cannot write the result: %s\n", std::strerror(errno));
     return false;
 }
 
 // Keys from standard input, pressed as they are read.
-int RunStream(CCalculatorPanel& panel, const CTextDisplay& display, bool trace) {
+int RunStream(CCalculatorPanel& panel, const CTextDisplay& display, bool trace)
+{
     CKeyReader reader(STDIN_FILENO);
     std::string_view key;
     for (;;) {
@@ -173,9 +175,7 @@ int RunStream(CCalculatorPanel& panel, const CTextDisplay& display, bool trace) 
         case CKeyReader::kEnd:
             if (!trace) std::printf("%s\n", display.Text());
             return Flushed() ? 0 : kExitFailure;
-        case CKeyReader::kUnknown:
-            ReportUnknown(key);
-            return kExitRefused;
+        case CKeyReader::kUnknown: ReportUnknown(key); return kExitRefused;
         case CKeyReader::kTooLong:
             std::fprintf(stderr, "kelvane: a key longer than %zu bytes: '%s'\n", CKeyReader::kDefaultBufferBytes,
                          EscapeForMessage(key).c_str());
@@ -187,13 +187,15 @@ int RunStream(CCalculatorPanel& panel, const CTextDisplay& display, bool trace) 
     }
 }
 
-bool IsQuit(std::string_view line) {
+bool IsQuit(std::string_view line)
+{
     const size_t first = line.find_first_not_of(" \t\r");
     const size_t last = line.find_last_not_of(" \t\r");
     return first != std::string_view::npos && line.substr(first, last - first + 1) == "quit";
 }
 
-int RunInteractive(CCalculatorPanel& panel, const CTextDisplay& display, bool trace) {
+int RunInteractive(CCalculatorPanel& panel, const CTextDisplay& display, bool trace)
+{
     CLineInput input;
     bool historyWarned = false;
     std::string line;
@@ -231,26 +233,20 @@ int RunInteractive(CCalculatorPanel& panel, const CTextDisplay& display, bool tr
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h")
-            options.help = true;
-        else if (arg == "--version")
-            options.version = true;
-        else if (arg == "--trace")
-            options.trace = true;
-        else if (arg == "-i")
-            options.interactive = true;
-        else
-            options.keys.push_back(arg);
+        if (arg == "--help" || arg == "-h") options.help = true;
+        else if (arg == "--version") options.version = true;
+        else if (arg == "--trace") options.trace = true;
+        else if (arg == "-i") options.interactive = true;
+        else options.keys.push_back(arg);
     }
     if (options.help || options.version) {
-        if (options.help)
-            PrintHelp();
-        else
-            std::printf("kelvane %s\n", KELVANE_VERSION);
+        if (options.help) PrintHelp();
+        else std::printf("kelvane %s\n", KELVANE_VERSION);
         return Flushed() ? 0 : kExitFailure;
     }
 

@@ -73,8 +73,7 @@ N ExpOfPositive(const N& x)
 
     if (halvings > 0) {
         N scale(1);
-        for (int i = 0; i < halvings; ++i)
-            scale = scale * 2;
+        for (int i = 0; i < halvings; ++i) scale = scale * 2;
         sum = sum * scale;
     }
     return sum;
@@ -114,8 +113,7 @@ N ExpOn(N x)
 {
     CWaitScope wait;
     N one("1");
-    if (x == 0)
-        return one;
+    if (x == 0) return one;
     // The series of a negative argument alternates and cancels away its own
     // digits; e^-a = 1 / e^a keeps them.
     if (x < 0) {
@@ -131,8 +129,7 @@ template <class N>
 N LnOn(N x)
 {
     CWaitScope wait;
-    if (x <= 0)
-        return N(0);
+    if (x <= 0) return N(0);
 
     // x = h * 2^o with 1 <= h < 2.
     N h = x;
@@ -183,8 +180,7 @@ template CLimbNumber Log10On(CLimbNumber);
 CDecNumber& DecExp(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
     CLimbNumber lx;
-    if (CLimbNumber::FromNumber(x, lx))
-        return AssignFromLimbs(result, ExpOn(lx));
+    if (CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, ExpOn(lx));
     result = ExpOn(x);
     return result;
 }
@@ -192,8 +188,7 @@ CDecNumber& DecExp(const CPiSource&, CDecNumber& result, CDecNumber x)
 CDecNumber& DecLn(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
     CLimbNumber lx;
-    if (CLimbNumber::FromNumber(x, lx))
-        return AssignFromLimbs(result, LnOn(lx));
+    if (CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, LnOn(lx));
     result = LnOn(x);
     return result;
 }
@@ -201,8 +196,7 @@ CDecNumber& DecLn(const CPiSource&, CDecNumber& result, CDecNumber x)
 CDecNumber& DecLog10(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
     CLimbNumber lx;
-    if (CLimbNumber::FromNumber(x, lx))
-        return AssignFromLimbs(result, Log10On(lx));
+    if (CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, Log10On(lx));
     result = Log10On(x);
     return result;
 }

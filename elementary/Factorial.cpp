@@ -19,10 +19,8 @@ N FactorialOn(N x)
     CWaitScope wait;
     N zero("0");
     N one("1");
-    if (x < zero)
-        return zero;
-    if (x == zero || x == one)
-        return one;
+    if (x < zero) return zero;
+    if (x == zero || x == one) return one;
 
     N n = IntegerPart(x);
     N bound = n + one;
@@ -42,8 +40,7 @@ template CLimbNumber FactorialOn(CLimbNumber);
 CDecNumber& DecFactorial(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
     CLimbNumber lx;
-    if (CLimbNumber::FromNumber(x, lx))
-        return AssignFromLimbs(result, FactorialOn(lx));
+    if (CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, FactorialOn(lx));
     result = FactorialOn(x);
     return result;
 }

@@ -8,15 +8,27 @@
 
 #include "DecNumber.h"
 
-template <class N> N SqrtOn(N x);
-template <class N> N ReduceAngleOn(N x, N m);
-template <class N> N SinOn(const N& pi, N x);
-template <class N> N CosOn(const N& pi, N x);
-template <class N> N ArcSinOn(const N& pi, N x);
-template <class N> N ArcCosOn(const N& pi, N x);
-template <class N> N ArcTanOn(const N& pi, N x);
-template <class N> N ExpOn(N x);
-template <class N> N LnOn(N x);
-template <class N> N Log10On(N x);
-template <class N> N PowOn(N base, N exponent);
-template <class N> N FactorialOn(N x);
+template <class N>
+N SqrtOn(N x);
+template <class N>
+N ReduceAngleOn(N x, N m);
+template <class N>
+N SinOn(const N& pi, N x);
+template <class N>
+N CosOn(const N& pi, N x);
+template <class N>
+N ArcSinOn(const N& pi, N x);
+template <class N>
+N ArcCosOn(const N& pi, N x);
+template <class N>
+N ArcTanOn(const N& pi, N x);
+template <class N>
+N ExpOn(N x);
+template <class N>
+N LnOn(N x);
+template <class N>
+N Log10On(N x);
+template <class N>
+N PowOn(N base, N exponent);
+template <class N>
+N FactorialOn(N x);

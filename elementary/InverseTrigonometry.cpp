@@ -192,8 +192,7 @@ N ArcTanOn(const N& pi, N x)
 
     CArcTanTerms<N> terms(x);
     N sum = SumUntilSettled(terms, x, kArcTanRule);
-    if (halved)
-        sum = sum * two;
+    if (halved) sum = sum * two;
     return FinishAngle(pi, sum, complement, sign);
 }
 

@@ -5,7 +5,6 @@
 template <class N>
 N Magnitude(N v)
 {
-    if (v >= 0)
-        return v;
+    if (v >= 0) return v;
     return v * -1;
 }

@@ -61,16 +61,14 @@ N PowOn(N base, N exponent)
     N zero("0");
     N one("1");
 
-    if (base == zero)
-        return exponent == zero ? one : zero;
+    if (base == zero) return exponent == zero ? one : zero;
 
     if (base < zero) {
         // Only a whole exponent gives a real power: |base|^a, with the sign
         // of (-1)^a from the parity of a.
         N whole = WholePartOf(exponent);
         N fraction = exponent - whole;
-        if (!IsWhole(fraction))
-            return zero;
+        if (!IsWhole(fraction)) return zero;
         N logarithm = LnOn(Magnitude(base));
         N scaled = whole * logarithm;
         N power = ExpOn(scaled);
@@ -82,10 +80,8 @@ N PowOn(N base, N exponent)
     N whole = WholePartOf(exponent);
     N fraction = exponent - whole;
     if (IsWhole(fraction)) {
-        if (whole > zero && whole <= kMaxMultipliedExponent)
-            return MultiplyOut(base, whole);
-        if (whole == zero)
-            return one;
+        if (whole > zero && whole <= kMaxMultipliedExponent) return MultiplyOut(base, whole);
+        if (whole == zero) return one;
         if (whole < zero && whole >= -kMaxMultipliedExponent) {
             N product = MultiplyOut(base, Magnitude(whole));
             return one / product;
@@ -100,8 +96,7 @@ template CLimbNumber PowOn(CLimbNumber, CLimbNumber);
 CDecNumber& DecPow(const CPiSource&, CDecNumber& result, CDecNumber base, CDecNumber exponent)
 {
     CLimbNumber lb, le;
-    if (CLimbNumber::FromNumber(base, lb) && CLimbNumber::FromNumber(exponent, le))
-        return AssignFromLimbs(result, PowOn(lb, le));
+    if (CLimbNumber::FromNumber(base, lb) && CLimbNumber::FromNumber(exponent, le)) return AssignFromLimbs(result, PowOn(lb, le));
     result = PowOn(base, exponent);
     return result;
 }

@@ -13,7 +13,7 @@ constexpr int kMinTerms = 10;
 enum class Watch { Term, Change };
 
 struct SeriesRule {
-    int maxTerms;            // the cap
+    int maxTerms;  // the cap
     Watch watch;
     bool stopWhenUnchanged;  // also end when the sum stood still after kMinTerms terms
 };
@@ -40,11 +40,9 @@ N SumUntilSettled(Series& series, N sum, const SeriesRule& rule)
             N change = sum - previous;
             stalled = change == 0;
         }
-        if (stalled && series.FollowingVanishes())
-            break;
+        if (stalled && series.FollowingVanishes()) break;
         series.Advance();
-        if (rule.stopWhenUnchanged && sum == previous && i > kMinTerms)
-            break;
+        if (rule.stopWhenUnchanged && sum == previous && i > kMinTerms) break;
     }
     return sum;
 }

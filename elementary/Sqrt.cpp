@@ -25,23 +25,19 @@ N SqrtOn(N x)
     N one("1");
     N two("2");
 
-    if (x < zero || x == zero)
-        return zero;
-    if (x == one)
-        return one;
+    if (x < zero || x == zero) return zero;
+    if (x == one) return one;
     x.CutDigits();
 
     N estimate = one;
-    if (x > one)
-        estimate = x / two;
+    if (x > one) estimate = x / two;
     for (int i = 0; i < kMaxIterations; ++i) {
         N previous = estimate;
         N quotient = x / estimate;
         N sum = estimate + quotient;
         estimate = sum / two;
         N step = Magnitude(estimate - previous);
-        if (i >= kMinIterations && step == zero)
-            break;
+        if (i >= kMinIterations && step == zero) break;
     }
     estimate.CutDigits();
     return estimate;
@@ -53,8 +49,7 @@ template CLimbNumber SqrtOn(CLimbNumber);
 CDecNumber& DecSqrt(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
     CLimbNumber lx;
-    if (CLimbNumber::FromNumber(x, lx))
-        return AssignFromLimbs(result, SqrtOn(lx));
+    if (CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, SqrtOn(lx));
     result = SqrtOn(x);
     return result;
 }

@@ -73,14 +73,12 @@ N SumTaylor(Kind kind, const N& y)
 template <class N>
 N ReduceAngleOn(N x, N m)
 {
-    if (x == 0 || m == 0)
-        return N(0);
+    if (x == 0 || m == 0) return N(0);
     N modulus = Magnitude(m);
     N turns = Magnitude(x / m);
     N wholeTurns = IntegerPart(turns);
     N removed = wholeTurns * modulus;
-    if (x > 0)
-        return x - removed;
+    if (x > 0) return x - removed;
     return x + removed;
 }
 
@@ -117,8 +115,7 @@ template CLimbNumber CosOn(const CLimbNumber&, CLimbNumber);
 CDecNumber& DecReduceAngle(CDecNumber& result, CDecNumber x, CDecNumber m)
 {
     CLimbNumber lx, lm;
-    if (CLimbNumber::FromNumber(x, lx) && CLimbNumber::FromNumber(m, lm))
-        return AssignFromLimbs(result, ReduceAngleOn(lx, lm));
+    if (CLimbNumber::FromNumber(x, lx) && CLimbNumber::FromNumber(m, lm)) return AssignFromLimbs(result, ReduceAngleOn(lx, lm));
     result = ReduceAngleOn(x, m);
     return result;
 }
@@ -126,8 +123,7 @@ CDecNumber& DecReduceAngle(CDecNumber& result, CDecNumber x, CDecNumber m)
 CDecNumber& DecSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
     CLimbNumber pi, lx;
-    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx))
-        return AssignFromLimbs(result, SinOn(pi, lx));
+    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, SinOn(pi, lx));
     result = SinOn(wnd.m_numPi, x);
     return result;
 }
@@ -135,8 +131,7 @@ CDecNumber& DecSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 CDecNumber& DecCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
     CLimbNumber pi, lx;
-    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx))
-        return AssignFromLimbs(result, CosOn(pi, lx));
+    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, CosOn(pi, lx));
     result = CosOn(wnd.m_numPi, x);
     return result;
 }

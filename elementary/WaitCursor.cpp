@@ -8,12 +8,6 @@ IWaitCursor* g_pCurrentCursor = &g_idleCursor;
 
 }  // namespace
 
-IWaitCursor& CurrentWaitCursor()
-{
-    return *g_pCurrentCursor;
-}
+IWaitCursor& CurrentWaitCursor() { return *g_pCurrentCursor; }
 
-void InstallWaitCursor(IWaitCursor* cursor)
-{
-    g_pCurrentCursor = cursor ? cursor : &g_idleCursor;
-}
+void InstallWaitCursor(IWaitCursor* cursor) { g_pCurrentCursor = cursor ? cursor : &g_idleCursor; }

@@ -14,9 +14,9 @@
 namespace {
 
 constexpr int kMaxOperand = kMaxTextLength;
-constexpr int kMaxSumChars = 2000;            // bound of a sum or difference text
-constexpr int kProductCells = 3001;           // digit positions 0..3000 of a product
-constexpr int kMaxQuotientChars = 1990;       // quotient text bound
+constexpr int kMaxSumChars = 2000;                 // bound of a sum or difference text
+constexpr int kProductCells = 3001;                // digit positions 0..3000 of a product
+constexpr int kMaxQuotientChars = 1990;            // quotient text bound
 constexpr int kMaxScaledDigits = 2 * kMaxOperand;  // an operand's digits plus the other's fraction
 
 int ClampLength(int length)
@@ -167,10 +167,7 @@ int ReverseDigits(const char* text, int length, int* digits, int* fraction)
 
 }  // namespace
 
-void CharAdd(const char* a, int la, const char* b, int lb, CDecNumber& result)
-{
-    SumOrDifference(a, la, b, lb, false, result);
-}
+void CharAdd(const char* a, int la, const char* b, int lb, CDecNumber& result) { SumOrDifference(a, la, b, lb, false, result); }
 
 void CharSubtract(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {

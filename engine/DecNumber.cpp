@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kMaxLengthUncut = kMaxDigits + 2;  // '-', 999 digits and a point
+constexpr int kMaxLengthUncut = kMaxDigits + 2;    // '-', 999 digits and a point
 constexpr int kIntTextSize = 3 * sizeof(int) + 2;  // "%d" of any int, its sign and terminator
 constexpr int kDoubleTextSize = 400;               // "%f" of the largest double is 317 characters
 
@@ -325,16 +325,14 @@ void AddOrSubtract(SignedText x, SignedText y, bool subtract, int32_t operandMar
     if (x.negative == yNegative) {
         if (subtract && x.negative)
             ComposeResult(result, true, AddMagnitudes(y.magnitude, y.length, x.magnitude, x.length), operandMarks);
-        else
-            ComposeResult(result, x.negative, AddMagnitudes(x.magnitude, x.length, y.magnitude, y.length), operandMarks);
+        else ComposeResult(result, x.negative, AddMagnitudes(x.magnitude, x.length, y.magnitude, y.length), operandMarks);
         return;
     }
     int order = OrderByValue(x, y);
     bool xLarger = x.negative ? order > 0 : order >= 0;
     if (xLarger)
         ComposeResult(result, x.negative, SubtractMagnitudes(x.magnitude, x.length, y.magnitude, y.length), operandMarks);
-    else
-        ComposeResult(result, yNegative, SubtractMagnitudes(y.magnitude, y.length, x.magnitude, x.length), operandMarks);
+    else ComposeResult(result, yNegative, SubtractMagnitudes(y.magnitude, y.length, x.magnitude, x.length), operandMarks);
 }
 
 // An operand of * and / over the digit limit takes part cut. The cut is a

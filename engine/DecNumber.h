@@ -9,10 +9,10 @@
 
 #include <cstdint>
 
-constexpr int kMaxDigits = 999;      // digit limit of every value
+constexpr int kMaxDigits = 999;         // digit limit of every value
 constexpr int kQuotientDecimals = 990;  // a quotient is truncated after this many fraction digits
-constexpr int kTextCapacity = 2004;  // bytes in m_szText
-constexpr int kClearedBytes = 2001;  // bytes zeroed by construction
+constexpr int kTextCapacity = 2004;     // bytes in m_szText
+constexpr int kClearedBytes = 2001;     // bytes zeroed by construction
 
 // Status word bit: the value is too large. An arithmetic result (+ - * /)
 // carries it when the exact result's magnitude reaches 10^999 (its integer
@@ -29,11 +29,11 @@ public:
     char m_szText[kTextCapacity];  // the number's text, NUL-terminated, read and written directly by callers
     int32_t m_nStatus;             // 0, or kStatusOverflow; copied by copy construction and assignment
 
-    CDecNumber();                        // empty text
-    CDecNumber(const CDecNumber& other); // copy; Normalize; CutDigits
-    CDecNumber(int value);               // "%d"; Normalize
-    CDecNumber(double value);            // "%f"; Normalize
-    CDecNumber(const char* text);        // copy; Normalize; CutDigits
+    CDecNumber();                         // empty text
+    CDecNumber(const CDecNumber& other);  // copy; Normalize; CutDigits
+    CDecNumber(int value);                // "%d"; Normalize
+    CDecNumber(double value);             // "%f"; Normalize
+    CDecNumber(const char* text);         // copy; Normalize; CutDigits
     ~CDecNumber() {}
 
     CDecNumber& operator=(const CDecNumber& other);  // copy text+status; Normalize; CutDigits
@@ -46,10 +46,10 @@ public:
     // which the text keeps.
     static int Normalize(char* text, int length);
 
-    CDecNumber& CutDigits();   // cut in place to kMaxDigits digits
-    int GetLength() const;     // strlen of the text
-    int AppendChar(char c);    // keypad append under the sign rules; returns the new length
-    int DeleteLastChar();      // returns the new length
+    CDecNumber& CutDigits();  // cut in place to kMaxDigits digits
+    int GetLength() const;    // strlen of the text
+    int AppendChar(char c);   // keypad append under the sign rules; returns the new length
+    int DeleteLastChar();     // returns the new length
 
     // Comparisons by value, signs included. Both operands are normalised in
     // place first (their values do not change). A const or temporary right
@@ -116,4 +116,5 @@ int CompareMagnitude(const char* a, int la, const char* b, int lb);
 CDecNumber* AddMagnitudes(const char* a, int la, const char* b, int lb);
 CDecNumber* SubtractMagnitudes(const char* a, int la, const char* b, int lb);  // requires a >= b by CompareMagnitude
 CDecNumber* MultiplyMagnitudes(const char* a, int la, const char* b, int lb);
-CDecNumber* DivideMagnitudes(const char* a, int la, const char* b, int lb);    // a / b truncated after 990 fraction digits; b = 0 gives "0"
+CDecNumber* DivideMagnitudes(const char* a, int la, const char* b,
+                             int lb);  // a / b truncated after 990 fraction digits; b = 0 gives "0"

@@ -65,10 +65,8 @@ CDecNumber* RunKernel(const char* a, int la, const char* b, int lb, CDecNumber& 
 {
     la = ClampLength(la);
     lb = ClampLength(lb);
-    if (PointsInto(a, result) || PointsInto(b, result))
-        RunOnCopies<fast, byChar>(a, la, b, lb, result);
-    else
-        Run<fast, byChar>(a, la, b, lb, result);
+    if (PointsInto(a, result) || PointsInto(b, result)) RunOnCopies<fast, byChar>(a, la, b, lb, result);
+    else Run<fast, byChar>(a, la, b, lb, result);
     return &result;
 }
 

@@ -26,18 +26,21 @@ constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 // Overlap tests for the contracts' asserts, on addresses as integers (any
 // two spans may be compared that way).
 template <class T>
-bool overlap(const T* a, int na, const T* b, int nb) {
+bool overlap(const T* a, int na, const T* b, int nb)
+{
     const uintptr_t x = reinterpret_cast<uintptr_t>(a), y = reinterpret_cast<uintptr_t>(b);
     return x < y + sizeof(T) * nb && y < x + sizeof(T) * na;
 }
 // r and a are the same span or do not touch.
 template <class T>
-bool same_or_separate(const T* r, const T* a, int n) {
+bool same_or_separate(const T* r, const T* a, int n)
+{
     return r == a || !overlap(r, n, a, n);
 }
 
 // Splits p < B^2 into its high and low limbs.
-inline void split(uint64_t p, uint64_t& hi, uint64_t& lo) {
+inline void split(uint64_t p, uint64_t& hi, uint64_t& lo)
+{
     hi = p / kBase;  // a multiply by the reciprocal: kBase is a constant
     lo = p - hi * kBase;
 }
@@ -46,7 +49,9 @@ inline void split(uint64_t p, uint64_t& hi, uint64_t& lo) {
 // without carries; w[-3..n) is readable. Written with 32-bit factors and
 // restrict pointers so that the compiler vectorises it with 32x32->64-bit
 // multiplies.
-KELVANE_WIDE_VECTORS void add_four_rows(uint64_t* __restrict cell, const Limb* __restrict w, int n, Limb m0, Limb m1, Limb m2, Limb m3) {
+KELVANE_WIDE_VECTORS void add_four_rows(uint64_t* __restrict cell, const Limb* __restrict w, int n, Limb m0, Limb m1, Limb m2,
+                                        Limb m3)
+{
     for (int k = 0; k < n; ++k)
         cell[k] += uint64_t(w[k]) * m0 + uint64_t(w[k - 1]) * m1 + uint64_t(w[k - 2]) * m2 + uint64_t(w[k - 3]) * m3;
 }
@@ -58,7 +63,8 @@ KELVANE_WIDE_VECTORS void add_four_rows(uint64_t* __restrict cell, const Limb* _
 // held at most 16 row products on top of such a remainder (below 1.72e19,
 // under 2^64) come out below 1.2e18, room for 16 more rows. The shift and a
 // multiplication by B vectorise, which a division by B does not.
-KELVANE_WIDE_VECTORS void move_up(uint64_t* __restrict acc, int start, int end) {
+KELVANE_WIDE_VECTORS void move_up(uint64_t* __restrict acc, int start, int end)
+{
     uint64_t moved[2 * kMaxLimbs + 8];
     for (int k = start; k < end; ++k) {
         const uint64_t c = acc[k] >> 30;
@@ -70,12 +76,14 @@ KELVANE_WIDE_VECTORS void move_up(uint64_t* __restrict acc, int start, int end) 
 
 }  // namespace
 
-int normalized_size(const Limb* a, int n) {
+int normalized_size(const Limb* a, int n)
+{
     while (n > 0 && a[n - 1] == 0) --n;
     return n;
 }
 
-Limb add_n(Limb* r, const Limb* a, const Limb* b, int n) {
+Limb add_n(Limb* r, const Limb* a, const Limb* b, int n)
+{
     assert(n >= 0 && same_or_separate(r, a, n) && same_or_separate(r, b, n));
     Limb carry = 0;
     for (int i = 0; i < n; ++i) {
@@ -86,7 +94,8 @@ Limb add_n(Limb* r, const Limb* a, const Limb* b, int n) {
     return carry;
 }
 
-Limb sub_n(Limb* r, const Limb* a, const Limb* b, int n) {
+Limb sub_n(Limb* r, const Limb* a, const Limb* b, int n)
+{
     assert(n >= 0 && same_or_separate(r, a, n) && same_or_separate(r, b, n));
     Limb borrow = 0;
     for (int i = 0; i < n; ++i) {
@@ -97,7 +106,8 @@ Limb sub_n(Limb* r, const Limb* a, const Limb* b, int n) {
     return borrow;
 }
 
-Limb mul_1(Limb* r, const Limb* a, int n, Limb m) {
+Limb mul_1(Limb* r, const Limb* a, int n, Limb m)
+{
     assert(m < kBase && n >= 0 && same_or_separate(r, a, n));
     uint64_t carry = 0;
     for (int i = 0; i < n; ++i) {
@@ -109,7 +119,8 @@ Limb mul_1(Limb* r, const Limb* a, int n, Limb m) {
     return Limb(carry);
 }
 
-Limb addmul_1(Limb* r, const Limb* a, int n, Limb m) {
+Limb addmul_1(Limb* r, const Limb* a, int n, Limb m)
+{
     assert(m < kBase && n >= 0 && same_or_separate(r, a, n));
     uint64_t prevHigh = 0;  // high limb of the previous product
     uint64_t carry = 0;     // 0, 1 or 2
@@ -124,7 +135,8 @@ Limb addmul_1(Limb* r, const Limb* a, int n, Limb m) {
     return Limb(prevHigh + carry);  // the sum's top limb fits: r + a*m < B^(n+1)
 }
 
-Limb submul_1(Limb* r, const Limb* a, int n, Limb m) {
+Limb submul_1(Limb* r, const Limb* a, int n, Limb m)
+{
     assert(m < kBase && n >= 0 && same_or_separate(r, a, n));
     int64_t prevHigh = 0;  // high limb of the previous product, <= B - 2
     int64_t borrow = 0;    // 0, 1 or 2
@@ -139,7 +151,8 @@ Limb submul_1(Limb* r, const Limb* a, int n, Limb m) {
     return Limb(prevHigh + borrow);
 }
 
-void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
+void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb)
+{
     assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs);
     assert(!overlap(r, na + nb, a, na) && !overlap(r, na + nb, b, nb));
     // Rows are accumulated into 64-bit cells without carrying, four rows per
@@ -162,8 +175,8 @@ void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
     for (int j0 = 0; j0 < nb; j0 += kRows) {
         const int j1 = j0 + kRows < nb ? j0 + kRows : nb;
         for (int j = j0; j < j1; j += kGroup)
-            add_four_rows(acc + j, w, na + kGroup - 1, b[j], j + 1 < j1 ? b[j + 1] : 0,
-                          j + 2 < j1 ? b[j + 2] : 0, j + 3 < j1 ? b[j + 3] : 0);
+            add_four_rows(acc + j, w, na + kGroup - 1, b[j], j + 1 < j1 ? b[j + 1] : 0, j + 2 < j1 ? b[j + 2] : 0,
+                          j + 3 < j1 ? b[j + 3] : 0);
         if (j1 == nb) break;
         // Cells below j0 take no more products; those up to the top row's end do.
         const int end = na + j1 + kGroup - 1 < n ? na + j1 + kGroup - 1 : n;
@@ -178,7 +191,8 @@ void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb) {
     assert(carry == 0);
 }
 
-void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low) {
+void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low)
+{
     assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs && low >= 0);
     assert(low >= na + nb || (!overlap(r + low, na + nb - low, a, na) && !overlap(r + low, na + nb - low, b, nb)));
     // mul_basecase's sweeps of four rows, each begun at the column low.
@@ -198,8 +212,8 @@ void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low) {
             const int skip = low - j > 0 ? low - j : 0;
             const int count = na + kGroup - 1 - skip;
             if (count > 0)
-                add_four_rows(acc + j + skip, w + skip, count, b[j], j + 1 < j1 ? b[j + 1] : 0,
-                              j + 2 < j1 ? b[j + 2] : 0, j + 3 < j1 ? b[j + 3] : 0);
+                add_four_rows(acc + j + skip, w + skip, count, b[j], j + 1 < j1 ? b[j + 1] : 0, j + 2 < j1 ? b[j + 2] : 0,
+                              j + 3 < j1 ? b[j + 3] : 0);
         }
         if (j1 == nb) break;
         const int start = j0 > low ? j0 : low;
@@ -215,7 +229,8 @@ void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low) {
     assert(carry == 0);
 }
 
-Limb divrem_1(Limb* q, const Limb* a, int n, Limb d) {
+Limb divrem_1(Limb* q, const Limb* a, int n, Limb d)
+{
     assert(0 < d && d < kBase && n >= 0 && same_or_separate(q, a, n));
     // Each step divides x = rem * B + a[i] < d B < 2^60 by d through the
     // reciprocal m = floor((2^64 - 1) / d): the estimate floor(x m / 2^64) is
@@ -235,7 +250,8 @@ Limb divrem_1(Limb* q, const Limb* a, int n, Limb d) {
     return Limb(rem);
 }
 
-void divrem(Limb* q, Limb* r, const Limb* u, int nu, const Limb* v, int nv) {
+void divrem(Limb* q, Limb* r, const Limb* u, int nu, const Limb* v, int nv)
+{
     assert(2 <= nv && nv <= nu && nu <= kMaxLimbs && v[nv - 1] != 0);
     assert(!overlap(q, nu - nv + 1, u, nu) && !overlap(q, nu - nv + 1, v, nv));
     assert(!r || (!overlap(r, nv, u, nu) && !overlap(r, nv, v, nv) && !overlap(r, nv, q, nu - nv + 1)));
@@ -278,7 +294,8 @@ void divrem(Limb* q, Limb* r, const Limb* u, int nu, const Limb* v, int nv) {
 namespace {
 
 // Floor division of a signed cell by B: w = c B + rest, 0 <= rest < B.
-inline int64_t floor_carry(int64_t w) {
+inline int64_t floor_carry(int64_t w)
+{
     int64_t c = w / int64_t(kBase);
     if (w - c * int64_t(kBase) < 0) --c;
     return c;
@@ -288,16 +305,21 @@ inline int64_t floor_carry(int64_t w) {
 // two's complement, without carries. Unsigned cells and 32-bit factors let
 // the compiler vectorise it with 32x32->64-bit multiplies; kept out of line,
 // where the compiler still sees that the factors are 32-bit.
-KELVANE_WIDE_VECTORS __attribute__((noinline)) void sub_scaled(uint64_t* __restrict w, const Limb* __restrict v, int n, uint32_t m) {
+KELVANE_WIDE_VECTORS __attribute__((noinline)) void sub_scaled(uint64_t* __restrict w, const Limb* __restrict v, int n,
+                                                               uint32_t m)
+{
     for (int i = 0; i < n; ++i) w[i] -= uint64_t(v[i]) * m;
 }
-KELVANE_WIDE_VECTORS __attribute__((noinline)) void add_scaled(uint64_t* __restrict w, const Limb* __restrict v, int n, uint32_t m) {
+KELVANE_WIDE_VECTORS __attribute__((noinline)) void add_scaled(uint64_t* __restrict w, const Limb* __restrict v, int n,
+                                                               uint32_t m)
+{
     for (int i = 0; i < n; ++i) w[i] += uint64_t(v[i]) * m;
 }
 
 }  // namespace
 
-void div_q(Limb* q, const Limb* u, int nu, const Limb* v, int nv) {
+void div_q(Limb* q, const Limb* u, int nu, const Limb* v, int nv)
+{
     assert(3 <= nv && nv <= nu && nu <= kMaxLimbs && v[nv - 1] != 0);
     assert(!overlap(q, nu - nv + 1, u, nu) && !overlap(q, nu - nv + 1, v, nv));
     constexpr int64_t B = kBase;
@@ -328,8 +350,8 @@ void div_q(Limb* q, const Limb* u, int nu, const Limb* v, int nv) {
         cells[top - 2] += uint64_t(c3 - c2 * B);
         cells[top - 1] += uint64_t(c2 - c1 * B);
         cells[top] += uint64_t(c1);
-        const double head = (double(cell(top)) * kB3 + double(cell(top - 1)) * kB2) +
-                            (double(cell(top - 2)) * kB + double(cell(top - 3)));
+        const double head =
+            (double(cell(top)) * kB3 + double(cell(top - 1)) * kB2) + (double(cell(top - 2)) * kB + double(cell(top - 3)));
         // floor(remainder / (v B^j)), or one off; the estimate lies above -2B,
         // so shifting it positive lets truncation take the floor.
         const int64_t t = int64_t(head * inverse + double(2 * B)) - 2 * B;
@@ -397,20 +419,23 @@ namespace {
 constexpr uint64_t kOnes = 0x0101010101010101u;
 constexpr uint64_t kAscii = 0x3030303030303030u;
 
-inline uint64_t load_digits(const char* p) {
+inline uint64_t load_digits(const char* p)
+{
     uint64_t w;
     std::memcpy(&w, p, 8);
     return kLittleEndian ? __builtin_bswap64(w) : w;
 }
 
-inline void store_digits(char* p, uint64_t w) {
+inline void store_digits(char* p, uint64_t w)
+{
     w = kLittleEndian ? __builtin_bswap64(w) : w;
     std::memcpy(p, &w, 8);
 }
 
 }  // namespace
 
-int add_digits(char* r, const char* a, const char* b, int n) {
+int add_digits(char* r, const char* a, const char* b, int n)
+{
     assert(n >= 0 && same_or_separate(r, a, n) && same_or_separate(r, b, n));
     unsigned carry = 0;
     int end = n;
@@ -435,7 +460,8 @@ int add_digits(char* r, const char* a, const char* b, int n) {
     return int(carry);
 }
 
-int sub_digits(char* r, const char* a, const char* b, int n) {
+int sub_digits(char* r, const char* a, const char* b, int n)
+{
     assert(n >= 0 && same_or_separate(r, a, n) && same_or_separate(r, b, n));
     unsigned borrow = 0;
     int end = n;
@@ -463,7 +489,8 @@ namespace {
 // on x86-64, and portable to any GCC-compatible target.
 typedef unsigned char Bytes16 __attribute__((vector_size(16)));
 
-inline Bytes16 load16(const char* s) {
+inline Bytes16 load16(const char* s)
+{
     Bytes16 v;
     std::memcpy(&v, s, 16);
     return v;
@@ -471,7 +498,8 @@ inline Bytes16 load16(const char* s) {
 
 }  // namespace
 
-bool all_digits(const char* s, int n) {
+bool all_digits(const char* s, int n)
+{
     // The smallest and largest byte of each lane over the whole run, checked
     // once at the end: two operations per 16 bytes and no branch per block.
     const Bytes16 zeros = {'0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
@@ -494,7 +522,8 @@ bool all_digits(const char* s, int n) {
     return true;
 }
 
-int leading_zeros(const char* s, int n) {
+int leading_zeros(const char* s, int n)
+{
     int k = 0;
     for (; k + 8 <= n; k += 8) {
         uint64_t w;
@@ -509,7 +538,8 @@ int leading_zeros(const char* s, int n) {
     return k;
 }
 
-int from_digits(Limb* r, const char* s, int n) {
+int from_digits(Limb* r, const char* s, int n)
+{
     int count = 0;
     int end = n;
     for (; end >= kDigits; end -= kDigits) {
@@ -521,7 +551,8 @@ int from_digits(Limb* r, const char* s, int n) {
             v -= 0x3030303030303030u;
             v = v * 10 + (v >> 8);
             v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
-                 (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >> 32;
+                 (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+                32;
         } else {
             v = 0;
             for (int i = end - 8; i < end; ++i) v = v * 10 + uint64_t(s[i] - '0');
@@ -541,7 +572,8 @@ namespace {
 // "0000" to "9999", four characters each, built by the compiler.
 struct DigitQuads {
     char text[4 * 10000];
-    constexpr DigitQuads() : text() {
+    constexpr DigitQuads() : text()
+    {
         for (int i = 0; i < 10000; ++i) {
             text[4 * i] = char('0' + i / 1000);
             text[4 * i + 1] = char('0' + i / 100 % 10);
@@ -554,7 +586,8 @@ constexpr DigitQuads kQuads;
 
 }  // namespace
 
-void to_digits(char* s, int n, const Limb* a, int na) {
+void to_digits(char* s, int n, const Limb* a, int na)
+{
     int p = n;
     for (int i = 0; p > 0; ++i) {
         if (i >= na) {  // the rest is zero padding

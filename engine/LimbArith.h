@@ -13,7 +13,7 @@ namespace limb {
 using Limb = uint32_t;
 constexpr Limb kBase = 1000000000u;  // 10^9: one limb holds nine decimal digits
 constexpr int kDigits = 9;
-constexpr int kMaxLimbs = 400;       // 3,600 digits: more than any operand, product or scaled dividend
+constexpr int kMaxLimbs = 400;  // 3,600 digits: more than any operand, product or scaled dividend
 
 // Strips high zero limbs: the count n' <= n with a[n'-1] != 0, or 0.
 int normalized_size(const Limb* a, int n);

@@ -20,7 +20,7 @@ using limb::Limb;
 // Longest operand text taken here. Cut values are at most 1001 characters;
 // every scratch buffer below is sized from this bound.
 constexpr int kMaxOperandLength = 1100;
-constexpr int kMaxSumLength = 1999;        // a sum text stays below the character kernel's 2000-character bound
+constexpr int kMaxSumLength = 1999;  // a sum text stays below the character kernel's 2000-character bound
 constexpr int kMaxScaledDigits = kMaxOperandLength + kQuotientDecimals + kMaxOperandLength;  // dividend times 10^e
 constexpr int kMaxOperandLimbs = (kMaxOperandLength + limb::kDigits - 1) / limb::kDigits;
 constexpr int kMaxScaledLimbs = (kMaxScaledDigits + limb::kDigits - 1) / limb::kDigits;
@@ -29,8 +29,8 @@ static_assert(kMaxScaledLimbs <= limb::kMaxLimbs, "the scaled dividend must fit 
 // A well-formed unsigned operand: digits with at most one point.
 struct Operand {
     const char* text;
-    int intDigits;   // characters before the point (all of them without one)
-    int fracDigits;  // characters after the point
+    int intDigits;     // characters before the point (all of them without one)
+    int fracDigits;    // characters after the point
     int leadingZeros;  // '0' digits before the first other digit, across the point
     bool hasPoint;
 

@@ -228,8 +228,7 @@ struct CLimbNumberOps {
             const CLimbNumber& b = x.m_size >= y.m_size ? y : x;
             if (b.m_size == 1)  // a counter or a small constant: one pass
                 raw.limbs[a.m_size] = limb::mul_1(raw.limbs, a.m_limbs, a.m_size, b.m_limbs[0]);
-            else
-                limb::mul_basecase(raw.limbs, a.m_limbs, a.m_size, b.m_limbs, b.m_size);
+            else limb::mul_basecase(raw.limbs, a.m_limbs, a.m_size, b.m_limbs, b.m_size);
             raw.size = a.m_size + b.m_size;
         }
         Finish(raw, x.m_nStatus | y.m_nStatus, r);

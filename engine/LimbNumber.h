@@ -26,7 +26,7 @@ public:
 
     CLimbNumber() {}  // the value 0 (the series never read a number before assigning it)
     CLimbNumber(int value);
-    CLimbNumber(const char* text);  // a well-formed text (the stored constants); normalised and cut
+    CLimbNumber(const char* text);          // a well-formed text (the stored constants); normalised and cut
     CLimbNumber(const CLimbNumber& other);  // copy; normalised and cut
     CLimbNumber& operator=(const CLimbNumber& other);
 
@@ -75,9 +75,9 @@ private:
     // one "0"), and the point and fraction when there is a point.
     int MagnitudeLength() const;
     int IntegerDigits() const;
-    void Trim();  // Normalize: a non-negative text loses its trailing fraction zeros and a bare point
-    int Order(CLimbNumber& y);                // both operands normalised first
-    int OrderLeft(const CLimbNumber& y);      // this one normalised first
+    void Trim();                          // Normalize: a non-negative text loses its trailing fraction zeros and a bare point
+    int Order(CLimbNumber& y);            // both operands normalised first
+    int OrderLeft(const CLimbNumber& y);  // this one normalised first
     int OrderConst(const CLimbNumber& y) const;
     friend struct CLimbNumberOps;
 

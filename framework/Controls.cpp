@@ -8,15 +8,9 @@ void CSliderCtrl::SetRange(int minimum, int maximum, BOOL redraw)
     SendMessage(TBM_SETRANGEMAX, redraw, maximum);
 }
 
-void CSliderCtrl::SetPos(int position)
-{
-    SendMessage(TBM_SETPOS, TRUE, position);
-}
+void CSliderCtrl::SetPos(int position) { SendMessage(TBM_SETPOS, TRUE, position); }
 
-int CSliderCtrl::GetPos() const
-{
-    return static_cast<int>(SendMessage(TBM_GETPOS));
-}
+int CSliderCtrl::GetPos() const { return static_cast<int>(SendMessage(TBM_GETPOS)); }
 
 int CTabCtrl::InsertItem(int index, const char* text)
 {
@@ -27,33 +21,24 @@ int CTabCtrl::InsertItem(int index, const char* text)
     return static_cast<int>(SendMessage(TCM_INSERTITEMW, index, reinterpret_cast<LPARAM>(&item)));
 }
 
-int CTabCtrl::GetCurSel() const
-{
-    return static_cast<int>(SendMessage(TCM_GETCURSEL));
-}
+int CTabCtrl::GetCurSel() const { return static_cast<int>(SendMessage(TCM_GETCURSEL)); }
 
-int CTabCtrl::GetItemCount() const
-{
-    return static_cast<int>(SendMessage(TCM_GETITEMCOUNT));
-}
+int CTabCtrl::GetItemCount() const { return static_cast<int>(SendMessage(TCM_GETITEMCOUNT)); }
 
 BOOL CToolTipCtrl::Create(CWnd* parent)
 {
     HWND owner = parent != nullptr ? parent->m_hWnd : nullptr;
-    m_hWnd = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                             owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_hWnd = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     return m_hWnd != nullptr;
 }
 
 void CToolTipCtrl::Activate(BOOL activate)
 {
-    if (m_hWnd != nullptr)
-        SendMessage(TTM_ACTIVATE, activate);
+    if (m_hWnd != nullptr) SendMessage(TTM_ACTIVATE, activate);
 }
 
 void CToolTipCtrl::RelayEvent(MSG* pMsg)
 {
-    if (m_hWnd != nullptr && IsWindow(m_hWnd))
-        SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(pMsg));
+    if (m_hWnd != nullptr && IsWindow(m_hWnd)) SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(pMsg));
 }

@@ -2,18 +2,14 @@
 
 #include "WinApp.h"
 
-void CDataExchange::BindControl(int id, CWnd& control)
-{
-    control.m_hWnd = ::GetDlgItem(m_dialog.m_hWnd, id);
-}
+void CDataExchange::BindControl(int id, CWnd& control) { control.m_hWnd = ::GetDlgItem(m_dialog.m_hWnd, id); }
 
 const MessageMapEntry CDialog::kMessageMap[] = {
     OnCommand(IDOK, &CDialog::OnOK),
     OnCommand(IDCANCEL, &CDialog::OnCancel),
     OnMessage(WM_ENDSESSION, &CDialog::OnEndSession),
 };
-const MessageMap CDialog::kMessageMapChain = {nullptr, CDialog::kMessageMap,
-                                              sizeof(kMessageMap) / sizeof(kMessageMap[0])};
+const MessageMap CDialog::kMessageMapChain = {nullptr, CDialog::kMessageMap, sizeof(kMessageMap) / sizeof(kMessageMap[0])};
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParent(parent) {}
 
@@ -36,11 +32,9 @@ HWND CDialog::FindOwner() const
     } else if (CWinApp* app = TheApp(); app != nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd != this) {
         owner = app->m_pMainWnd->m_hWnd;
     }
-    if (owner == nullptr || !IsWindow(owner))
-        return nullptr;
+    if (owner == nullptr || !IsWindow(owner)) return nullptr;
     // A dialog is owned by a top-level window, never by a control.
-    while (GetWindowLongW(owner, GWL_STYLE) & WS_CHILD)
-        owner = GetParent(owner);
+    while (GetWindowLongW(owner, GWL_STYLE) & WS_CHILD) owner = GetParent(owner);
     return owner;
 }
 
@@ -59,18 +53,15 @@ INT_PTR CDialog::DoModal()
     HWND hWnd = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_templateId), owner, DialogProc,
                                    reinterpret_cast<LPARAM>(this));
     if (hWnd != nullptr && !m_endModal) {
-        if (!IsWindowVisible(hWnd))
-            ::ShowWindow(hWnd, SW_SHOWNORMAL);
+        if (!IsWindowVisible(hWnd)) ::ShowWindow(hWnd, SW_SHOWNORMAL);
         RunModalLoop();
     }
 
     // Give activation back to the owner before the dialog disappears, so
     // the system does not activate some other program's window.
-    if (disabledOwner)
-        EnableWindow(owner, TRUE);
+    if (disabledOwner) EnableWindow(owner, TRUE);
     if (hWnd != nullptr && IsWindow(hWnd)) {
-        if (owner != nullptr && GetActiveWindow() == hWnd)
-            SetActiveWindow(owner);
+        if (owner != nullptr && GetActiveWindow() == hWnd) SetActiveWindow(owner);
         DestroyWindow(hWnd);
     }
     m_modal = false;
@@ -82,8 +73,7 @@ void CDialog::RunModalLoop()
     MSG msg;
     while (!m_endModal) {
         BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got == -1)
-            break;
+        if (got == -1) break;
         if (got == 0) {
             // WM_QUIT ends the dialog; the outer loop must see it too.
             PostQuitMessage(static_cast<int>(msg.wParam));
@@ -114,8 +104,7 @@ void CDialog::EndDialog(int result)
         m_endModal = true;
         // EndDialog may run inside a message sent from another thread,
         // which GetMessage handles without returning: wake the loop.
-        if (m_hWnd != nullptr)
-            PostMessageW(m_hWnd, WM_NULL, 0, 0);
+        if (m_hWnd != nullptr) PostMessageW(m_hWnd, WM_NULL, 0, 0);
     } else if (m_hWnd != nullptr) {
         DestroyWindow(m_hWnd);
     }
@@ -130,51 +119,37 @@ BOOL CDialog::OnInitDialog()
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
-void CDialog::OnOK()
-{
-    EndDialog(IDOK);
-}
+void CDialog::OnOK() { EndDialog(IDOK); }
 
-void CDialog::OnCancel()
-{
-    EndDialog(IDCANCEL);
-}
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 LRESULT CDialog::OnEndSession(WPARAM ending, LPARAM)
 {
     CWinApp* app = TheApp();
-    if (ending && app != nullptr && app->m_pMainWnd == this)
-        app->ExitInstance();
+    if (ending && app != nullptr && app->m_pMainWnd == this) app->ExitInstance();
     return 0;
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
     // A child page leaves keyboard navigation to the dialog that holds it.
-    if (m_hWnd == nullptr || (GetWindowLongW(m_hWnd, GWL_STYLE) & WS_CHILD))
-        return FALSE;
+    if (m_hWnd == nullptr || (GetWindowLongW(m_hWnd, GWL_STYLE) & WS_CHILD)) return FALSE;
     return IsDialogMessageW(m_hWnd, pMsg);
 }
 
-bool CDialog::CallEntry(const MessageMapEntry& entry, UINT message, WPARAM wParam, LPARAM lParam,
-                        LRESULT& result)
+bool CDialog::CallEntry(const MessageMapEntry& entry, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
-    if (entry.message != message)
-        return false;
+    if (entry.message != message) return false;
     if (message == WM_COMMAND) {
         UINT id = LOWORD(wParam);
         UINT code = HIWORD(wParam);
         // Button clicks and menu items come with code 0, accelerators with
         // code 1 and no control; other control notifications are not commands.
         bool isCommand = code == 0 || (code == 1 && lParam == 0);
-        if (!isCommand || id < entry.idFirst || id > entry.idLast)
-            return false;
-        if (auto handler = std::get_if<CommandHandler>(&entry.handler))
-            (this->**handler)();
-        else if (auto rangeHandler = std::get_if<CommandRangeHandler>(&entry.handler))
-            (this->**rangeHandler)(id);
-        else
-            return false;
+        if (!isCommand || id < entry.idFirst || id > entry.idLast) return false;
+        if (auto handler = std::get_if<CommandHandler>(&entry.handler)) (this->**handler)();
+        else if (auto rangeHandler = std::get_if<CommandRangeHandler>(&entry.handler)) (this->**rangeHandler)(id);
+        else return false;
         result = 0;
         return true;
     }
@@ -189,8 +164,7 @@ bool CDialog::CallEntry(const MessageMapEntry& entry, UINT message, WPARAM wPara
         return true;
     }
     auto handler = std::get_if<MessageHandler>(&entry.handler);
-    if (handler == nullptr)
-        return false;
+    if (handler == nullptr) return false;
     result = (this->**handler)(wParam, lParam);
     return true;
 }
@@ -199,8 +173,7 @@ bool CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resu
 {
     for (const MessageMap* map = GetMessageMap(); map != nullptr; map = map->base) {
         for (size_t i = 0; i < map->count; ++i) {
-            if (CallEntry(map->entries[i], message, wParam, lParam, result))
-                return true;
+            if (CallEntry(map->entries[i], message, wParam, lParam, result)) return true;
         }
     }
     return false;
@@ -212,8 +185,7 @@ namespace {
 bool ReturnsResultDirectly(UINT message)
 {
     return (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) || message == WM_COMPAREITEM ||
-           message == WM_VKEYTOITEM || message == WM_CHARTOITEM || message == WM_QUERYDRAGICON ||
-           message == WM_INITDIALOG;
+           message == WM_VKEYTOITEM || message == WM_CHARTOITEM || message == WM_QUERYDRAGICON || message == WM_INITDIALOG;
 }
 }  // namespace
 
@@ -226,8 +198,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
         return dialog->OnInitDialog();
     }
     auto dialog = reinterpret_cast<CDialog*>(GetWindowLongPtrW(hWnd, DWLP_USER));
-    if (dialog == nullptr)
-        return FALSE;  // messages before WM_INITDIALOG (WM_SETFONT) go to the dialog manager
+    if (dialog == nullptr) return FALSE;  // messages before WM_INITDIALOG (WM_SETFONT) go to the dialog manager
     if (message == WM_NCDESTROY) {
         dialog->DetachPermanent();
         SetWindowLongPtrW(hWnd, DWLP_USER, 0);
@@ -243,10 +214,8 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
     bool wantsDefault = dialog->m_defaultRequested;
     dialog->m_defaultRequested = outerDefault;
 
-    if (!handled || wantsDefault)
-        return FALSE;
-    if (ReturnsResultDirectly(message))
-        return static_cast<INT_PTR>(result);
+    if (!handled || wantsDefault) return FALSE;
+    if (ReturnsResultDirectly(message)) return static_cast<INT_PTR>(result);
     SetWindowLongPtrW(hWnd, DWLP_MSGRESULT, result);
     return TRUE;
 }

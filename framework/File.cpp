@@ -6,10 +6,8 @@ BOOL CFile::Open(const char* path, UINT flags)
 {
     Close();
     DWORD access = GENERIC_READ;
-    if ((flags & 0x3) == modeWrite)
-        access = GENERIC_WRITE;
-    else if ((flags & 0x3) == modeReadWrite)
-        access = GENERIC_READ | GENERIC_WRITE;
+    if ((flags & 0x3) == modeWrite) access = GENERIC_WRITE;
+    else if ((flags & 0x3) == modeReadWrite) access = GENERIC_READ | GENERIC_WRITE;
     DWORD disposition = (flags & modeCreate) ? CREATE_ALWAYS : OPEN_EXISTING;
     m_hFile = CreateFileW(Widen(path).c_str(), access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     return IsOpen();
@@ -21,8 +19,7 @@ UINT CFile::Read(void* buffer, UINT count)
     auto bytes = static_cast<char*>(buffer);
     while (IsOpen() && total < count) {
         DWORD got = 0;
-        if (!ReadFile(m_hFile, bytes + total, count - total, &got, nullptr) || got == 0)
-            break;
+        if (!ReadFile(m_hFile, bytes + total, count - total, &got, nullptr) || got == 0) break;
         total += got;
     }
     return total;
@@ -34,8 +31,7 @@ BOOL CFile::Write(const void* buffer, UINT count)
     auto bytes = static_cast<const char*>(buffer);
     while (IsOpen() && total < count) {
         DWORD put = 0;
-        if (!WriteFile(m_hFile, bytes + total, count - total, &put, nullptr) || put == 0)
-            return FALSE;
+        if (!WriteFile(m_hFile, bytes + total, count - total, &put, nullptr) || put == 0) return FALSE;
         total += put;
     }
     return total == count;
@@ -57,20 +53,17 @@ BOOL WriteWholeFile(const char* path, const void* data, UINT count)
     // open something that is already there (a link would be written through).
     DeleteFileW(fresh.c_str());
     HANDLE file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return FALSE;
+    if (file == INVALID_HANDLE_VALUE) return FALSE;
     auto bytes = static_cast<const char*>(data);
     UINT total = 0;
     while (total < count) {
         DWORD put = 0;
-        if (!WriteFile(file, bytes + total, count - total, &put, nullptr) || put == 0)
-            break;
+        if (!WriteFile(file, bytes + total, count - total, &put, nullptr) || put == 0) break;
         total += put;
     }
     bool written = total == count && FlushFileBuffers(file);
     CloseHandle(file);
-    if (written && MoveFileExW(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return TRUE;
+    if (written && MoveFileExW(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return TRUE;
     DeleteFileW(fresh.c_str());
     return FALSE;
 }

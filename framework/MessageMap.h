@@ -18,9 +18,9 @@ class CDialog;
 // Handler shapes, as members of CDialog (a derived class's member pointer
 // converts to these with static_cast; it is only ever called on an object of
 // the derived class).
-using CommandHandler = void (CDialog::*)();                          // a command id
-using CommandRangeHandler = void (CDialog::*)(UINT id);              // a range of command ids
-using MessageHandler = LRESULT (CDialog::*)(WPARAM, LPARAM);         // any other message
+using CommandHandler = void (CDialog::*)();                               // a command id
+using CommandRangeHandler = void (CDialog::*)(UINT id);                   // a range of command ids
+using MessageHandler = LRESULT (CDialog::*)(WPARAM, LPARAM);              // any other message
 using NotifyHandler = void (CDialog::*)(NMHDR* header, LRESULT* result);  // WM_NOTIFY
 
 struct MessageMapEntry {
@@ -66,19 +66,15 @@ constexpr MessageMapEntry OnNotify(UINT code, UINT id, void (T::*handler)(NMHDR*
 }
 
 // Declares the map in a class body.
-#define KELVANE_DECLARE_MESSAGE_MAP()                     \
-protected:                                               \
-    static const MessageMapEntry kMessageMap[];          \
-    static const MessageMap kMessageMapChain;            \
-    const MessageMap* GetMessageMap() const override     \
-    {                                                    \
-        return &kMessageMapChain;                        \
-    }                                                    \
-                                                         \
+#define KELVANE_DECLARE_MESSAGE_MAP()                                              \
+protected:                                                                         \
+    static const MessageMapEntry kMessageMap[];                                    \
+    static const MessageMap kMessageMapChain;                                      \
+    const MessageMap* GetMessageMap() const override { return &kMessageMapChain; } \
+                                                                                   \
 private:
 
 // Links a class's entries to its base class's map (after the entries).
-#define KELVANE_MESSAGE_MAP(Class, Base)                                        \
-    const MessageMap Class::kMessageMapChain = {                               \
-        &Base::kMessageMapChain, Class::kMessageMap,                           \
-        sizeof(Class::kMessageMap) / sizeof(Class::kMessageMap[0])};
+#define KELVANE_MESSAGE_MAP(Class, Base)                                                     \
+    const MessageMap Class::kMessageMapChain = {&Base::kMessageMapChain, Class::kMessageMap, \
+                                                sizeof(Class::kMessageMap) / sizeof(Class::kMessageMap[0])};

@@ -4,33 +4,22 @@ namespace {
 CWinApp* g_pApp = nullptr;
 }  // namespace
 
-CWinApp* TheApp()
-{
-    return g_pApp;
-}
+CWinApp* TheApp() { return g_pApp; }
 
 BOOL PreTranslateForApp(MSG* pMsg)
 {
-    if (CWinApp* app = TheApp())
-        return app->PreTranslateMessage(pMsg);
+    if (CWinApp* app = TheApp()) return app->PreTranslateMessage(pMsg);
     return CWinApp::WalkPreTranslateTree(pMsg);
 }
 
-CWinApp::CWinApp(const char* appName) : m_pszAppName(appName)
-{
-    g_pApp = this;
-}
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName) { g_pApp = this; }
 
 CWinApp::~CWinApp()
 {
-    if (g_pApp == this)
-        g_pApp = nullptr;
+    if (g_pApp == this) g_pApp = nullptr;
 }
 
-BOOL CWinApp::InitInstance()
-{
-    return TRUE;
-}
+BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::Run()
 {
@@ -45,15 +34,9 @@ int CWinApp::Run()
     return static_cast<int>(msg.wParam);
 }
 
-int CWinApp::ExitInstance()
-{
-    return 0;
-}
+int CWinApp::ExitInstance() { return 0; }
 
-BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
-{
-    return WalkPreTranslateTree(pMsg);
-}
+BOOL CWinApp::PreTranslateMessage(MSG* pMsg) { return WalkPreTranslateTree(pMsg); }
 
 BOOL CWinApp::WalkPreTranslateTree(MSG* pMsg)
 {
@@ -61,11 +44,9 @@ BOOL CWinApp::WalkPreTranslateTree(MSG* pMsg)
     // popup's "parent" is only its owner) ends the walk.
     for (HWND hWnd = pMsg->hwnd; hWnd != nullptr;) {
         if (CWnd* wnd = CWnd::FromHandlePermanent(hWnd)) {
-            if (wnd->PreTranslateMessage(pMsg))
-                return TRUE;
+            if (wnd->PreTranslateMessage(pMsg)) return TRUE;
         }
-        if (!(GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD))
-            break;
+        if (!(GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD)) break;
         hWnd = GetParent(hWnd);
     }
     return FALSE;
@@ -73,14 +54,12 @@ BOOL CWinApp::WalkPreTranslateTree(MSG* pMsg)
 
 void CWinApp::BeginWaitCursor()
 {
-    if (m_waitCursorDepth++ == 0)
-        m_hcurRestore = SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
+    if (m_waitCursorDepth++ == 0) m_hcurRestore = SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
 }
 
 void CWinApp::EndWaitCursor()
 {
-    if (m_waitCursorDepth == 0)
-        return;  // an End without its Begin changes nothing
+    if (m_waitCursorDepth == 0) return;  // an End without its Begin changes nothing
     if (--m_waitCursorDepth == 0) {
         SetCursor(m_hcurRestore != nullptr ? m_hcurRestore : LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
         m_hcurRestore = nullptr;

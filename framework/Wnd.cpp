@@ -11,8 +11,7 @@ const wchar_t kObjectProperty[] = L"KelvaneCWnd";
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
-    if (hWnd == nullptr)
-        return nullptr;
+    if (hWnd == nullptr) return nullptr;
     return static_cast<CWnd*>(GetPropW(hWnd, kObjectProperty));
 }
 
@@ -24,31 +23,23 @@ void CWnd::AttachPermanent(HWND hWnd)
 
 void CWnd::DetachPermanent()
 {
-    if (m_hWnd != nullptr)
-        RemovePropW(m_hWnd, kObjectProperty);
+    if (m_hWnd != nullptr) RemovePropW(m_hWnd, kObjectProperty);
     m_hWnd = nullptr;
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*)
-{
-    return FALSE;
-}
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
 {
     return ::SendMessageW(m_hWnd, message, wParam, lParam);
 }
 
-void CWnd::SetWindowText(const char* text)
-{
-    ::SetWindowTextW(m_hWnd, Widen(text).c_str());
-}
+void CWnd::SetWindowText(const char* text) { ::SetWindowTextW(m_hWnd, Widen(text).c_str()); }
 
 std::string CWnd::GetWindowText() const
 {
     int length = ::GetWindowTextLengthW(m_hWnd);
-    if (length <= 0)
-        return std::string();
+    if (length <= 0) return std::string();
     std::vector<wchar_t> text(static_cast<size_t>(length) + 1);
     int got = ::GetWindowTextW(m_hWnd, text.data(), static_cast<int>(text.size()));
     return Narrow(text.data(), got > 0 ? got : 0);
@@ -56,37 +47,21 @@ std::string CWnd::GetWindowText() const
 
 int CWnd::GetWindowText(char* buffer, int size) const
 {
-    if (size <= 0)
-        return 0;
+    if (size <= 0) return 0;
     return static_cast<int>(CopyUtf8Prefix(GetWindowText(), buffer, static_cast<size_t>(size)));
 }
 
-BOOL CWnd::ShowWindow(int nCmdShow)
-{
-    return ::ShowWindow(m_hWnd, nCmdShow);
-}
+BOOL CWnd::ShowWindow(int nCmdShow) { return ::ShowWindow(m_hWnd, nCmdShow); }
 
-BOOL CWnd::IsIconic() const
-{
-    return ::IsIconic(m_hWnd);
-}
+BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
 
-void CWnd::GetClientRect(RECT* rect) const
-{
-    ::GetClientRect(m_hWnd, rect);
-}
+void CWnd::GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
 
 void CWnd::MoveWindow(const RECT& rect, BOOL repaint)
 {
     ::MoveWindow(m_hWnd, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, repaint);
 }
 
-void CWnd::Invalidate(BOOL erase)
-{
-    ::InvalidateRect(m_hWnd, nullptr, erase);
-}
+void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
 
-HWND CWnd::GetDlgItem(int id) const
-{
-    return ::GetDlgItem(m_hWnd, id);
-}
+HWND CWnd::GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }

@@ -51,8 +51,7 @@ BOOL COp1::OnInitDialog()
 
 void COp1::OnOK()
 {
-    if (g_pageRootPrecision.HasWindow())
-        g_nRootPrecision = g_pageRootPrecision.GetPosition();
+    if (g_pageRootPrecision.HasWindow()) g_nRootPrecision = g_pageRootPrecision.GetPosition();
     CDialog::OnOK();
 }
 
@@ -62,7 +61,4 @@ void COp1::OnSelChangeTab(NMHDR*, LRESULT* result)
     ShowPageForSelection();
 }
 
-void COp1::ShowPageForSelection()
-{
-    g_pageRootPrecision.ShowWindow(m_tab.GetCurSel() == 0 ? SW_SHOW : SW_HIDE);
-}
+void COp1::ShowPageForSelection() { g_pageRootPrecision.ShowWindow(m_tab.GetCurSel() == 0 ? SW_SHOW : SW_HIDE); }

@@ -16,15 +16,14 @@ public:
     bool HasWindow() const { return m_hWnd != nullptr; }
     int GetPosition() const { return m_sliderPrecision.GetPos(); }
 
-    CStatic m_staticValue;           // 1012: the slider's position as text
-    CSliderCtrl m_sliderPrecision;   // 1011: 1 to 100
+    CStatic m_staticValue;          // 1012: the slider's position as text
+    CSliderCtrl m_sliderPrecision;  // 1011: 1 to 100
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
     LRESULT OnTimer(WPARAM, LPARAM);
-
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };

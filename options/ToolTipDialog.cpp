@@ -10,7 +10,6 @@ BOOL CToolTipDialog::OnInitDialog()
 
 BOOL CToolTipDialog::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST)
-        m_toolTip.RelayEvent(pMsg);
+    if (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST) m_toolTip.RelayEvent(pMsg);
     return CDialog::PreTranslateMessage(pMsg);
 }

@@ -15,7 +15,8 @@
 
 CCalculatorPanel::CCalculatorPanel(IDisplaySink& display) : m_display(display) {}
 
-void CCalculatorPanel::Start() {
+void CCalculatorPanel::Start()
+{
     g_nPendingOp = kOpNone;
     m_display.SetText("0");  // shown, not held: the entry stays empty
     g_numMem1 = "";
@@ -23,30 +24,32 @@ void CCalculatorPanel::Start() {
     m_numPi = kPi;
 }
 
-void CCalculatorPanel::ShowNumber(CDecNumber& reg) {
+void CCalculatorPanel::ShowNumber(CDecNumber& reg)
+{
     reg.CutDigits();  // the only limit on a typed entry's length
     m_display.SetText(reg.m_szText);
 }
 
-void CCalculatorPanel::ReadDisplay(char (&text)[kPasteMaxChars + 1]) const {
-    m_display.GetText(text, sizeof text);
-}
+void CCalculatorPanel::ReadDisplay(char (&text)[kPasteMaxChars + 1]) const { m_display.GetText(text, sizeof text); }
 
 // ---- Entry keys ------------------------------------------------------------
 
-void CCalculatorPanel::PressDigit(char digit) {
+void CCalculatorPanel::PressDigit(char digit)
+{
     g_numInput.AppendChar(digit);
     ShowNumber(g_numInput);
 }
 
-void CCalculatorPanel::PressZeros(int count) {
+void CCalculatorPanel::PressZeros(int count)
+{
     g_numInput.CutDigits();
     if (g_numInput.GetLength() == 0) return;  // a number never starts with a typed zero
     for (int i = 0; i < count; ++i) g_numInput.AppendChar('0');
     ShowNumber(g_numInput);
 }
 
-void CCalculatorPanel::PressPoint() {
+void CCalculatorPanel::PressPoint()
+{
     g_numInput.CutDigits();
     if (g_numInput.GetLength() == 0) {
         g_numInput.AppendChar('0');
@@ -57,43 +60,46 @@ void CCalculatorPanel::PressPoint() {
     ShowNumber(g_numInput);
 }
 
-void CCalculatorPanel::PressClear() {
+void CCalculatorPanel::PressClear()
+{
     g_numInput = "";
     g_numAccum = "";
     g_nPendingOp = kOpNone;
     ShowNumber(g_numInput);
 }
 
-void CCalculatorPanel::PressBackspace() {
+void CCalculatorPanel::PressBackspace()
+{
     g_numInput.DeleteLastChar();
     ShowNumber(g_numInput);
 }
 
 // ---- Operators -------------------------------------------------------------
 
-void CCalculatorPanel::ApplyPendingOp() {
+void CCalculatorPanel::ApplyPendingOp()
+{
     switch (g_nPendingOp) {
-        case kOpAdd: g_numAccum = g_numAccum + g_numInput; break;
-        case kOpSubtract: g_numAccum = g_numAccum - g_numInput; break;
-        case kOpMultiply: g_numAccum = g_numAccum * g_numInput; break;
-        case kOpDivide: g_numAccum = g_numAccum / g_numInput; break;
-        default: break;
+    case kOpAdd: g_numAccum = g_numAccum + g_numInput; break;
+    case kOpSubtract: g_numAccum = g_numAccum - g_numInput; break;
+    case kOpMultiply: g_numAccum = g_numAccum * g_numInput; break;
+    case kOpDivide: g_numAccum = g_numAccum / g_numInput; break;
+    default: break;
     }
 }
 
-void CCalculatorPanel::PressOperator(int op) {
+void CCalculatorPanel::PressOperator(int op)
+{
     if (g_numInput.GetLength() != 0) {
-        if (g_nPendingOp == kOpNone)
-            g_numAccum = g_numInput;
-        else
-            ApplyPendingOp();  // a pending power is only computed by "＝": its exponent is dropped
+        if (g_nPendingOp == kOpNone) g_numAccum = g_numInput;
+        else ApplyPendingOp();  // a pending power is only computed by "＝": its exponent is dropped
     }
     g_nPendingOp = op;
     ShowNumber(g_numAccum);
     g_numInput = "";
 }
 
-void CCalculatorPanel::PressMinus() {
+void CCalculatorPanel::PressMinus()
+{
     if (g_numInput.GetLength() == 0) {
         // Starts a negative number, replacing the accumulator; the pending
         // operation stays.
@@ -105,7 +111,8 @@ void CCalculatorPanel::PressMinus() {
     PressOperator(kOpSubtract);
 }
 
-void CCalculatorPanel::PressKeyboardMinus() {
+void CCalculatorPanel::PressKeyboardMinus()
+{
     const int length = g_numInput.GetLength();
     if (length != 0) {
         const char last = g_numInput.m_szText[length - 1];
@@ -130,7 +137,8 @@ void CCalculatorPanel::PressKeyboardMinus() {
     ShowNumber(g_numInput);
 }
 
-void CCalculatorPanel::PressEquals() {
+void CCalculatorPanel::PressEquals()
+{
     if (g_nPendingOp == kOpNone) return;  // a second "＝" does nothing
     if (g_nPendingOp == kOpPower) {
         CWaitScope wait;
@@ -149,19 +157,22 @@ void CCalculatorPanel::PressEquals() {
 
 // ---- Memories ----------------------------------------------------------------
 
-void CCalculatorPanel::MemoryStore(CDecNumber& memory) {
+void CCalculatorPanel::MemoryStore(CDecNumber& memory)
+{
     memory = g_numInput;
     g_numInput = "";  // the display keeps showing the stored number
 }
 
-void CCalculatorPanel::MemoryRecall(CDecNumber& memory) {
+void CCalculatorPanel::MemoryRecall(CDecNumber& memory)
+{
     g_numInput = memory;
     ShowNumber(g_numInput);
 }
 
-void CCalculatorPanel::MemoryAdd(CDecNumber& memory) {
+void CCalculatorPanel::MemoryAdd(CDecNumber& memory)
+{
     char text[kPasteMaxChars + 1];
-    ReadDisplay(text);  // what is displayed, whichever register it came from
+    ReadDisplay(text);                // what is displayed, whichever register it came from
     if (!IsNumberText(text)) return;  // an error text is no value to add
     CDecNumber shown;
     shown = text;
@@ -169,7 +180,8 @@ void CCalculatorPanel::MemoryAdd(CDecNumber& memory) {
     g_numInput = "";
 }
 
-void CCalculatorPanel::MemorySubtract(CDecNumber& memory) {
+void CCalculatorPanel::MemorySubtract(CDecNumber& memory)
+{
     char text[kPasteMaxChars + 1];
     ReadDisplay(text);
     if (!IsNumberText(text)) return;
@@ -183,7 +195,8 @@ void CCalculatorPanel::MemoryClear(CDecNumber& memory) { memory = ""; }
 
 // ---- Paste -----------------------------------------------------------------
 
-bool CCalculatorPanel::PasteText(const char* utf8) {
+bool CCalculatorPanel::PasteText(const char* utf8)
+{
     std::string plain;
     if (!ReadPastedNumber(utf8, plain)) return false;
     // A long digit text keeps its first kPasteMaxChars characters; ShowNumber
@@ -196,23 +209,23 @@ bool CCalculatorPanel::PasteText(const char* utf8) {
 
 // ---- Function keys -----------------------------------------------------------
 
-void CCalculatorPanel::PressFunction(KeyAction action) {
+void CCalculatorPanel::PressFunction(KeyAction action)
+{
     if (!IsFunctionKey(action)) return;
     char shown[kPasteMaxChars + 1];
     ReadDisplay(shown);
     CWaitScope wait;  // a function can take more than a minute
     FunctionOutcome outcome = EvaluateFunctionKey(action, *this, shown);
     switch (outcome.kind) {
-        case FunctionOutcome::Kind::kUnchanged:
-            break;
-        case FunctionOutcome::Kind::kText:
-            m_display.SetText(outcome.text);  // no register changes
-            break;
-        case FunctionOutcome::Kind::kResult:
-            g_numInput = outcome.value;
-            g_nPendingOp = kOpNone;  // a pending operation is dropped
-            m_display.SetText(outcome.value.m_szText);
-            break;
+    case FunctionOutcome::Kind::kUnchanged: break;
+    case FunctionOutcome::Kind::kText:
+        m_display.SetText(outcome.text);  // no register changes
+        break;
+    case FunctionOutcome::Kind::kResult:
+        g_numInput = outcome.value;
+        g_nPendingOp = kOpNone;  // a pending operation is dropped
+        m_display.SetText(outcome.value.m_szText);
+        break;
     }
 }
 
@@ -232,12 +245,14 @@ struct RegisterSnapshot {
 
 void SaveText(char (&to)[kTextCapacity], const CDecNumber& from) { std::memcpy(to, from.m_szText, kTextCapacity); }
 
-void RestoreText(CDecNumber& to, const char (&from)[kTextCapacity]) {
+void RestoreText(CDecNumber& to, const char (&from)[kTextCapacity])
+{
     std::memcpy(to.m_szText, from, kTextCapacity);
     to.m_nStatus = 0;  // a register is never left marked
 }
 
-void Save(RegisterSnapshot& s) {
+void Save(RegisterSnapshot& s)
+{
     SaveText(s.input, g_numInput);
     SaveText(s.accum, g_numAccum);
     SaveText(s.mem1, g_numMem1);
@@ -245,7 +260,8 @@ void Save(RegisterSnapshot& s) {
     s.pending = g_nPendingOp;
 }
 
-void Restore(const RegisterSnapshot& s) {
+void Restore(const RegisterSnapshot& s)
+{
     RestoreText(g_numInput, s.input);
     RestoreText(g_numAccum, s.accum);
     RestoreText(g_numMem1, s.mem1);
@@ -253,7 +269,8 @@ void Restore(const RegisterSnapshot& s) {
     g_nPendingOp = s.pending;
 }
 
-bool AnyRegisterMarked() {
+bool AnyRegisterMarked()
+{
     for (const CDecNumber* r : {&g_numInput, &g_numAccum, &g_numMem1, &g_numMem2})
         if (r->m_nStatus & kStatusOverflow) return true;
     return false;
@@ -264,7 +281,8 @@ bool AnyRegisterMarked() {
 // Only arithmetic results carry the mark, so a register can only become
 // marked during a key; checking after each key keeps every register a value
 // below 10^999 between keys.
-void CCalculatorPanel::Press(KeyAction action) {
+void CCalculatorPanel::Press(KeyAction action)
+{
     static RegisterSnapshot before;  // 8 KB: kept off the stack
     Save(before);
     Dispatch(action);
@@ -274,59 +292,74 @@ void CCalculatorPanel::Press(KeyAction action) {
     }
 }
 
-void CCalculatorPanel::Dispatch(KeyAction action) {
+void CCalculatorPanel::Dispatch(KeyAction action)
+{
     switch (action) {
-        case KeyAction::kDigit1: case KeyAction::kDigit2: case KeyAction::kDigit3:
-        case KeyAction::kDigit4: case KeyAction::kDigit5: case KeyAction::kDigit6:
-        case KeyAction::kDigit7: case KeyAction::kDigit8: case KeyAction::kDigit9:
-            PressDigit(static_cast<char>('1' + (static_cast<int>(action) - static_cast<int>(KeyAction::kDigit1))));
-            break;
-        case KeyAction::kZero: PressZeros(1); break;
-        case KeyAction::kThreeZeros: PressZeros(3); break;
-        case KeyAction::kPoint: PressPoint(); break;
-        case KeyAction::kClear: PressClear(); break;
-        case KeyAction::kBackspace: PressBackspace(); break;
-        case KeyAction::kAdd: PressOperator(kOpAdd); break;
-        case KeyAction::kMinus: PressMinus(); break;
-        case KeyAction::kKeyboardMinus: PressKeyboardMinus(); break;
-        case KeyAction::kMultiply: PressOperator(kOpMultiply); break;
-        case KeyAction::kDivide: PressOperator(kOpDivide); break;
-        case KeyAction::kPower: PressOperator(kOpPower); break;
-        case KeyAction::kEquals: PressEquals(); break;
-        case KeyAction::kMem1Store: MemoryStore(g_numMem1); break;
-        case KeyAction::kMem1Recall: MemoryRecall(g_numMem1); break;
-        case KeyAction::kMem1Add: MemoryAdd(g_numMem1); break;
-        case KeyAction::kMem1Subtract: MemorySubtract(g_numMem1); break;
-        case KeyAction::kMem1Clear: MemoryClear(g_numMem1); break;
-        case KeyAction::kMem2Store: MemoryStore(g_numMem2); break;
-        case KeyAction::kMem2Recall: MemoryRecall(g_numMem2); break;
-        case KeyAction::kMem2Add: MemoryAdd(g_numMem2); break;
-        case KeyAction::kMem2Subtract: MemorySubtract(g_numMem2); break;
-        case KeyAction::kMem2Clear: MemoryClear(g_numMem2); break;
-        case KeyAction::kSqrt: case KeyAction::kSin: case KeyAction::kCos:
-        case KeyAction::kTan: case KeyAction::kPi: case KeyAction::kArcSin:
-        case KeyAction::kArcCos: case KeyAction::kArcTan: case KeyAction::kLog10:
-        case KeyAction::kExp: case KeyAction::kFactorial:
-            PressFunction(action);
-            break;
+    case KeyAction::kDigit1:
+    case KeyAction::kDigit2:
+    case KeyAction::kDigit3:
+    case KeyAction::kDigit4:
+    case KeyAction::kDigit5:
+    case KeyAction::kDigit6:
+    case KeyAction::kDigit7:
+    case KeyAction::kDigit8:
+    case KeyAction::kDigit9:
+        PressDigit(static_cast<char>('1' + (static_cast<int>(action) - static_cast<int>(KeyAction::kDigit1))));
+        break;
+    case KeyAction::kZero: PressZeros(1); break;
+    case KeyAction::kThreeZeros: PressZeros(3); break;
+    case KeyAction::kPoint: PressPoint(); break;
+    case KeyAction::kClear: PressClear(); break;
+    case KeyAction::kBackspace: PressBackspace(); break;
+    case KeyAction::kAdd: PressOperator(kOpAdd); break;
+    case KeyAction::kMinus: PressMinus(); break;
+    case KeyAction::kKeyboardMinus: PressKeyboardMinus(); break;
+    case KeyAction::kMultiply: PressOperator(kOpMultiply); break;
+    case KeyAction::kDivide: PressOperator(kOpDivide); break;
+    case KeyAction::kPower: PressOperator(kOpPower); break;
+    case KeyAction::kEquals: PressEquals(); break;
+    case KeyAction::kMem1Store: MemoryStore(g_numMem1); break;
+    case KeyAction::kMem1Recall: MemoryRecall(g_numMem1); break;
+    case KeyAction::kMem1Add: MemoryAdd(g_numMem1); break;
+    case KeyAction::kMem1Subtract: MemorySubtract(g_numMem1); break;
+    case KeyAction::kMem1Clear: MemoryClear(g_numMem1); break;
+    case KeyAction::kMem2Store: MemoryStore(g_numMem2); break;
+    case KeyAction::kMem2Recall: MemoryRecall(g_numMem2); break;
+    case KeyAction::kMem2Add: MemoryAdd(g_numMem2); break;
+    case KeyAction::kMem2Subtract: MemorySubtract(g_numMem2); break;
+    case KeyAction::kMem2Clear: MemoryClear(g_numMem2); break;
+    case KeyAction::kSqrt:
+    case KeyAction::kSin:
+    case KeyAction::kCos:
+    case KeyAction::kTan:
+    case KeyAction::kPi:
+    case KeyAction::kArcSin:
+    case KeyAction::kArcCos:
+    case KeyAction::kArcTan:
+    case KeyAction::kLog10:
+    case KeyAction::kExp:
+    case KeyAction::kFactorial: PressFunction(action); break;
     }
 }
 
-bool CCalculatorPanel::PressControl(int controlId) {
+bool CCalculatorPanel::PressControl(int controlId)
+{
     const KeyRow* row = FindKeyByControlId(controlId);
     if (row == nullptr) return false;
     Press(row->action);
     return true;
 }
 
-bool CCalculatorPanel::PressHotKey(int hotKeyId) {
+bool CCalculatorPanel::PressHotKey(int hotKeyId)
+{
     const HotKeyRow* row = FindHotKey(hotKeyId);
     if (row == nullptr) return false;
     Press(row->action);
     return true;
 }
 
-bool CCalculatorPanel::PressVirtualKey(int virtualKey) {
+bool CCalculatorPanel::PressVirtualKey(int virtualKey)
+{
     const KeyDownRow* row = FindKeyDown(virtualKey);
     if (row == nullptr) return false;
     Press(row->action);

@@ -28,9 +28,9 @@ public:
     void PressPoint();
     void PressClear();
     void PressBackspace();
-    void PressOperator(int op);   // kOpAdd, kOpMultiply, kOpDivide, kOpPower
-    void PressMinus();            // the "－" button
-    void PressKeyboardMinus();    // the keyboard's minus key
+    void PressOperator(int op);  // kOpAdd, kOpMultiply, kOpDivide, kOpPower
+    void PressMinus();           // the "－" button
+    void PressKeyboardMinus();   // the keyboard's minus key
     void PressEquals();
 
     // Memories: store, recall, add and subtract the displayed value, clear.
@@ -83,7 +83,7 @@ public:
 
 private:
     void Dispatch(KeyAction action);  // Press without the overflow guard
-    void ApplyPendingOp();  // accumulator (op) entry into the accumulator, codes 1..4
+    void ApplyPendingOp();            // accumulator (op) entry into the accumulator, codes 1..4
     // Copies the displayed text (at most kPasteMaxChars characters, more than
     // any number or error text the display shows).
     void ReadDisplay(char (&text)[kPasteMaxChars + 1]) const;

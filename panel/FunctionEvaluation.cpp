@@ -14,45 +14,50 @@ namespace {
 using FunctionBody = const char* (*)(const CPiSource& pi, CDecNumber& x, CDecNumber& result);
 
 // Degrees to radians: x × π, then ÷ 180, in that order.
-void ToRadians(const CPiSource& pi, CDecNumber& x) {
+void ToRadians(const CPiSource& pi, CDecNumber& x)
+{
     x = x * pi.m_numPi;
     x = x / CDecNumber(180);
 }
 
 // Radians to degrees: r × 180, then ÷ π.
-void ToDegrees(const CPiSource& pi, CDecNumber& r, CDecNumber& result) {
+void ToDegrees(const CPiSource& pi, CDecNumber& r, CDecNumber& result)
+{
     r = r * CDecNumber(180);
     result = r / pi.m_numPi;
 }
 
 // |x| > 1 puts arcsin() and arccos() outside their domain.
-bool BeyondOne(CDecNumber& x) {
+bool BeyondOne(CDecNumber& x)
+{
     CDecNumber magnitude;
-    if (x < 0)
-        magnitude = x * CDecNumber(-1);
-    else
-        magnitude = x;
+    if (x < 0) magnitude = x * CDecNumber(-1);
+    else magnitude = x;
     return magnitude > 1;
 }
 
-const char* Sqrt(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+const char* Sqrt(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
     DecSqrt(pi, result, x);
     return nullptr;
 }
 
-const char* Sin(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+const char* Sin(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
     ToRadians(pi, x);
     DecSin(pi, result, x);
     return nullptr;
 }
 
-const char* Cos(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+const char* Cos(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
     ToRadians(pi, x);
     DecCos(pi, result, x);
     return nullptr;
 }
 
-const char* Tan(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+const char* Tan(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
     ToRadians(pi, x);
     CDecNumber s;
     CDecNumber c;
@@ -63,48 +68,56 @@ const char* Tan(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
     return nullptr;
 }
 
-const char* Pi(const CPiSource& pi, CDecNumber&, CDecNumber& result) {
+const char* Pi(const CPiSource& pi, CDecNumber&, CDecNumber& result)
+{
     result = pi.m_numPi;
     return nullptr;
 }
 
 // r = the inverse function of x in radians, then r × 180 ÷ π.
 using InverseFunction = CDecNumber& (*)(const CPiSource&, CDecNumber&, CDecNumber);
-void InverseInDegrees(InverseFunction inverse, const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+void InverseInDegrees(InverseFunction inverse, const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
     CDecNumber r;
     inverse(pi, r, x);
     ToDegrees(pi, r, result);
 }
 
-const char* ArcSin(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+const char* ArcSin(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
     if (BeyondOne(x)) return kTextErrorDomain;
     InverseInDegrees(DecArcSin, pi, x, result);
     return nullptr;
 }
 
-const char* ArcCos(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+const char* ArcCos(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
     if (BeyondOne(x)) return kTextErrorDomain;
     InverseInDegrees(DecArcCos, pi, x, result);
     return nullptr;
 }
 
-const char* ArcTan(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+const char* ArcTan(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
     InverseInDegrees(DecArcTan, pi, x, result);
     return nullptr;
 }
 
-const char* Log10(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+const char* Log10(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
     if (x <= 0) return kTextErrorDomain;
     DecLog10(pi, result, x);
     return nullptr;
 }
 
-const char* Exp(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+const char* Exp(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
     DecExp(pi, result, x);
     return nullptr;
 }
 
-const char* Factorial(const CPiSource& pi, CDecNumber& x, CDecNumber& result) {
+const char* Factorial(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
     DecFactorial(pi, result, x);
     return nullptr;
 }
@@ -130,7 +143,8 @@ const FunctionKey kFunctionKeys[] = {
     {KeyAction::kFactorial, true, "1", Factorial},
 };
 
-const FunctionKey* FindFunctionKey(KeyAction action) {
+const FunctionKey* FindFunctionKey(KeyAction action)
+{
     for (const FunctionKey& k : kFunctionKeys)
         if (k.action == action) return &k;
     return nullptr;
@@ -140,7 +154,8 @@ const FunctionKey* FindFunctionKey(KeyAction action) {
 
 bool IsFunctionKey(KeyAction action) { return FindFunctionKey(action) != nullptr; }
 
-bool IsNumberText(const char* text) {
+bool IsNumberText(const char* text)
+{
     if (*text == '-') ++text;
     bool point = false;
     for (; *text != '\0'; ++text) {
@@ -154,7 +169,8 @@ bool IsNumberText(const char* text) {
     return true;
 }
 
-FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown) {
+FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown)
+{
     FunctionOutcome outcome;
     const FunctionKey* key = FindFunctionKey(action);
     if (key == nullptr) return outcome;

@@ -66,6 +66,8 @@ const KeyRow kKeyRows[] = {
 };
 const int kKeyRowCount = sizeof(kKeyRows) / sizeof(kKeyRows[0]);
 
+// One hot key a row.
+// clang-format off
 const HotKeyRow kHotKeyRows[kHotKeyCount] = {
     {8000, kVkNumpad0 + 0, KeyAction::kZero},
     {8001, kVkNumpad0 + 1, KeyAction::kDigit1},
@@ -85,6 +87,7 @@ const HotKeyRow kHotKeyRows[kHotKeyCount] = {
     {8015, kVkReturn, KeyAction::kEquals},
     {8016, kVkBack, KeyAction::kBackspace},
 };
+// clang-format on
 
 // The operator keys are matched both as keypad codes and as the character
 // codes of their symbols ('*' 0x2A, '+' 0x2B, '-' 0x2D, '.' 0x2E, '/' 0x2F,
@@ -125,33 +128,37 @@ const KeyDownRow kKeyDownRows[] = {
 };
 const int kKeyDownRowCount = sizeof(kKeyDownRows) / sizeof(kKeyDownRows[0]);
 
-const KeyRow* FindKeyByControlId(int controlId) {
+const KeyRow* FindKeyByControlId(int controlId)
+{
     if (controlId == 0) return nullptr;  // 0 marks the keys without a button
     for (const KeyRow& row : kKeyRows)
         if (row.controlId == controlId) return &row;
     return nullptr;
 }
 
-const KeyRow* FindKeyByAction(KeyAction action) {
+const KeyRow* FindKeyByAction(KeyAction action)
+{
     for (const KeyRow& row : kKeyRows)
         if (row.action == action) return &row;
     return nullptr;
 }
 
-const KeyRow* FindKeyByName(const char* name) {
+const KeyRow* FindKeyByName(const char* name)
+{
     for (const KeyRow& row : kKeyRows)
-        if (std::strcmp(row.token, name) == 0 || (row.caption && std::strcmp(row.caption, name) == 0))
-            return &row;
+        if (std::strcmp(row.token, name) == 0 || (row.caption && std::strcmp(row.caption, name) == 0)) return &row;
     return nullptr;
 }
 
-const HotKeyRow* FindHotKey(int hotKeyId) {
+const HotKeyRow* FindHotKey(int hotKeyId)
+{
     for (const HotKeyRow& row : kHotKeyRows)
         if (row.hotKeyId == hotKeyId) return &row;
     return nullptr;
 }
 
-const KeyDownRow* FindKeyDown(int virtualKey) {
+const KeyDownRow* FindKeyDown(int virtualKey)
+{
     for (const KeyDownRow& row : kKeyDownRows)
         if (row.virtualKey == virtualKey) return &row;
     return nullptr;

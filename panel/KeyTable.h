@@ -4,28 +4,48 @@
 #pragma once
 
 enum class KeyAction {
-    kDigit1, kDigit2, kDigit3, kDigit4, kDigit5, kDigit6, kDigit7, kDigit8, kDigit9,
-    kZero,            // "0"
-    kThreeZeros,      // "000"
+    kDigit1,
+    kDigit2,
+    kDigit3,
+    kDigit4,
+    kDigit5,
+    kDigit6,
+    kDigit7,
+    kDigit8,
+    kDigit9,
+    kZero,        // "0"
+    kThreeZeros,  // "000"
     kPoint,
     kClear,
     kBackspace,
     kAdd,
-    kMinus,           // the "－" button (and the keypad minus hot key)
-    kKeyboardMinus,   // the keyboard's minus key; it has no button
+    kMinus,          // the "－" button (and the keypad minus hot key)
+    kKeyboardMinus,  // the keyboard's minus key; it has no button
     kMultiply,
     kDivide,
     kPower,
     kEquals,
-    kMem1Store, kMem1Recall, kMem1Add, kMem1Subtract, kMem1Clear,
-    kMem2Store, kMem2Recall, kMem2Add, kMem2Subtract, kMem2Clear,
-    kSqrt,            // "route"
-    kSin, kCos, kTan,
+    kMem1Store,
+    kMem1Recall,
+    kMem1Add,
+    kMem1Subtract,
+    kMem1Clear,
+    kMem2Store,
+    kMem2Recall,
+    kMem2Add,
+    kMem2Subtract,
+    kMem2Clear,
+    kSqrt,  // "route"
+    kSin,
+    kCos,
+    kTan,
     kPi,
-    kArcSin, kArcCos, kArcTan,
+    kArcSin,
+    kArcCos,
+    kArcTan,
     kLog10,
     kExp,
-    kFactorial,       // captioned "log2"
+    kFactorial,  // captioned "log2"
 };
 
 // One key of the calculator.
@@ -38,7 +58,7 @@ struct KeyRow {
 
 // A system-wide hot key the window registers (no modifiers) while active.
 struct HotKeyRow {
-    int hotKeyId;    // 8000..8016
+    int hotKeyId;  // 8000..8016
     int virtualKey;
     KeyAction action;
 };

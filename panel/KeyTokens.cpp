@@ -6,21 +6,23 @@ namespace {
 
 constexpr std::string_view kPastePrefix(kPasteTokenPrefix, sizeof(kPasteTokenPrefix) - 1);
 
-const char* PastedText(const char* token) {
-    return std::strncmp(token, kPasteTokenPrefix, kPastePrefix.size()) == 0 ? token + kPastePrefix.size()
-                                                                            : nullptr;
+const char* PastedText(const char* token)
+{
+    return std::strncmp(token, kPasteTokenPrefix, kPastePrefix.size()) == 0 ? token + kPastePrefix.size() : nullptr;
 }
 
 bool IsDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
-bool IsDigitRun(const char* token) {
+bool IsDigitRun(const char* token)
+{
     if (*token == '\0') return false;
     for (; *token; ++token)
         if (!IsDigitOrPoint(*token)) return false;
     return true;
 }
 
-KeyAction DigitRunKey(char c) {
+KeyAction DigitRunKey(char c)
+{
     if (c == '.') return KeyAction::kPoint;
     if (c == '0') return KeyAction::kZero;
     return static_cast<KeyAction>(static_cast<int>(KeyAction::kDigit1) + (c - '1'));
@@ -31,24 +33,28 @@ constexpr size_t kLongestNameScan = 64;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-size_t WordLength(std::string_view text) {
+size_t WordLength(std::string_view text)
+{
     size_t n = 0;
     while (n < text.size() && !IsBlank(text[n])) ++n;
     return n;
 }
 
-bool StartsWith(std::string_view text, std::string_view name) {
+bool StartsWith(std::string_view text, std::string_view name)
+{
     return text.size() >= name.size() && std::memcmp(text.data(), name.data(), name.size()) == 0;
 }
 
 // A word cut off by the end of the text is a proper prefix of this name.
-bool CouldGrowInto(std::string_view word, std::string_view name) {
+bool CouldGrowInto(std::string_view word, std::string_view name)
+{
     return word.size() < name.size() && std::memcmp(word.data(), name.data(), word.size()) == 0;
 }
 
 // The longest key name (token or caption) at the start of word; 0 for none.
 // Sets grow when more text could still make a longer name match.
-size_t LongestNameAt(std::string_view word, bool& grow) {
+size_t LongestNameAt(std::string_view word, bool& grow)
+{
     size_t best = 0;
     grow = CouldGrowInto(word, kPastePrefix);
     for (int i = 0; i < kKeyRowCount; ++i) {
@@ -62,14 +68,16 @@ size_t LongestNameAt(std::string_view word, bool& grow) {
     return best;
 }
 
-bool KeyBeginsAt(std::string_view word) {
+bool KeyBeginsAt(std::string_view word)
+{
     bool grow = false;
     return IsDigitOrPoint(word[0]) || StartsWith(word, kPastePrefix) || LongestNameAt(word, grow) > 0;
 }
 
 // Bytes of the UTF-8 character at the start of text (1 for a byte that does
 // not begin a well-formed one), so an unknown part never ends inside one.
-size_t CharLength(std::string_view text) {
+size_t CharLength(std::string_view text)
+{
     const unsigned char lead = static_cast<unsigned char>(text[0]);
     const size_t n = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 1;
     if (n == 1 || n > text.size()) return 1;
@@ -80,11 +88,13 @@ size_t CharLength(std::string_view text) {
 
 }  // namespace
 
-bool IsKeyToken(const char* token) {
+bool IsKeyToken(const char* token)
+{
     return FindKeyByName(token) != nullptr || PastedText(token) != nullptr || IsDigitRun(token);
 }
 
-bool PressKeyToken(CCalculatorPanel& panel, const char* token) {
+bool PressKeyToken(CCalculatorPanel& panel, const char* token)
+{
     if (const KeyRow* row = FindKeyByName(token)) {
         panel.Press(row->action);
     } else if (const char* text = PastedText(token)) {
@@ -97,7 +107,8 @@ bool PressKeyToken(CCalculatorPanel& panel, const char* token) {
     return true;
 }
 
-KeySpan NextKey(std::string_view text, bool complete) {
+KeySpan NextKey(std::string_view text, bool complete)
+{
     size_t start = 0;
     while (start < text.size() && IsBlank(text[start])) ++start;
     if (start == text.size()) return {KeySpan::kEnd, start, 0};
@@ -130,7 +141,8 @@ KeySpan NextKey(std::string_view text, bool complete) {
     return {KeySpan::kUnknown, start, length};
 }
 
-bool SplitKeys(std::string_view text, std::vector<std::string_view>& keys, std::string_view& unknown) {
+bool SplitKeys(std::string_view text, std::vector<std::string_view>& keys, std::string_view& unknown)
+{
     for (;;) {
         const KeySpan span = NextKey(text, true);
         if (span.kind == KeySpan::kEnd) return true;

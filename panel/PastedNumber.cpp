@@ -14,11 +14,11 @@ constexpr char kForeign = '\x01';
 char FullWidthForm(unsigned char third)
 {
     switch (third) {
-        case 0x8B: return '+';
-        case 0x8C: return ',';
-        case 0x8D: return '-';
-        case 0x8E: return '.';
-        default: break;
+    case 0x8B: return '+';
+    case 0x8C: return ',';
+    case 0x8D: return '-';
+    case 0x8E: return '.';
+    default: break;
     }
     if (third >= 0x90 && third <= 0x99) return static_cast<char>('0' + (third - 0x90));
     return kForeign;

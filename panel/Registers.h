@@ -16,8 +16,8 @@ enum PendingOp : int32_t {
     kOpPower = 5,
 };
 
-extern CDecNumber g_numInput;   // entry: the number being typed, the right operand
-extern CDecNumber g_numAccum;   // accumulator: the left operand and the last result
-extern int32_t g_nPendingOp;    // a PendingOp code
-extern CDecNumber g_numMem1;    // memory M1
-extern CDecNumber g_numMem2;    // memory M2
+extern CDecNumber g_numInput;  // entry: the number being typed, the right operand
+extern CDecNumber g_numAccum;  // accumulator: the left operand and the last result
+extern int32_t g_nPendingOp;   // a PendingOp code
+extern CDecNumber g_numMem1;   // memory M1
+extern CDecNumber g_numMem2;   // memory M2

@@ -24,7 +24,8 @@ constexpr int kMaxRootSteps = 10000;
 
 // The steps run for a count: the count itself up to the bound, beyond it
 // the bound or one more, whichever is as odd or even as the count.
-int BoundedRootSteps(int count) {
+int BoundedRootSteps(int count)
+{
     if (count <= kMaxRootSteps) return count;
     return kMaxRootSteps + (count - kMaxRootSteps) % 2;
 }
@@ -32,7 +33,8 @@ int BoundedRootSteps(int count) {
 // Assignment from a field's text. A field can hold any length; its first
 // kPasteMaxChars characters already exceed a number's longest text, so the
 // value after the 999-digit cut is the same.
-CDecNumber FromField(const char* text) {
+CDecNumber FromField(const char* text)
+{
     char bounded[kPasteMaxChars + 1];
     CopyBoundedText(text, kTerminated, bounded, sizeof bounded);
     CDecNumber number;
@@ -43,7 +45,8 @@ CDecNumber FromField(const char* text) {
 // Reads the step count as atoi does (blanks, a sign, digits, stopping at the
 // first other character; no digits give 0), but saturates instead of
 // overflowing.
-int ReadStepCount(const char* text) {
+int ReadStepCount(const char* text)
+{
     while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
     bool negative = false;
     if (*text == '+' || *text == '-') negative = *text++ == '-';
@@ -56,7 +59,8 @@ int ReadStepCount(const char* text) {
 }
 
 // One Newton step towards the square root of s: (s ÷ q + q) ÷ 2.
-CDecNumber NewtonStep(const CDecNumber& s, const CDecNumber& q, const CDecNumber& two) {
+CDecNumber NewtonStep(const CDecNumber& s, const CDecNumber& q, const CDecNumber& two)
+{
     CDecNumber r;
     r = s / q;
     r = r + q;
@@ -67,7 +71,8 @@ CDecNumber NewtonStep(const CDecNumber& s, const CDecNumber& q, const CDecNumber
 // n Newton steps from q = s × s. A step depends only on the text of q, so
 // once the texts repeat (a fixed point, or a swing between two values) the
 // rest of the steps are known without computing them.
-CDecNumber SquareRootSteps(const CDecNumber& s, int n) {
+CDecNumber SquareRootSteps(const CDecNumber& s, int n)
+{
     CDecNumber q;
     q = s * s;
     const CDecNumber two(2);
@@ -91,23 +96,24 @@ CDecNumber SquareRootSteps(const CDecNumber& s, int n) {
 
 }  // namespace
 
-CDecNumber CCalculatorPanel::SelfTest(int commandId, const char* a, const char* b, const char* count) {
+CDecNumber CCalculatorPanel::SelfTest(int commandId, const char* a, const char* b, const char* count)
+{
     // An operand field that holds no number ('-', digits, at most one point)
     // would give meaningless digits, and slowly: nothing is computed.
     const bool usesB = commandId != IDC_TEST_ROOT;
     if (!IsNumberText(a) || (usesB && !IsNumberText(b))) return CDecNumber(kTextError);
     CDecNumber x = FromField(a);
     switch (commandId) {
-        case IDC_TEST_ADD: x = x + FromField(b); break;
-        case IDC_TEST_SUBTRACT: x = x - FromField(b); break;
-        case IDC_TEST_MULTIPLY: x = x * FromField(b); break;
-        case IDC_TEST_DIVIDE: x = x / FromField(b); break;
-        case IDC_TEST_ROOT: {
-            CWaitScope wait;
-            x = SquareRootSteps(x, BoundedRootSteps(ReadStepCount(count)));
-            break;
-        }
-        default: x = ""; break;  // not a self-test command
+    case IDC_TEST_ADD: x = x + FromField(b); break;
+    case IDC_TEST_SUBTRACT: x = x - FromField(b); break;
+    case IDC_TEST_MULTIPLY: x = x * FromField(b); break;
+    case IDC_TEST_DIVIDE: x = x / FromField(b); break;
+    case IDC_TEST_ROOT: {
+        CWaitScope wait;
+        x = SquareRootSteps(x, BoundedRootSteps(ReadStepCount(count)));
+        break;
+    }
+    default: x = ""; break;  // not a self-test command
     }
     if (x.m_nStatus & kStatusOverflow) x = kTextErrorOverflow;  // never a cut number as a result
     x.CutDigits();

@@ -7,10 +7,10 @@
 #define KELVANE_VERSION_TEXT "0.2.0"
 
 // Icon, menu, accelerators, string table
-#define IDR_MAINFRAME 128      // the program icon
-#define IDR_MAINMENU 129       // the calculator window's menu bar
-#define IDR_ACCELERATORS 131   // Ctrl+C, Ctrl+V
-#define IDS_ABOUTBOX 101       // the system-menu entry that opens the About box
+#define IDR_MAINFRAME 128     // the program icon
+#define IDR_MAINMENU 129      // the calculator window's menu bar
+#define IDR_ACCELERATORS 131  // Ctrl+C, Ctrl+V
+#define IDS_ABOUTBOX 101      // the system-menu entry that opens the About box
 
 // Dialog templates
 #define IDD_ABOUTBOX 100
@@ -71,7 +71,7 @@
 #define IDC_FN_EXP 1048
 #define IDC_FN_FACTORIAL 1049  // captioned "log2"
 #define IDC_KEY_POWER 1050
-#define IDC_FIRST_KEY IDC_KEY_7      // every key button lies in this range
+#define IDC_FIRST_KEY IDC_KEY_7  // every key button lies in this range
 #define IDC_LAST_KEY IDC_KEY_POWER
 
 // Options dialog (templates 132 and 133)

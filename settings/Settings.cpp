@@ -16,8 +16,7 @@ int32_t& g_nRootPrecision = g_aSettings.nRootPrecision;
 std::string SettingsPathIn(const std::string& directory)
 {
     std::string path = directory;
-    if (path.empty() || (path.back() != '\\' && path.back() != '/'))
-        path += '\\';
+    if (path.empty() || (path.back() != '\\' && path.back() != '/')) path += '\\';
     return path + kSettingsFileName;
 }
 
@@ -28,12 +27,10 @@ bool CurrentSettingsPath(std::string& path)
     // name outside the ANSI code page stays whole.
     for (int attempt = 0; attempt < 3; ++attempt) {
         DWORD needed = GetCurrentDirectoryW(0, nullptr);
-        if (needed == 0)
-            return false;
+        if (needed == 0) return false;
         std::vector<wchar_t> buffer(needed + 1);
         DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
-        if (length == 0)
-            return false;
+        if (length == 0) return false;
         if (length < buffer.size()) {
             path = SettingsPathIn(Narrow(buffer.data(), static_cast<int>(length)));
             return true;
@@ -63,10 +60,8 @@ bool LoadSettings(const char* path)
 
 int32_t RootPrecisionInUse()
 {
-    if (g_nRootPrecision < kMinRootPrecision)
-        return kMinRootPrecision;
-    if (g_nRootPrecision > kMaxRootPrecision)
-        return kMaxRootPrecision;
+    if (g_nRootPrecision < kMinRootPrecision) return kMinRootPrecision;
+    if (g_nRootPrecision > kMaxRootPrecision) return kMaxRootPrecision;
     return g_nRootPrecision;
 }
 

@@ -11,7 +11,7 @@ constexpr int kSettingsSize = 4000;
 constexpr int32_t kDefaultRootPrecision = 10;  // when there is no file to read
 constexpr int32_t kMinRootPrecision = 1;       // the options slider's range
 constexpr int32_t kMaxRootPrecision = 100;
-extern const char kSettingsFileName[];         // "Kelvane.dat"
+extern const char kSettingsFileName[];  // "Kelvane.dat"
 
 struct CSettingsBlock {
     int32_t nRootPrecision;

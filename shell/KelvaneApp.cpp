@@ -25,18 +25,14 @@ void EnterProgramFolder()
     std::vector<wchar_t> path(MAX_PATH);
     for (;;) {
         DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return;
-        if (length < path.size())
-            break;
-        if (path.size() >= 65536)
-            return;
+        if (length == 0) return;
+        if (length < path.size()) break;
+        if (path.size() >= 65536) return;
         path.resize(path.size() * 2);  // truncated: try a larger buffer
     }
     std::wstring folder(path.data());
     size_t slash = folder.find_last_of(L"\\/");
-    if (slash == std::wstring::npos)
-        return;
+    if (slash == std::wstring::npos) return;
     // Keep the backslash of a drive root ("C:\").
     folder.resize(slash == 2 && folder[1] == L':' ? slash + 1 : slash);
     SetCurrentDirectoryW(folder.c_str());
@@ -48,17 +44,13 @@ HANDLE g_hMutex = nullptr;
 
 CMyKelvaneApp theApp;
 
-CMyKelvaneApp::CMyKelvaneApp()
-    : m_hAccel(LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_ACCELERATORS)))
-{
-}
+CMyKelvaneApp::CMyKelvaneApp() : m_hAccel(LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_ACCELERATORS))) {}
 
 BOOL CMyKelvaneApp::InitInstance()
 {
     g_hMutex = CreateMutexW(nullptr, FALSE, kMutexName);
     DWORD lastError = GetLastError();
-    if (g_hMutex == nullptr)
-        std::exit(kRefusedExitCode);
+    if (g_hMutex == nullptr) std::exit(kRefusedExitCode);
     if (lastError == ERROR_ALREADY_EXISTS) {
         ReleaseMutex(g_hMutex);
         MessageBoxW(nullptr, Widen(kAlreadyRunningText).c_str(), Widen(kAlreadyRunningCaption).c_str(), MB_OK | MB_ICONHAND);
@@ -95,16 +87,13 @@ int CMyKelvaneApp::ExitInstance()
 
 void CMyKelvaneApp::SaveSettingsOnce()
 {
-    if (m_settingsSaved || m_settingsPath.empty())
-        return;
+    if (m_settingsSaved || m_settingsPath.empty()) return;
     m_settingsSaved = true;
     SaveSettings(m_settingsPath.c_str());  // a failure is not reported
 }
 
 BOOL CMyKelvaneApp::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pMainWnd != nullptr && m_hAccel != nullptr &&
-        TranslateAcceleratorW(m_pMainWnd->m_hWnd, m_hAccel, pMsg))
-        return TRUE;
+    if (m_pMainWnd != nullptr && m_hAccel != nullptr && TranslateAcceleratorW(m_pMainWnd->m_hWnd, m_hAccel, pMsg)) return TRUE;
     return CWinApp::PreTranslateMessage(pMsg);
 }

@@ -24,7 +24,7 @@ private:
     void SaveSettingsOnce();
 
     HACCEL m_hAccel;
-    std::string m_settingsPath;    // empty: the run neither reads nor writes settings
+    std::string m_settingsPath;  // empty: the run neither reads nor writes settings
     bool m_settingsSaved = false;
 };
 

@@ -11,8 +11,7 @@ namespace {
 HGLOBAL BlockWith(const void* data, size_t size)
 {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-    if (block == nullptr)
-        return nullptr;
+    if (block == nullptr) return nullptr;
     void* bytes = GlobalLock(block);
     if (bytes == nullptr) {
         GlobalFree(block);
@@ -26,8 +25,7 @@ HGLOBAL BlockWith(const void* data, size_t size)
 // The first units of text, one fewer when that would split a surrogate pair.
 size_t WholeCharacters(const wchar_t* text, size_t units)
 {
-    if (units > 0 && text[units - 1] >= 0xD800 && text[units - 1] <= 0xDBFF)
-        --units;
+    if (units > 0 && text[units - 1] >= 0xD800 && text[units - 1] <= 0xDBFF) --units;
     return units;
 }
 
@@ -37,12 +35,10 @@ std::wstring BoundedWide(const wchar_t* block, size_t blockUnits, size_t maxChar
 {
     size_t limit = blockUnits < maxChars ? blockUnits : maxChars;
     size_t length = 0;
-    while (length < limit && block[length] != L'\0')
-        ++length;
+    while (length < limit && block[length] != L'\0') ++length;
     cut = length == maxChars && length < blockUnits && block[length] != L'\0';
     // Only a cut at the limit can split a pair; a pair the block ends in is whole.
-    if (length == maxChars && length < blockUnits)
-        length = WholeCharacters(block, length);
+    if (length == maxChars && length < blockUnits) length = WholeCharacters(block, length);
     return std::wstring(block, length);
 }
 
@@ -59,14 +55,11 @@ int CopyTextToClipboard(HWND owner, const char* text)
     // CF_TEXT expect it (a character the code page lacks becomes '?').
     int ansiSize = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string ansi(ansiSize > 0 ? static_cast<size_t>(ansiSize) : 1, '\0');
-    if (ansiSize > 0)
-        WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, &ansi[0], ansiSize, nullptr, nullptr);
+    if (ansiSize > 0) WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, &ansi[0], ansiSize, nullptr, nullptr);
     HGLOBAL narrow = BlockWith(ansi.c_str(), ansi.size());
     if (unicode == nullptr || narrow == nullptr) {
-        if (unicode != nullptr)
-            GlobalFree(unicode);
-        if (narrow != nullptr)
-            GlobalFree(narrow);
+        if (unicode != nullptr) GlobalFree(unicode);
+        if (narrow != nullptr) GlobalFree(narrow);
         return -1;
     }
 
@@ -76,21 +69,16 @@ int CopyTextToClipboard(HWND owner, const char* text)
         return -2;
     }
     EmptyClipboard();
-    if (SetClipboardData(CF_UNICODETEXT, unicode) == nullptr)
-        GlobalFree(unicode);  // the clipboard did not take it over
-    if (SetClipboardData(CF_TEXT, narrow) == nullptr)
-        GlobalFree(narrow);
+    if (SetClipboardData(CF_UNICODETEXT, unicode) == nullptr) GlobalFree(unicode);  // the clipboard did not take it over
+    if (SetClipboardData(CF_TEXT, narrow) == nullptr) GlobalFree(narrow);
     CloseClipboard();
     return 0;
 }
 
 int PasteClipboardText(HWND owner, std::string& text, size_t maxChars)
 {
-    UINT format = IsClipboardFormatAvailable(CF_UNICODETEXT) ? CF_UNICODETEXT
-                  : IsClipboardFormatAvailable(CF_TEXT)      ? CF_TEXT
-                                                             : 0;
-    if (format == 0)
-        return -1;
+    UINT format = IsClipboardFormatAvailable(CF_UNICODETEXT) ? CF_UNICODETEXT : IsClipboardFormatAvailable(CF_TEXT) ? CF_TEXT : 0;
+    if (format == 0) return -1;
     OpenClipboard(owner);  // if this fails, GetClipboardData finds nothing
     HANDLE data = GetClipboardData(format);
     const void* block = data != nullptr ? GlobalLock(data) : nullptr;
@@ -111,8 +99,7 @@ int PasteClipboardText(HWND owner, std::string& text, size_t maxChars)
         cut = length == maxChars && length < blockSize && static_cast<const char*>(block)[length] != '\0';
         int units = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), static_cast<int>(length), nullptr, 0);
         wide.assign(units > 0 ? static_cast<size_t>(units) : 0, L'\0');
-        if (units > 0)
-            MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), static_cast<int>(length), &wide[0], units);
+        if (units > 0) MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), static_cast<int>(length), &wide[0], units);
     }
     text = Narrow(wide.c_str(), static_cast<int>(wide.size()));
 

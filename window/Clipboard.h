@@ -7,7 +7,7 @@
 
 #include <string>
 
-constexpr int kClipboardCopyMaxChars = 1023;      // characters a copy puts on the clipboard
+constexpr int kClipboardCopyMaxChars = 1023;       // characters a copy puts on the clipboard
 constexpr size_t kClipboardPasteMaxChars = 65536;  // characters a paste reads at most
 
 // Puts text (its first kClipboardCopyMaxChars characters) on the clipboard

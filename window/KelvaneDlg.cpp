@@ -43,10 +43,8 @@ CMyKelvaneDlg::CMyKelvaneDlg(CWnd* parent)
 
 CMyKelvaneDlg::~CMyKelvaneDlg()
 {
-    if (m_hIcon != nullptr)
-        DestroyIcon(m_hIcon);
-    if (m_hIconSmall != nullptr)
-        DestroyIcon(m_hIconSmall);
+    if (m_hIcon != nullptr) DestroyIcon(m_hIcon);
+    if (m_hIconSmall != nullptr) DestroyIcon(m_hIconSmall);
 }
 
 HICON CMyKelvaneDlg::LoadProgramIcon(int width, int height)
@@ -85,20 +83,11 @@ BOOL CMyKelvaneDlg::OnInitDialog()
     return TRUE;        // focus to the first tab stop, the "終了" button
 }
 
-void CMyKelvaneDlg::SetText(const char* text)
-{
-    m_editDisplay.SetWindowText(text);
-}
+void CMyKelvaneDlg::SetText(const char* text) { m_editDisplay.SetWindowText(text); }
 
-void CMyKelvaneDlg::GetText(char* buffer, int size) const
-{
-    m_editDisplay.GetWindowText(buffer, size);
-}
+void CMyKelvaneDlg::GetText(char* buffer, int size) const { m_editDisplay.GetWindowText(buffer, size); }
 
-void CMyKelvaneDlg::OnKey(UINT id)
-{
-    PressControl(static_cast<int>(id));
-}
+void CMyKelvaneDlg::OnKey(UINT id) { PressControl(static_cast<int>(id)); }
 
 void CMyKelvaneDlg::OnSelfTest(UINT id)
 {
@@ -127,8 +116,7 @@ void CMyKelvaneDlg::OnPaste()
     // than any number could be written in is refused, never cut into one.
     std::string text;
     int result = PasteClipboardText(m_hWnd, text, kClipboardPasteMaxChars);
-    if (result == 0 ? !PasteText(text.c_str()) : result == 1)
-        MessageBeep(MB_OK);
+    if (result == 0 ? !PasteText(text.c_str()) : result == 1) MessageBeep(MB_OK);
 }
 
 void CMyKelvaneDlg::OnOptions()
@@ -153,10 +141,8 @@ LRESULT CMyKelvaneDlg::OnHotKey(WPARAM hotKeyId, LPARAM)
 LRESULT CMyKelvaneDlg::OnActivate(WPARAM state, LPARAM)
 {
     Default();  // the dialog manager keeps track of the focus
-    if (LOWORD(state) == WA_INACTIVE)
-        UnregisterHotKeys();
-    else
-        RegisterHotKeys();
+    if (LOWORD(state) == WA_INACTIVE) UnregisterHotKeys();
+    else RegisterHotKeys();
     return 0;
 }
 
@@ -199,8 +185,7 @@ LRESULT CMyKelvaneDlg::OnDpiChanged(WPARAM dpi, LPARAM)
     // The system metrics stay those of the system DPI, so scale them.
     HDC screen = GetDC(nullptr);
     int systemDpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen != nullptr)
-        ReleaseDC(nullptr, screen);
+    if (screen != nullptr) ReleaseDC(nullptr, screen);
     int newDpi = LOWORD(dpi);
     if (systemDpi > 0 && newDpi > 0) {
         HICON big = LoadProgramIcon(MulDiv(GetSystemMetrics(SM_CXICON), newDpi, systemDpi),
@@ -212,19 +197,14 @@ LRESULT CMyKelvaneDlg::OnDpiChanged(WPARAM dpi, LPARAM)
             std::swap(m_hIconSmall, small);
             SetIcons();
         }
-        if (big != nullptr)
-            DestroyIcon(big);
-        if (small != nullptr)
-            DestroyIcon(small);
+        if (big != nullptr) DestroyIcon(big);
+        if (small != nullptr) DestroyIcon(small);
     }
     Default();  // the dialog manager scales the dialog and its fonts
     return 0;
 }
 
-LRESULT CMyKelvaneDlg::OnQueryDragIcon(WPARAM, LPARAM)
-{
-    return reinterpret_cast<LRESULT>(m_hIcon);
-}
+LRESULT CMyKelvaneDlg::OnQueryDragIcon(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hIcon); }
 
 LRESULT CMyKelvaneDlg::OnDestroy(WPARAM, LPARAM)
 {
@@ -236,12 +216,10 @@ LRESULT CMyKelvaneDlg::OnDestroy(WPARAM, LPARAM)
 void CMyKelvaneDlg::RegisterHotKeys()
 {
     // Results are not checked: a key another program holds stays with it.
-    for (const HotKeyRow& row : kHotKeyRows)
-        RegisterHotKey(m_hWnd, row.hotKeyId, 0, row.virtualKey);
+    for (const HotKeyRow& row : kHotKeyRows) RegisterHotKey(m_hWnd, row.hotKeyId, 0, row.virtualKey);
 }
 
 void CMyKelvaneDlg::UnregisterHotKeys()
 {
-    for (int id = kFirstHotKeyId; id < kFirstHotKeyId + kHotKeyCount; ++id)
-        UnregisterHotKey(m_hWnd, id);
+    for (int id = kFirstHotKeyId; id < kFirstHotKeyId + kHotKeyCount; ++id) UnregisterHotKey(m_hWnd, id);
 }

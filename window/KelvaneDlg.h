@@ -51,8 +51,8 @@ private:
     CEdit m_editTestB;      // 1004: second operand of the tests
     CEdit m_editTestA;      // 1003: first operand, the radicand
     CEdit m_editDisplay;    // 1001
-    HICON m_hIcon;       // SM_CXICON: the big icon, the minimised image, the drag icon
-    HICON m_hIconSmall;  // SM_CXSMICON: caption and task bar
+    HICON m_hIcon;          // SM_CXICON: the big icon, the minimised image, the drag icon
+    HICON m_hIconSmall;     // SM_CXSMICON: caption and task bar
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };

@@ -23,13 +23,6 @@ int EnvInt(const char* name, int fallback)
     return value ? std::atoi(value) : fallback;
 }
 
-std::string Text(const CLimbNumber& value)
-{
-    CDecNumber number;
-    value.ToNumber(number);
-    return number.m_szText;
-}
-
 // A number given as text with a status, as both forms.
 struct Pair {
     CDecNumber text;
