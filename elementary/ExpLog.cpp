@@ -179,24 +179,18 @@ template CLimbNumber Log10On(CLimbNumber);
 
 CDecNumber& DecExp(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
-    CLimbNumber lx;
-    if (CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, ExpOn(lx));
-    result = ExpOn(x);
-    return result;
+    return OnLimbsOrTexts(
+        result, [](const auto& v) { return ExpOn(v); }, x);
 }
 
 CDecNumber& DecLn(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
-    CLimbNumber lx;
-    if (CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, LnOn(lx));
-    result = LnOn(x);
-    return result;
+    return OnLimbsOrTexts(
+        result, [](const auto& v) { return LnOn(v); }, x);
 }
 
 CDecNumber& DecLog10(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
-    CLimbNumber lx;
-    if (CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, Log10On(lx));
-    result = Log10On(x);
-    return result;
+    return OnLimbsOrTexts(
+        result, [](const auto& v) { return Log10On(v); }, x);
 }

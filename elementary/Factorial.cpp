@@ -39,8 +39,6 @@ template CLimbNumber FactorialOn(CLimbNumber);
 
 CDecNumber& DecFactorial(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
-    CLimbNumber lx;
-    if (CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, FactorialOn(lx));
-    result = FactorialOn(x);
-    return result;
+    return OnLimbsOrTexts(
+        result, [](const auto& v) { return FactorialOn(v); }, x);
 }

@@ -205,27 +205,18 @@ template CLimbNumber ArcTanOn(const CLimbNumber&, CLimbNumber);
 
 CDecNumber& DecArcSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
-    CLimbNumber pi, lx;
-    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx))
-        return AssignFromLimbs(result, ArcSinOn(pi, lx));
-    result = ArcSinOn(wnd.m_numPi, x);
-    return result;
+    return OnLimbsOrTexts(
+        result, [](const auto& pi, const auto& v) { return ArcSinOn(pi, v); }, wnd.m_numPi, x);
 }
 
 CDecNumber& DecArcCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
-    CLimbNumber pi, lx;
-    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx))
-        return AssignFromLimbs(result, ArcCosOn(pi, lx));
-    result = ArcCosOn(wnd.m_numPi, x);
-    return result;
+    return OnLimbsOrTexts(
+        result, [](const auto& pi, const auto& v) { return ArcCosOn(pi, v); }, wnd.m_numPi, x);
 }
 
 CDecNumber& DecArcTan(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
-    CLimbNumber pi, lx;
-    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx))
-        return AssignFromLimbs(result, ArcTanOn(pi, lx));
-    result = ArcTanOn(wnd.m_numPi, x);
-    return result;
+    return OnLimbsOrTexts(
+        result, [](const auto& pi, const auto& v) { return ArcTanOn(pi, v); }, wnd.m_numPi, x);
 }

@@ -15,3 +15,23 @@ inline CDecNumber& AssignFromLimbs(CDecNumber& result, const CLimbNumber& value)
     result = text;
     return result;
 }
+
+// Runs fn on limbs when every argument converts, otherwise on the texts, and
+// puts its value into result: the one body of every Dec... entry point.
+template <class Fn>
+CDecNumber& OnLimbsOrTexts(CDecNumber& result, Fn fn, const CDecNumber& a)
+{
+    CLimbNumber la;
+    if (CLimbNumber::FromNumber(a, la)) return AssignFromLimbs(result, fn(la));
+    result = fn(a);
+    return result;
+}
+
+template <class Fn>
+CDecNumber& OnLimbsOrTexts(CDecNumber& result, Fn fn, const CDecNumber& a, const CDecNumber& b)
+{
+    CLimbNumber la, lb;
+    if (CLimbNumber::FromNumber(a, la) && CLimbNumber::FromNumber(b, lb)) return AssignFromLimbs(result, fn(la, lb));
+    result = fn(a, b);
+    return result;
+}

@@ -95,8 +95,6 @@ template CLimbNumber PowOn(CLimbNumber, CLimbNumber);
 
 CDecNumber& DecPow(const CPiSource&, CDecNumber& result, CDecNumber base, CDecNumber exponent)
 {
-    CLimbNumber lb, le;
-    if (CLimbNumber::FromNumber(base, lb) && CLimbNumber::FromNumber(exponent, le)) return AssignFromLimbs(result, PowOn(lb, le));
-    result = PowOn(base, exponent);
-    return result;
+    return OnLimbsOrTexts(
+        result, [](const auto& a, const auto& b) { return PowOn(a, b); }, base, exponent);
 }

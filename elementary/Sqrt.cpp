@@ -48,8 +48,6 @@ template CLimbNumber SqrtOn(CLimbNumber);
 
 CDecNumber& DecSqrt(const CPiSource&, CDecNumber& result, CDecNumber x)
 {
-    CLimbNumber lx;
-    if (CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, SqrtOn(lx));
-    result = SqrtOn(x);
-    return result;
+    return OnLimbsOrTexts(
+        result, [](const auto& v) { return SqrtOn(v); }, x);
 }

@@ -114,24 +114,18 @@ template CLimbNumber CosOn(const CLimbNumber&, CLimbNumber);
 
 CDecNumber& DecReduceAngle(CDecNumber& result, CDecNumber x, CDecNumber m)
 {
-    CLimbNumber lx, lm;
-    if (CLimbNumber::FromNumber(x, lx) && CLimbNumber::FromNumber(m, lm)) return AssignFromLimbs(result, ReduceAngleOn(lx, lm));
-    result = ReduceAngleOn(x, m);
-    return result;
+    return OnLimbsOrTexts(
+        result, [](const auto& a, const auto& b) { return ReduceAngleOn(a, b); }, x, m);
 }
 
 CDecNumber& DecSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
-    CLimbNumber pi, lx;
-    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, SinOn(pi, lx));
-    result = SinOn(wnd.m_numPi, x);
-    return result;
+    return OnLimbsOrTexts(
+        result, [](const auto& pi, const auto& v) { return SinOn(pi, v); }, wnd.m_numPi, x);
 }
 
 CDecNumber& DecCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
-    CLimbNumber pi, lx;
-    if (CLimbNumber::FromNumber(wnd.m_numPi, pi) && CLimbNumber::FromNumber(x, lx)) return AssignFromLimbs(result, CosOn(pi, lx));
-    result = CosOn(wnd.m_numPi, x);
-    return result;
+    return OnLimbsOrTexts(
+        result, [](const auto& pi, const auto& v) { return CosOn(pi, v); }, wnd.m_numPi, x);
 }
