@@ -1,4 +1,6 @@
 // Square root by Newton's (Heron's) iteration in the 999-digit arithmetic.
+#include <cstring>
+
 #include "Elementary.h"
 #include "Generic.h"
 #include "LimbPath.h"
@@ -8,12 +10,26 @@
 namespace {
 
 // The estimate needs about 1.66 iterations per integer digit (or leading
-// fraction zero) of x to reach the root, some 1,660 at most; estimates that
-// end up alternating between two neighbours in the last digit run to this cap.
+// fraction zero) of x to reach the root, some 1,660 at most. Many arguments
+// (about half of those with 19 or more integer digits) never settle: the
+// truncated quotient leaves the estimates alternating between two
+// neighbours, and the result is the one the iteration reaches at this cap.
 constexpr int kMaxIterations = 4000;
 // The estimate is never compared before this index, so even an exact start
 // value runs this many iterations and one more.
 constexpr int kMinIterations = 10;
+
+// Whether two estimates are the same number in every respect the next step
+// reads. A step reads nothing but its operands' texts and status (x fixed),
+// so from two equal estimates on every later estimate repeats too.
+bool SameEstimate(const CDecNumber& a, const CDecNumber& b)
+{
+    return a.m_nStatus == b.m_nStatus && std::strcmp(a.m_szText, b.m_szText) == 0;
+}
+
+// On limbs equal values are equal forms: every estimate is a quotient (or
+// the start value 1), and a quotient's form is the value's shortest text.
+bool SameEstimate(CLimbNumber& a, CLimbNumber& b) { return a == b; }
 
 }  // namespace
 
@@ -31,13 +47,23 @@ N SqrtOn(N x)
 
     N estimate = one;
     if (x > one) estimate = x / two;
+    N previous = estimate;
     for (int i = 0; i < kMaxIterations; ++i) {
-        N previous = estimate;
+        N twoBack = previous;
+        previous = estimate;
         N quotient = x / estimate;
         N sum = estimate + quotient;
         estimate = sum / two;
         N step = Magnitude(estimate - previous);
         if (i >= kMinIterations && step == zero) break;
+        // Back to the estimate of two iterations ago, and not settled: from
+        // here the estimates alternate between estimate and previous without
+        // end, so the cap's estimate follows from the parity of the
+        // iterations left.
+        if (i >= 1 && step != zero && SameEstimate(estimate, twoBack)) {
+            if ((kMaxIterations - 1 - i) % 2 != 0) estimate = previous;
+            break;
+        }
     }
     estimate.CutDigits();
     return estimate;
