@@ -8,6 +8,12 @@
 # meets the aim when it is at least TARGET_RATIO times faster than bc, or
 # when bc itself needs under FAST_BC_MS and we stay within that too.
 #
+# No whole process costs less than starting one: the first rows time that
+# floor, /bin/true and the calculator pressing one digit (its own start-up
+# and output). "over floor" is a row's process time minus the calculator's
+# floor: what the key itself adds. A few ms of either floor is the machine,
+# not the key; bc pays the same start-up.
+#
 # Usage: bench/compare-bc.sh [path/to/elementary_bench] [runs per whole-process row, default 3]
 # Without a path it builds the native tree (scripts/lib.sh) and uses its
 # bench; the command-line calculator is taken from beside it.
@@ -105,7 +111,15 @@ run_bc() { BC_LINE_LENGTH=0 bc -l <<<"scale=1000; p=$PI; $1"; }
 
 ratio_of() { awk -v b="$1" -v o="$2" 'BEGIN { r = b / o; printf(r < 10 ? "%.2f" : "%.0f", r) }'; }
 
-printf '%-26s %10s %10s %10s %8s %8s  %s\n' "key/argument" "in-process" "process" "bc" "ratio" "ratio" "(cpu ms; ratios = bc / in-process, bc / process)"
+printf '%-26s %10s %10s %10s %10s %8s %8s  %s\n' "key/argument" "in-process" "process" "over floor" "bc" "ratio" "ratio" \
+    "(cpu ms; ratios = bc / in-process, bc / process)"
+# The floors are the best of at least 10 runs: they are small and noisy.
+floor_runs=$((RUNS > 10 ? RUNS : 10))
+read -r _ true_cpu <<<"$(RUNS=$floor_runs time_process /bin/true)"
+read -r _ floor_cpu <<<"$(RUNS=$floor_runs time_process "$CLI" 1)"
+printf '%-26s %10s %10s %10s %10s\n' "floor: /bin/true" "-" "$true_cpu" "-" "-"
+printf '%-26s %10s %10s %10s %10s\n' "floor: kelvane-cli 1" "-" "$floor_cpu" "0.0" "-"
+over_floor() { awk -v p="$1" -v f="$floor_cpu" 'BEGIN { d = p - f; printf "%.1f", (d > 0 ? d : 0) }'; }
 missed=0
 for row in "${ROWS[@]}"; do
     name=${row%%|*}
@@ -114,7 +128,7 @@ for row in "${ROWS[@]}"; do
     read -r -a keys <<<"$(keys_of "$name")"
     read -r _ process_cpu <<<"$(time_process "$CLI" "${keys[@]}")"
     if [ -z "$program" ]; then
-        printf '%-26s %10s %10s %10s %8s %8s\n' "$name" "$our_cpu" "$process_cpu" "-" "-" "-"
+        printf '%-26s %10s %10s %10s %10s %8s %8s\n' "$name" "$our_cpu" "$process_cpu" "$(over_floor "$process_cpu")" "-" "-" "-"
         continue
     fi
     read -r _ bc_cpu <<<"$(time_process run_bc "$program")"
@@ -124,7 +138,7 @@ for row in "${ROWS[@]}"; do
         mark="  below ${TARGET_RATIO}x"
         missed=$((missed + 1))
     fi
-    printf '%-26s %10s %10s %10s %8s %8s%s\n' "$name" "$our_cpu" "$process_cpu" "$bc_cpu" \
+    printf '%-26s %10s %10s %10s %10s %8s %8s%s\n' "$name" "$our_cpu" "$process_cpu" "$(over_floor "$process_cpu")" "$bc_cpu" \
         "$(ratio_of "$bc_cpu" "$our_cpu")x" "$(ratio_of "$bc_cpu" "$process_cpu")x" "$mark"
 done
 echo "Whole-process rows below ${TARGET_RATIO}x bc (and not within ${FAST_BC_MS} ms where bc is faster than that): $missed"
