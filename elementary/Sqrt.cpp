@@ -31,6 +31,20 @@ bool SameEstimate(const CDecNumber& a, const CDecNumber& b)
 // the start value 1), and a quotient's form is the value's shortest text.
 bool SameEstimate(CLimbNumber& a, CLimbNumber& b) { return a == b; }
 
+// estimate + x / estimate, each operation cut as the operators cut. The
+// limb form forms only as much of the quotient as the sum keeps: while the
+// estimate is still far above the root, that is a fraction of its digits.
+template <class N>
+N PlusQuotient(const N& estimate, const N& x)
+{
+    return estimate + x / estimate;
+}
+
+CLimbNumber PlusQuotient(const CLimbNumber& estimate, const CLimbNumber& x)
+{
+    return estimate.PlusQuotient(x, estimate);
+}
+
 }  // namespace
 
 template <class N>
@@ -51,8 +65,7 @@ N SqrtOn(N x)
     for (int i = 0; i < kMaxIterations; ++i) {
         N twoBack = previous;
         previous = estimate;
-        N quotient = x / estimate;
-        N sum = estimate + quotient;
+        N sum = PlusQuotient(estimate, x);
         estimate = sum / two;
         N step = Magnitude(estimate - previous);
         if (i >= kMinIterations && step == zero) break;

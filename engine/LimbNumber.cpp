@@ -309,8 +309,9 @@ struct CLimbNumberOps {
         return true;
     }
 
-    // floor(x * 10^990 / y) / 10^990; a zero on either side gives "0".
-    static CLimbNumber Divide(const CLimbNumber& x, const CLimbNumber& y)
+    // floor(x * 10^d / y) / 10^d, d = decimals (990 for the operator); a
+    // zero on either side gives "0".
+    static CLimbNumber Divide(const CLimbNumber& x, const CLimbNumber& y, int decimals = kQuotientDecimals)
     {
         Raw raw;
         raw.negative = x.m_negative != y.m_negative;
@@ -318,13 +319,13 @@ struct CLimbNumberOps {
         raw.point = false;
         raw.size = 0;
         if (x.m_size > 0 && y.m_size > 0) {
-            const int e = kQuotientDecimals - x.m_fraction + y.m_fraction;
+            const int e = decimals - x.m_fraction + y.m_fraction;
             Limb u[kWideLimbs + 1];
             int nu;
             int skipped = 0;  // zero limbs of the scaled dividend left out below
             bool dropLowLimb = false;
             if (e >= 0) {
-                skipped = y.m_size == 1 ? SkippableLimbs(x, y, e) : 0;
+                skipped = y.m_size == 1 && decimals == kQuotientDecimals ? SkippableLimbs(x, y, e) : 0;
                 nu = ShiftUp(u, x.m_limbs, x.m_size, e - skipped * limb::kDigits);
             } else if (y.m_size == 1 && -e < limb::kDigits) {
                 // floor(floor(x / 10^-e) / y) = floor(x 10^(9+e) / y) without
@@ -338,7 +339,7 @@ struct CLimbNumberOps {
                 nu = ShiftDown(u, x.m_size, -e);
             }
             const int nv = y.m_size;
-            raw.fraction = kQuotientDecimals - skipped * limb::kDigits;
+            raw.fraction = decimals - skipped * limb::kDigits;
             raw.point = true;
             if (nu >= nv) {
                 Limb remainder = 0;
@@ -362,6 +363,34 @@ struct CLimbNumberOps {
         CLimbNumber r;
         Finish(raw, x.m_nStatus | y.m_nStatus, r);
         return r;
+    }
+
+    // g + x / y as the two operators give it, for positive operands whose
+    // quotient lies well below g (Newton's step towards a square root from
+    // above). The sum's cut keeps at most 999 - I decimals, I >= g's integer
+    // digits Ig, and g has no digit past 999 - Ig; so the quotient's digits
+    // past k = 1000 - Ig + 9 never reach the sum (the floor of a floor) and
+    // the quotient is formed to k decimals only. That holds when the sum is
+    // cut either way: the quotient has a nonzero digit past 1000 - Ig, which
+    // the 9 guard digits show (else the whole quotient is formed). The
+    // quotient's own cut keeps at least 998 - Iq decimals, more than k here.
+    static CLimbNumber PlusQuotient(const CLimbNumber& g, const CLimbNumber& x, const CLimbNumber& y)
+    {
+        constexpr int kGuardDigits = 9;
+        const bool positive = !g.m_negative && !x.m_negative && !y.m_negative && g.m_size > 0 && x.m_size > 0 && y.m_size > 0;
+        if (positive) {
+            const int ig = g.IntegerDigits();
+            const int k = kMaxDigits + 1 - ig + kGuardDigits;
+            int quotientIntegers = x.IntegerDigits() - y.IntegerDigits() + 1;  // at most this many
+            if (quotientIntegers < 1) quotientIntegers = 1;
+            const int leastKept = quotientIntegers <= kMaxDigits - kQuotientDecimals ? kQuotientDecimals
+                                                                                  : kMaxDigits - 1 - quotientIntegers;
+            if (k < leastKept && quotientIntegers < ig) {
+                CLimbNumber q = Divide(x, y, k);
+                if (q.m_fraction > kMaxDigits + 1 - ig) return g + q;
+            }
+        }
+        return g + Divide(x, y);
     }
 
     // Quotients by one limb with a long integer part keep few decimals
@@ -548,6 +577,11 @@ CLimbNumber CLimbNumber::operator+(const CLimbNumber& y) const { return CLimbNum
 CLimbNumber CLimbNumber::operator-(const CLimbNumber& y) const { return CLimbNumberOps::AddOrSubtract(*this, y, true); }
 CLimbNumber CLimbNumber::operator*(const CLimbNumber& y) const { return CLimbNumberOps::Multiply(*this, y); }
 CLimbNumber CLimbNumber::operator/(const CLimbNumber& y) const { return CLimbNumberOps::Divide(*this, y); }
+
+CLimbNumber CLimbNumber::PlusQuotient(const CLimbNumber& dividend, const CLimbNumber& divisor) const
+{
+    return CLimbNumberOps::PlusQuotient(*this, dividend, divisor);
+}
 
 CLimbNumber IntegerPart(CLimbNumber& x)
 {

@@ -68,6 +68,10 @@ public:
     CLimbNumber operator*(int y) const { return *this * CLimbNumber(y); }
     CLimbNumber operator/(int y) const { return *this / CLimbNumber(y); }
 
+    // *this + dividend / divisor, the same value and text as the two
+    // operators give, forming no more of the quotient than the sum keeps.
+    CLimbNumber PlusQuotient(const CLimbNumber& dividend, const CLimbNumber& divisor) const;
+
     friend CLimbNumber IntegerPart(CLimbNumber& x);
 
 private:
