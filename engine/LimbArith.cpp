@@ -229,9 +229,45 @@ void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low)
     assert(carry == 0);
 }
 
+namespace {
+
+// A divisor of B leaves each limb's remainder at a[i] mod d (B mod d = 0),
+// so no step waits for the one above it: q[i] = a[i] / d + (a[i+1] mod d) B / d.
+// Halvings (d = 2) are the common case and get shifts.
+template <Limb D>
+Limb divrem_by_factor(Limb* q, const Limb* a, int n)
+{
+    if (n == 0) return 0;
+    const Limb rest = a[0] % D;
+    for (int i = 0; i + 1 < n; ++i) q[i] = a[i] / D + (a[i + 1] % D) * (kBase / D);
+    q[n - 1] = a[n - 1] / D;
+    return rest;
+}
+
+Limb divrem_1_of_base(Limb* q, const Limb* a, int n, Limb d)
+{
+    switch (d) {
+    case 2: return divrem_by_factor<2>(q, a, n);
+    case 4: return divrem_by_factor<4>(q, a, n);
+    case 5: return divrem_by_factor<5>(q, a, n);
+    case 8: return divrem_by_factor<8>(q, a, n);
+    case 10: return divrem_by_factor<10>(q, a, n);
+    default: break;
+    }
+    if (n == 0) return 0;
+    const Limb unit = kBase / d;
+    const Limb rest = a[0] % d;
+    for (int i = 0; i + 1 < n; ++i) q[i] = a[i] / d + (a[i + 1] % d) * unit;
+    q[n - 1] = a[n - 1] / d;
+    return rest;
+}
+
+}  // namespace
+
 Limb divrem_1(Limb* q, const Limb* a, int n, Limb d)
 {
     assert(0 < d && d < kBase && n >= 0 && same_or_separate(q, a, n));
+    if (kBase % d == 0) return divrem_1_of_base(q, a, n, d);
     // Each step divides x = rem * B + a[i] < d B < 2^60 by d through the
     // reciprocal m = floor((2^64 - 1) / d): the estimate floor(x m / 2^64) is
     // the quotient or one less, so one correction suffices.

@@ -264,9 +264,14 @@ TEST_F(LimbArith, DivideBySingleLimb) {
     ForLengthPairs(random_, 240, 200, [&](int n, int) {
         Limbs a = random_.Limbs2(n);
         Limb d = random_.Multiplier();
-        if (d == 0) d = std::vector<Limb>{2, 7, 180, 999999937}[size_t(random_.Below(4))];
-        Limbs q = a;  // q aliases a
-        Limb rem = limb::divrem_1(q.data(), q.data(), n, d);
+        // Divisors of the base (halvings above all) take their own path.
+        const std::vector<Limb> picks = {2, 4, 5, 8, 10, 16, 250, 500000000, 7, 180, 999999937};
+        if (d == 0 || random_.Below(3) == 0) d = picks[size_t(random_.Below(int(picks.size())))];
+        Limbs q = a;  // q aliases a, or gets its own room
+        Limbs separate(size_t(n), 7);
+        Limb* out = random_.Below(2) ? q.data() : separate.data();
+        Limb rem = limb::divrem_1(out, q.data(), n, d);
+        if (out == separate.data()) q = separate;
         EXPECT_LT(rem, d);
         EXPECT_EQ(OracleAdd(OracleMul(ToString(q), std::to_string(d)), std::to_string(rem)), ToString(a))
             << ToString(a) << " / " << d;
