@@ -56,14 +56,31 @@ const char* Cos(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
     return nullptr;
 }
 
+// Whether x is exactly an odd multiple of 90, where the tangent has no value,
+// decided on the decimal value itself: k, the whole part of |x| / 90, must
+// give |x| back times 90 (a quotient is truncated after 990 decimals, so a
+// value just off a multiple also has a whole quotient), and be odd.
+bool IsOddMultipleOfNinety(CDecNumber x)
+{
+    if (x < 0) x = x * CDecNumber(-1);
+    CDecNumber k = x / CDecNumber(90);
+    IntegerPart(k);
+    if (!(k * CDecNumber(90) == x)) return false;
+    const int length = k.GetLength();
+    return length > 0 && (k.m_szText[length - 1] - '0') % 2 == 1;
+}
+
 const char* Tan(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
+    // π is truncated, so the cosine computed at 90 degrees is tiny but not
+    // 0, and the quotient would be a huge number that means nothing.
+    if (IsOddMultipleOfNinety(x)) return kTextErrorUndefined;
     ToRadians(pi, x);
     CDecNumber s;
     CDecNumber c;
     DecSin(pi, s, x);
     DecCos(pi, c, x);
-    if (c == 0) return kTextErrorUndefined;  // only an exact zero; a tiny cosine gives a huge quotient
+    if (c == 0) return kTextErrorUndefined;
     result = s / c;
     return nullptr;
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 // Error texts the display shows instead of a result.
-extern const char kTextErrorUndefined[];  // tan() where the cosine is 0
+extern const char kTextErrorUndefined[];  // tan() of an odd multiple of 90 degrees
 extern const char kTextErrorDomain[];     // arcsin()/arccos() beyond 1, log10 of x <= 0
 extern const char kTextError[];           // log10 of an empty display
 extern const char kTextErrorOverflow[];   // a result of 10^999 or more; the key was undone

@@ -80,7 +80,8 @@ constexpr const char* kRadiansCut = "x * pi loses decimals to the 999-digit cut"
 constexpr const char* kTinyCosine = "the cosine's decimals hold fewer significant digits";
 // Out of reach altogether: results with more than 999 integer digits (exp
 // above about 2302.6, n! from 450 on, powers beyond 10^999) keep only their
-// leading digits; tan() at 90 degrees divides by a cosine below 10^-985.
+// leading digits; tan() at 90 degrees would divide by a cosine below
+// 10^-985 (the key shows "エラー: 定義されません" there instead).
 
 const AccuracyCase kCases[] = {
     // sin() key.

@@ -3,6 +3,7 @@
 // (dropping any pending operation).
 #include <cstring>
 
+#include "FunctionEvaluation.h"
 #include "PanelFixture.h"
 #include "UiText.h"
 #include "WaitCursor.h"
@@ -102,16 +103,56 @@ INSTANTIATE_TEST_SUITE_P(Functions, NearValueTest, ::testing::Values(
     NearCase{"1 exp", "2.718281828459045235", "2.718281828459045235"},
     NearCase{"2 route", "1.414213562373095048", "1.414213562373095048"}));
 
-TEST_F(PanelTest, TanOfNinetyIsHugeNotAnError)
+// The tangent has no value at an odd multiple of 90 degrees, decided on the
+// exact decimal value of the display: there the key shows the error text and
+// leaves the registers alone, even though the cosine computed from the
+// truncated pi is tiny rather than 0. Just off such an angle, and at even
+// multiples, it shows a number.
+struct TanCase {
+    std::string keys;
+    bool undefined;
+};
+
+std::ostream& operator<<(std::ostream& out, const TanCase& c) { return out << "[" << c.keys.substr(0, 40) << "]"; }
+
+class TanAtOddMultiplesOfNinety : public PanelTest, public ::testing::WithParamInterface<TanCase> {};
+
+TEST_P(TanAtOddMultiplesOfNinety, IsUndefined)
 {
-    Press("9 0 tan()");
+    Press("5 + " + GetParam().keys);
+    const std::string argument = g_numInput.m_szText;
+    Press("tan()");
     const std::string shown = Shown();
-    EXPECT_NE(shown, kTextErrorUndefined);
-    const size_t point = shown.find('.');
-    const size_t integerDigits = point == std::string::npos ? shown.size() : point;
-    EXPECT_GT(integerDigits, 100u) << shown.substr(0, 40);
-    EXPECT_STREQ(g_numInput.m_szText, shown.c_str());
+    if (GetParam().undefined) {
+        EXPECT_EQ(shown, kTextErrorUndefined);
+        EXPECT_EQ(g_numInput.m_szText, argument);
+        EXPECT_EQ(g_nPendingOp, kOpAdd);
+    } else {
+        EXPECT_TRUE(!shown.empty() && IsNumberText(shown.c_str())) << shown.substr(0, 40);
+        EXPECT_STREQ(g_numInput.m_szText, shown.c_str());
+        EXPECT_EQ(g_nPendingOp, kOpNone);
+    }
+    EXPECT_STREQ(g_numAccum.m_szText, "5");
 }
+
+INSTANTIATE_TEST_SUITE_P(Angles, TanAtOddMultiplesOfNinety, ::testing::Values(
+    TanCase{"9 0", true},
+    TanCase{"paste:-90", true},
+    TanCase{"2 7 0", true},
+    TanCase{"4 5 0", true},
+    TanCase{"9 0 . 0", true},
+    TanCase{"paste:-90.000", true},              // a negative text keeps its trailing zeros
+    TanCase{"0 9 0", true},                      // a leading zero
+    TanCase{"paste:4.5e2", true},                // a pasted exponent form arrives as 450
+    TanCase{"paste:90000000090", true},          // 90 * 1000000001
+    TanCase{"1 8 0", false},
+    TanCase{"0", false},
+    TanCase{"3 6 0", false},
+    TanCase{"paste:90000000000", false},         // an even multiple
+    TanCase{"8 9 . 9 9 9 9 9 9 9", false},
+    TanCase{"9 0 . 0 0 0 0 0 0 1", false},
+    TanCase{"paste:90." + Repeat('0', 990) + "1", false},  // 90 + 10^-991: its quotient by 90 truncates to 1
+    TanCase{"4 5", false}));
 
 // An error text is no number: the function keys and M+/M- leave the display
 // and every register as they are (PI, which reads no display, still works).
@@ -127,7 +168,7 @@ TEST_P(KeysOnAnErrorText, ChangeNothing)
     if (GetParam().keys)
         Press(GetParam().keys);
     else
-        m_display.SetText(GetParam().shown);  // tan() shows it only where a cosine is exactly 0
+        m_display.SetText(GetParam().shown);  // as tan() of 90 leaves it
     ASSERT_EQ(Shown(), GetParam().shown);
     const std::string input = g_numInput.m_szText;
     const std::string accum = g_numAccum.m_szText;
