@@ -13,9 +13,9 @@ namespace {
 using limb::Limb;
 
 constexpr int kWideLimbs = limb::kMaxLimbs;
-// Digits of a text's integer part and fraction both fit a wide buffer: a
-// scaled dividend has at most 999 + 990 + 999 digits.
-static_assert(kWideLimbs * limb::kDigits > 3 * kMaxDigits, "wide buffers hold every exact result");
+// Every exact result fits a wide buffer: a scaled dividend has at most two
+// operands' limbs and the quotient's 110 fraction limbs.
+static_assert(kWideLimbs > 2 * CLimbNumber::kCapacity + kQuotientDecimals / limb::kDigits, "wide buffers hold every exact result");
 
 constexpr Limb kPowers[limb::kDigits] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
@@ -27,6 +27,9 @@ int DigitCount(const Limb* a, int n)
     for (Limb top = a[n - 1]; top >= 10; top /= 10) ++count;
     return count;
 }
+
+// Limbs after the point for f fraction digits.
+constexpr int FractionLimbs(int f) { return (f + limb::kDigits - 1) / limb::kDigits; }
 
 // a = floor(a / 10^k); returns the new size.
 int ShiftDown(Limb* a, int n, int k)
@@ -48,23 +51,6 @@ int ShiftDown(Limb* a, int n, int k)
     return limb::normalized_size(a, n);
 }
 
-// out = a * 10^k (out has room); returns its size. out may not overlap a.
-int ShiftUp(Limb* out, const Limb* a, int n, int k)
-{
-    if (n == 0) return 0;
-    const int whole = k / limb::kDigits;
-    std::memset(out, 0, sizeof(Limb) * whole);
-    const int rest = k % limb::kDigits;
-    if (rest == 0) {
-        std::memcpy(out + whole, a, sizeof(Limb) * n);
-        return n + whole;
-    }
-    const Limb top = limb::mul_1(out + whole, a, n, kPowers[rest]);
-    int size = n + whole;
-    if (top != 0) out[size++] = top;
-    return size;
-}
-
 // Zero digits at the bottom of a[0..n) (n > 0, a not zero).
 int TrailingZeroDigits(const Limb* a, int n)
 {
@@ -78,19 +64,81 @@ int TrailingZeroDigits(const Limb* a, int n)
     return count;
 }
 
-int CompareLimbs(const Limb* a, int na, const Limb* b, int nb)
+// Order of a B^da and b B^db, both normalised.
+int CompareShifted(const Limb* a, int na, int da, const Limb* b, int nb, int db)
 {
-    if (na != nb) return na > nb ? 1 : -1;
-    for (int i = na - 1; i >= 0; --i)
-        if (a[i] != b[i]) return a[i] > b[i] ? 1 : -1;
+    if (na == 0 || nb == 0) return na == nb ? 0 : (na > 0 ? 1 : -1);
+    const int top = na + da;
+    if (top != nb + db) return top > nb + db ? 1 : -1;
+    const int bottom = da < db ? da : db;
+    for (int k = top - 1; k >= bottom; --k) {
+        const Limb u = k >= da ? a[k - da] : 0;
+        const Limb v = k >= db ? b[k - db] : 0;
+        if (u != v) return u > v ? 1 : -1;
+    }
     return 0;
 }
 
-// An exact result before the kernels' finish: sign, digits, point.
+// r = a B^d, zero-filled below; returns the size.
+int PlaceShifted(Limb* r, const Limb* a, int n, int d)
+{
+    std::memset(r, 0, sizeof(Limb) * d);
+    std::memcpy(r + d, a, sizeof(Limb) * n);
+    return n + d;
+}
+
+// r[0..nr) += b[0..nb) B^at; r has room for the sum. Returns its size.
+int AddShifted(Limb* r, int nr, const Limb* b, int nb, int at)
+{
+    if (nb == 0) return nr;
+    const int end = at + nb;
+    if (nr < end) {
+        std::memset(r + nr, 0, sizeof(Limb) * (end - nr));
+        nr = end;
+    }
+    Limb carry = limb::add_n(r + at, r + at, b, nb);
+    for (int i = end; i < nr && carry; ++i) {
+        r[i] += 1;
+        carry = r[i] == limb::kBase;
+        if (carry) r[i] = 0;
+    }
+    if (carry) r[nr++] = 1;
+    return nr;
+}
+
+// r[0..nr) -= b[0..nb) B^at, where r is at least that much (so at + nb <= nr).
+void SubtractShifted(Limb* r, int nr, const Limb* b, int nb, int at)
+{
+    Limb borrow = limb::sub_n(r + at, r + at, b, nb);
+    for (int i = at + nb; i < nr && borrow; ++i) {
+        borrow = r[i] == 0;
+        r[i] = borrow ? limb::kBase - 1 : r[i] - 1;
+    }
+}
+
+// Truncates the value m[0..n) B^-F to f <= 9F decimals: the whole limbs
+// below go (m moves up) and the lowest kept limb loses its digits past the
+// f-th. Returns the new size; F becomes f / 9 rounded up.
+int CutFraction(Limb*& m, int n, int& F, int f)
+{
+    const int keepLimbs = FractionLimbs(f);
+    const int drop = F - keepLimbs;
+    m += drop;
+    n = n > drop ? n - drop : 0;
+    F = keepLimbs;
+    const int padding = limb::kDigits * keepLimbs - f;
+    if (padding > 0 && n > 0) m[0] -= m[0] % kPowers[padding];
+    return limb::normalized_size(m, n);
+}
+
+// An exact result before the kernels' finish: sign, limbs aligned to the
+// point, the text's fraction digits (the limbs' lowest 9 fractionLimbs -
+// fraction digits are zero), point.
 struct Raw {
     bool negative;
     bool point;
     int fraction;
+    int fractionLimbs;
     int size;
     Limb limbs[kWideLimbs + 1];
 };
@@ -105,19 +153,25 @@ struct CLimbNumberOps {
     {
         Limb* m = raw.limbs;
         int n = limb::normalized_size(m, raw.size);
+        int F = raw.fractionLimbs;
         int f = raw.fraction;
         bool point = raw.point;
-        if (point) {  // trailing fraction zeros, then a bare point
-            int zeros = n == 0 ? f : TrailingZeroDigits(m, n);
+        if (F < 0) {  // a quotient whose low zero limbs were left out: they come back
+            std::memmove(m - F, m, sizeof(Limb) * n);
+            std::memset(m, 0, sizeof(Limb) * -F);
+            n -= F;
+            F = 0;
+            f = 0;
+        }
+        if (point) {  // trailing fraction zeros (the limbs' padding is not the text's), then a bare point
+            int zeros = n == 0 ? f : TrailingZeroDigits(m, n) - (limb::kDigits * F - f);
             if (zeros > f) zeros = f;
-            if (zeros > 0) {
-                n = ShiftDown(m, n, zeros);
-                f -= zeros;
-            }
+            f -= zeros;
             point = f > 0;
         }
+        n = CutFraction(m, n, F, f);  // zero limbs below the last decimal go
         const int digits = DigitCount(m, n);
-        int integerDigits = digits - f > 1 ? digits - f : 1;
+        const int integerDigits = digits - limb::kDigits * F > 1 ? digits - limb::kDigits * F : 1;
         const bool overLimit = integerDigits > kMaxDigits;
         if (integerDigits + f > kMaxDigits) {
             const int excess = integerDigits + f - kMaxDigits;
@@ -125,18 +179,17 @@ struct CLimbNumberOps {
                 // The last excess decimals go; the text is then one character
                 // over, and the clamp takes one more decimal, or the point
                 // when no decimal is left.
-                int keep = f - excess;
-                if (keep > 0) {
-                    n = ShiftDown(m, n, excess + 1);
-                    f = keep - 1;
-                } else {
-                    n = ShiftDown(m, n, excess);
-                    f = 0;
-                    point = false;
-                }
+                const int keep = f - excess;
+                f = keep > 0 ? keep - 1 : 0;
+                point = keep > 0;
+                n = CutFraction(m, n, F, f);
             } else {
-                // The integer part alone is over the limit: its first 999 digits.
-                n = ShiftDown(m, n, f + integerDigits - kMaxDigits);
+                // The integer part alone is over the limit: its first 999
+                // digits, a decimal shift (only on overflow).
+                m += F;
+                n -= F;
+                F = 0;
+                n = ShiftDown(m, n, integerDigits - kMaxDigits);
                 f = 0;
                 point = false;
             }
@@ -144,6 +197,7 @@ struct CLimbNumberOps {
         r.m_negative = raw.negative;
         r.m_point = point;
         r.m_fraction = f;
+        r.m_fractionLimbs = F;
         r.m_size = n;
         std::memcpy(r.m_limbs, m, sizeof(Limb) * n);
         r.m_nStatus = (overLimit || (operandMarks & kStatusOverflow) != 0) && n != 0 ? kStatusOverflow : 0;
@@ -152,62 +206,37 @@ struct CLimbNumberOps {
     // x + y, or x - y as x + (-y), with CDecNumber's choice of sign: like
     // signs add; unlike signs take the smaller magnitude from the larger, in
     // the text order, which puts the longer of two texts of equal value
-    // first ('1.50' above '1.5'), a tie going to the unsigned result.
+    // first ('1.50' above '1.5'), a tie going to the unsigned result. The
+    // operands line up by whole limbs.
     static CLimbNumber AddOrSubtract(const CLimbNumber& x, const CLimbNumber& y, bool subtract)
     {
         const bool yNegative = y.m_negative != subtract;
         Raw raw;
         raw.fraction = x.m_fraction > y.m_fraction ? x.m_fraction : y.m_fraction;
+        raw.fractionLimbs = x.m_fractionLimbs > y.m_fractionLimbs ? x.m_fractionLimbs : y.m_fractionLimbs;
         raw.point = x.m_point || y.m_point;
-        Limb a[kWideLimbs];
-        Limb b[kWideLimbs];
-        int na = ShiftUp(a, x.m_limbs, x.m_size, raw.fraction - x.m_fraction);
-        int nb = ShiftUp(b, y.m_limbs, y.m_size, raw.fraction - y.m_fraction);
-        const Limb* larger = a;
-        const Limb* smaller = b;
-        int nl = na, ns = nb;
+        const int dx = raw.fractionLimbs - x.m_fractionLimbs;
+        const int dy = raw.fractionLimbs - y.m_fractionLimbs;
         if (x.m_negative == yNegative) {
             raw.negative = x.m_negative;
-            if (na < nb) {
-                larger = b;
-                smaller = a;
-                nl = nb;
-                ns = na;
-            }
-            std::memcpy(raw.limbs, larger, sizeof(Limb) * nl);
-            Limb carry = limb::add_n(raw.limbs, raw.limbs, smaller, ns);
-            for (int i = ns; i < nl && carry; ++i) {
-                raw.limbs[i] += 1;
-                carry = raw.limbs[i] == limb::kBase;
-                if (carry) raw.limbs[i] = 0;
-            }
-            raw.size = nl;
-            if (carry) raw.limbs[raw.size++] = 1;
+            raw.size = PlaceShifted(raw.limbs, x.m_limbs, x.m_size, dx);
+            raw.size = AddShifted(raw.limbs, raw.size, y.m_limbs, y.m_size, dy);
         } else {
-            int order = CompareLimbs(a, na, b, nb);
+            const int valueOrder = CompareShifted(x.m_limbs, x.m_size, dx, y.m_limbs, y.m_size, dy);
+            int order = valueOrder;
             if (order == 0) {
                 const int lx = x.MagnitudeLength(), ly = y.MagnitudeLength();
                 order = lx == ly ? 0 : (lx > ly ? 1 : -1);
             }
             const bool xLarger = x.m_negative ? order > 0 : order >= 0;
             raw.negative = xLarger ? x.m_negative : yNegative;
-            if (!xLarger) {
-                larger = b;
-                smaller = a;
-                nl = nb;
-                ns = na;
+            raw.size = 0;
+            if (valueOrder != 0) {  // equal values leave zero
+                const CLimbNumber& larger = xLarger ? x : y;
+                const CLimbNumber& smaller = xLarger ? y : x;
+                raw.size = PlaceShifted(raw.limbs, larger.m_limbs, larger.m_size, xLarger ? dx : dy);
+                SubtractShifted(raw.limbs, raw.size, smaller.m_limbs, smaller.m_size, xLarger ? dy : dx);
             }
-            if (CompareLimbs(larger, nl, smaller, ns) < 0) {  // a textual tie of equal values: zero
-                nl = 0;
-                ns = 0;
-            }
-            std::memcpy(raw.limbs, larger, sizeof(Limb) * nl);
-            Limb borrow = limb::sub_n(raw.limbs, raw.limbs, smaller, ns);
-            for (int i = ns; i < nl && borrow; ++i) {
-                borrow = raw.limbs[i] == 0;
-                raw.limbs[i] = borrow ? limb::kBase - 1 : raw.limbs[i] - 1;
-            }
-            raw.size = nl;
         }
         CLimbNumber r;
         Finish(raw, x.m_nStatus | y.m_nStatus, r);
@@ -221,6 +250,7 @@ struct CLimbNumberOps {
         Raw raw;
         raw.negative = x.m_negative != y.m_negative;
         raw.fraction = x.m_fraction + y.m_fraction;
+        raw.fractionLimbs = x.m_fractionLimbs + y.m_fractionLimbs;
         raw.point = raw.fraction > 0;
         raw.size = 0;
         if (x.m_size > 0 && y.m_size > 0) {
@@ -235,17 +265,19 @@ struct CLimbNumberOps {
         return r;
     }
 
-    // A product that the cut will shorten needs only its high limbs. With d
-    // digits, f of them after the point and i = max(1, d - f) <= 997 integer
-    // digits, the cut keeps f' = 998 - i decimals: the product's lowest
-    // s = f - f' digits go, whatever trailing zeros were stripped first, as
-    // long as a digit below 10^(s-1) is not zero (else the stripped text
-    // might fit uncut). With i >= 999 it keeps the first 999 digits, no
-    // point, and marks i > 999. The high part from column `low` on falls short of the
-    // product by less than a bound far below 10^(s-1); when neither the
-    // digits from 10^(s-1) up nor a nonzero digit below it can move within
-    // that bound, they are the product's. Otherwise (and for short
-    // operands) the caller forms the whole product.
+    // A product that the cut will shorten needs only its high limbs. Taken
+    // as a natural number P with f = 9 (Fx + Fy) digits after the point (the
+    // padding below the texts' last digits is stripped like any trailing
+    // zeros), d digits and i = max(1, d - f) <= 997 integer digits, the cut
+    // keeps f' = 998 - i decimals: P's lowest s = f - f' digits go, whatever
+    // trailing zeros were stripped first, as long as a digit below 10^(s-1)
+    // is not zero (else the stripped text might fit uncut). With i >= 999 it
+    // keeps the first 999 digits, no point, and marks i > 999. The high part
+    // from column `low` on falls short of the product by less than a bound
+    // far below 10^(s-1); when neither the digits from 10^(s-1) up nor a
+    // nonzero digit below it can move within that bound, they are the
+    // product's. Otherwise (and for short operands) the caller forms the
+    // whole product.
     static bool ShortProduct(const CLimbNumber& x, const CLimbNumber& y, CLimbNumber& r)
     {
         constexpr int kMinLimbs = 16;  // below this the whole product costs little
@@ -253,7 +285,8 @@ struct CLimbNumberOps {
         if (x.m_size < kMinLimbs || y.m_size < kMinLimbs) return false;
         const CLimbNumber& a = x.m_size >= y.m_size ? x : y;
         const CLimbNumber& b = x.m_size >= y.m_size ? y : x;
-        const int f = x.m_fraction + y.m_fraction;
+        int F = x.m_fractionLimbs + y.m_fractionLimbs;
+        const int f = limb::kDigits * F;
         const int topDigits = DigitCount(a.m_limbs, a.m_size) + DigitCount(b.m_limbs, b.m_size);  // d or d + 1
         int leastIntegers = topDigits - 1 - f;
         if (leastIntegers < 1) leastIntegers = 1;
@@ -298,48 +331,56 @@ struct CLimbNumberOps {
             if (!nonzeroBelow) return false;
         }
 
-        const int size = ShiftDown(lo, nlo, s);
+        Limb* m = lo;
+        int size;
+        if (integerOnly) {
+            size = ShiftDown(lo, nlo, s);
+            F = 0;
+        } else {
+            size = CutFraction(m, nlo, F, f - s);
+        }
         const bool marked = integerDigits > kMaxDigits || ((x.m_nStatus | y.m_nStatus) & kStatusOverflow) != 0;
         r.m_negative = x.m_negative != y.m_negative;
         r.m_point = !integerOnly;
         r.m_fraction = integerOnly ? 0 : f - s;
+        r.m_fractionLimbs = F;
         r.m_size = size;
-        std::memcpy(r.m_limbs, lo, sizeof(Limb) * size);
+        std::memcpy(r.m_limbs, m, sizeof(Limb) * size);
         r.m_nStatus = marked ? kStatusOverflow : 0;
         return true;
     }
 
     // floor(x * 10^d / y) / 10^d, d = decimals (990 for the operator); a
-    // zero on either side gives "0".
+    // zero on either side gives "0". On aligned limbs that is floor(X B^e /
+    // Y) with D = d / 9 (rounded up) fraction limbs, X and Y the operands'
+    // limbs and e = D - Fx + Fy: the scaling moves whole limbs. Past the d-th
+    // decimal the lowest limb's digits are then dropped (a floor of a floor).
     static CLimbNumber Divide(const CLimbNumber& x, const CLimbNumber& y, int decimals = kQuotientDecimals)
     {
+        const int quotientLimbs = FractionLimbs(decimals);
+        const int padding = limb::kDigits * quotientLimbs - decimals;
         Raw raw;
         raw.negative = x.m_negative != y.m_negative;
         raw.fraction = 0;
+        raw.fractionLimbs = 0;
         raw.point = false;
         raw.size = 0;
         if (x.m_size > 0 && y.m_size > 0) {
-            const int e = decimals - x.m_fraction + y.m_fraction;
+            const int e = quotientLimbs - x.m_fractionLimbs + y.m_fractionLimbs;
             Limb u[kWideLimbs + 1];
             int nu;
             int skipped = 0;  // zero limbs of the scaled dividend left out below
-            bool dropLowLimb = false;
             if (e >= 0) {
                 skipped = y.m_size == 1 && decimals == kQuotientDecimals ? SkippableLimbs(x, y, e) : 0;
-                nu = ShiftUp(u, x.m_limbs, x.m_size, e - skipped * limb::kDigits);
-            } else if (y.m_size == 1 && -e < limb::kDigits) {
-                // floor(floor(x / 10^-e) / y) = floor(x 10^(9+e) / y) without
-                // its lowest limb: a multiplication instead of a division.
-                const Limb top = limb::mul_1(u, x.m_limbs, x.m_size, kPowers[limb::kDigits + e]);
-                nu = x.m_size;
-                if (top != 0) u[nu++] = top;
-                dropLowLimb = true;
+                nu = PlaceShifted(u, x.m_limbs, x.m_size, e - skipped);
             } else {
-                std::memcpy(u, x.m_limbs, sizeof(Limb) * x.m_size);
-                nu = ShiftDown(u, x.m_size, -e);
+                // floor(floor(X / B^-e) / Y) = floor(X / (B^-e Y)): the low limbs go.
+                nu = x.m_size > -e ? x.m_size + e : 0;
+                std::memcpy(u, x.m_limbs - e, sizeof(Limb) * nu);
             }
             const int nv = y.m_size;
-            raw.fraction = decimals - skipped * limb::kDigits;
+            raw.fractionLimbs = quotientLimbs - skipped;
+            raw.fraction = limb::kDigits * raw.fractionLimbs - padding;
             raw.point = true;
             if (nu >= nv) {
                 Limb remainder = 0;
@@ -347,15 +388,14 @@ struct CLimbNumberOps {
                 else if (nv == 2) limb::divrem(raw.limbs, nullptr, u, nu, y.m_limbs, nv);
                 else limb::div_q(raw.limbs, u, nu, y.m_limbs, nv);
                 raw.size = nu - nv + 1;
-                if (dropLowLimb) {
-                    std::memmove(raw.limbs, raw.limbs + 1, sizeof(Limb) * (raw.size - 1));
-                    raw.size -= 1;
-                } else if (skipped > 0 && remainder != 0) {
+                if (padding > 0) raw.limbs[0] -= raw.limbs[0] % kPowers[padding];
+                if (skipped > 0 && remainder != 0) {
                     // The quotient goes on below with digits that are not all
                     // zero: one nonzero limb stands for them, beyond the cut.
                     std::memmove(raw.limbs + 1, raw.limbs, sizeof(Limb) * raw.size);
                     raw.limbs[0] = 1;
                     raw.size += 1;
+                    raw.fractionLimbs += 1;
                     raw.fraction += limb::kDigits;
                 }
             }
@@ -394,7 +434,7 @@ struct CLimbNumberOps {
     }
 
     // Quotients by one limb with a long integer part keep few decimals
-    // through the cut. The scaled dividend x 10^e ends in zero limbs; those
+    // through the cut. The scaled dividend X B^e ends in e zero limbs; those
     // whose quotient digits all lie below the cut are left out (the
     // remainder then says whether the quotient's digits there are zero).
     // Whatever the quotient's exact length, at least 999 - i decimals stay
@@ -402,11 +442,11 @@ struct CLimbNumberOps {
     // always happens and drops the stand-in digit.
     static int SkippableLimbs(const CLimbNumber& x, const CLimbNumber& y, int e)
     {
-        const int dividendDigits = DigitCount(x.m_limbs, x.m_size) + e;
+        const int dividendDigits = DigitCount(x.m_limbs, x.m_size) + limb::kDigits * e;
         int leastIntegers = dividendDigits - DigitCount(y.m_limbs, y.m_size) - kQuotientDecimals;
         if (leastIntegers < 1) leastIntegers = 1;
         int limbs = (leastIntegers - 9) / limb::kDigits;
-        if (limbs > e / limb::kDigits) limbs = e / limb::kDigits;
+        if (limbs > e) limbs = e;
         return limbs > 0 ? limbs : 0;
     }
 
@@ -426,13 +466,19 @@ struct CLimbNumberOps {
         if (integerDigits + fraction > kMaxDigits) return false;
         if (!limb::all_digits(text + at, integerDigits)) return false;
         if (fraction > 0 && !limb::all_digits(point + 1, fraction)) return false;
-        char digits[kMaxDigits];
+        // The digits, then zeros up to the last fraction limb's end.
+        const int fractionLimbs = FractionLimbs(fraction);
+        const int padded = limb::kDigits * fractionLimbs;
+        char digits[kMaxDigits + limb::kDigits];
         std::memcpy(digits, text + at, integerDigits);
         if (fraction > 0) std::memcpy(digits + integerDigits, point + 1, fraction);
-        out.m_size = limb::normalized_size(out.m_limbs, limb::from_digits(out.m_limbs, digits, integerDigits + fraction));
+        std::memset(digits + integerDigits + fraction, '0', padded - fraction);
+        const int count = integerDigits + padded;
+        out.m_size = limb::normalized_size(out.m_limbs, limb::from_digits(out.m_limbs, digits, count));
         out.m_negative = negative;
         out.m_point = point != nullptr;
         out.m_fraction = fraction;
+        out.m_fractionLimbs = fractionLimbs;
         out.m_nStatus = 0;
         return true;
     }
@@ -440,17 +486,8 @@ struct CLimbNumberOps {
     // Value order of the magnitudes.
     static int CompareMagnitudes(const CLimbNumber& x, const CLimbNumber& y)
     {
-        if (x.m_fraction == y.m_fraction) return CompareLimbs(x.m_limbs, x.m_size, y.m_limbs, y.m_size);
-        const int topX = DigitCount(x.m_limbs, x.m_size) - x.m_fraction;
-        const int topY = DigitCount(y.m_limbs, y.m_size) - y.m_fraction;
-        if (topX != topY) return topX > topY ? 1 : -1;
-        Limb wide[kWideLimbs];
-        if (x.m_fraction < y.m_fraction) {
-            const int n = ShiftUp(wide, x.m_limbs, x.m_size, y.m_fraction - x.m_fraction);
-            return CompareLimbs(wide, n, y.m_limbs, y.m_size);
-        }
-        const int n = ShiftUp(wide, y.m_limbs, y.m_size, x.m_fraction - y.m_fraction);
-        return CompareLimbs(x.m_limbs, x.m_size, wide, n);
+        const int F = x.m_fractionLimbs > y.m_fractionLimbs ? x.m_fractionLimbs : y.m_fractionLimbs;
+        return CompareShifted(x.m_limbs, x.m_size, F - x.m_fractionLimbs, y.m_limbs, y.m_size, F - y.m_fractionLimbs);
     }
 };
 
@@ -477,6 +514,7 @@ CLimbNumber::CLimbNumber(const CLimbNumber& other)
       m_point(other.m_point),
       m_nStatus(other.m_nStatus),
       m_fraction(other.m_fraction),
+      m_fractionLimbs(other.m_fractionLimbs),
       m_size(other.m_size)
 {
     std::memcpy(m_limbs, other.m_limbs, sizeof(Limb) * m_size);
@@ -490,6 +528,7 @@ CLimbNumber& CLimbNumber::operator=(const CLimbNumber& other)
         m_point = other.m_point;
         m_nStatus = other.m_nStatus;
         m_fraction = other.m_fraction;
+        m_fractionLimbs = other.m_fractionLimbs;
         m_size = other.m_size;
         std::memcpy(m_limbs, other.m_limbs, sizeof(Limb) * m_size);
     }
@@ -507,17 +546,18 @@ bool CLimbNumber::FromNumber(const CDecNumber& number, CLimbNumber& out)
 
 void CLimbNumber::ToNumber(CDecNumber& out) const
 {
+    // The integer digits and every fraction limb, padding included; the
+    // point goes in and the padding falls off the end.
     char* text = out.m_szText;
     int at = 0;
     if (m_negative) text[at++] = '-';
-    const int digits = DigitCount(m_limbs, m_size);
-    const int width = digits > m_fraction ? digits : m_fraction + 1;
-    limb::to_digits(text + at, width, m_limbs, m_size);
-    at += width;
+    const int integerDigits = IntegerDigits();
+    limb::to_digits(text + at, integerDigits + limb::kDigits * m_fractionLimbs, m_limbs, m_size);
+    at += integerDigits;
     if (m_point) {
-        std::memmove(text + at - m_fraction + 1, text + at - m_fraction, m_fraction);
-        text[at - m_fraction] = '.';
-        ++at;
+        std::memmove(text + at + 1, text + at, m_fraction);
+        text[at] = '.';
+        at += 1 + m_fraction;
     }
     text[at] = '\0';
     out.m_nStatus = m_nStatus;
@@ -525,8 +565,8 @@ void CLimbNumber::ToNumber(CDecNumber& out) const
 
 int CLimbNumber::IntegerDigits() const
 {
-    const int digits = DigitCount(m_limbs, m_size);
-    return digits - m_fraction > 1 ? digits - m_fraction : 1;
+    const int integerDigits = DigitCount(m_limbs, m_size) - limb::kDigits * m_fractionLimbs;
+    return integerDigits > 1 ? integerDigits : 1;
 }
 
 int CLimbNumber::MagnitudeLength() const { return IntegerDigits() + (m_point ? 1 + m_fraction : 0); }
@@ -534,11 +574,16 @@ int CLimbNumber::MagnitudeLength() const { return IntegerDigits() + (m_point ? 1
 void CLimbNumber::Trim()
 {
     if (m_negative || !m_point) return;
-    int zeros = m_size == 0 ? m_fraction : TrailingZeroDigits(m_limbs, m_size);
+    int zeros = m_size == 0 ? m_fraction : TrailingZeroDigits(m_limbs, m_size) - (limb::kDigits * m_fractionLimbs - m_fraction);
     if (zeros > m_fraction) zeros = m_fraction;
-    if (zeros > 0) {
-        m_size = ShiftDown(m_limbs, m_size, zeros);
+    if (zeros > 0) {  // only zero limbs go: a recount and a move
         m_fraction -= zeros;
+        const int drop = m_fractionLimbs - FractionLimbs(m_fraction);
+        if (drop > 0) {
+            m_size = m_size > drop ? m_size - drop : 0;
+            std::memmove(m_limbs, m_limbs + drop, sizeof(Limb) * m_size);
+            m_fractionLimbs -= drop;
+        }
     }
     m_point = m_fraction > 0;
 }
@@ -586,9 +631,12 @@ CLimbNumber CLimbNumber::PlusQuotient(const CLimbNumber& dividend, const CLimbNu
 CLimbNumber IntegerPart(CLimbNumber& x)
 {
     x.CutDigits();
-    if (x.m_point) {
-        x.m_size = ShiftDown(x.m_limbs, x.m_size, x.m_fraction);
+    if (x.m_point) {  // the fraction limbs go
+        const int drop = x.m_fractionLimbs;
+        x.m_size = x.m_size > drop ? x.m_size - drop : 0;
+        std::memmove(x.m_limbs, x.m_limbs + drop, sizeof(Limb) * x.m_size);
         x.m_fraction = 0;
+        x.m_fractionLimbs = 0;
         x.m_point = false;
     }
     return CLimbNumber(x);

@@ -3,16 +3,19 @@
 // limbs and back into text thousands of times.
 //
 // It holds what a CDecNumber's text says: the sign (a leading '-', so "-0"
-// too), the digits without the point as one natural number M, how many of
-// them stand after the point (trailing zeros included), and whether the text
-// has a point at all ('5.' has one and no fraction digits). Its operators
-// give, step for step, the values and text shapes CDecNumber's give on the
-// same texts: exact sums and products, quotients truncated after 990
-// decimals, the same normalising (trailing fraction zeros of non-negative
-// texts) and the same cut to 999 digits, the same sign of a zero, and the
-// overflow mark. Only texts with an integer digit and nothing but digits
-// and one point are held (FromNumber refuses the rest); values only come in
-// and go out through FromNumber and ToNumber.
+// too), the digits as limbs aligned to the point (the value is the limbs
+// times 10^(-9F), F fraction limbs), how many digits the text has after the
+// point (f <= 9F, trailing zeros included; the limbs' lowest 9F - f digits
+// are zero) and whether the text has a point at all ('5.' has one and no
+// fraction digits). Aligned limbs make sums line up by whole limbs and cuts
+// and trims drop whole limbs, where decimal shifts would cost a pass of
+// multiplications. Its operators give, step for step, the values and text
+// shapes CDecNumber's give on the same texts: exact sums and products,
+// quotients truncated after 990 decimals, the same normalising (trailing
+// fraction zeros of non-negative texts) and the same cut to 999 digits, the
+// same sign of a zero, and the overflow mark. Only texts with an integer
+// digit and nothing but digits and one point are held (FromNumber refuses
+// the rest); values only come in and go out through FromNumber and ToNumber.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +25,8 @@
 
 class CLimbNumber {
 public:
-    static constexpr int kCapacity = (kMaxDigits + limb::kDigits - 1) / limb::kDigits;  // 999 digits
+    // 999 digits, the integer part and the fraction each in whole limbs.
+    static constexpr int kCapacity = (kMaxDigits + 2 * (limb::kDigits - 1)) / limb::kDigits;
 
     CLimbNumber() {}  // the value 0 (the series never read a number before assigning it)
     CLimbNumber(int value);
@@ -88,7 +92,8 @@ private:
     bool m_negative = false;
     bool m_point = false;
     int32_t m_nStatus = 0;
-    int m_fraction = 0;  // digits of M after the point
-    int m_size = 0;      // limbs of M in use, without high zero limbs; 0 for zero
+    int m_fraction = 0;       // the text's digits after the point
+    int m_fractionLimbs = 0;  // limbs after the point: m_fraction / 9 rounded up
+    int m_size = 0;           // limbs in use, without high zero limbs; 0 for zero
     limb::Limb m_limbs[kCapacity];
 };
