@@ -7,6 +7,7 @@
 // KELVANE_DIFF_ROUNDS enlarges it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -28,6 +29,16 @@ struct Pair {
     CDecNumber text;
     CLimbNumber limbs;
 };
+
+// The text as written, trailing zeros and all, as a typed entry holds it.
+Pair MakeUntrimmed(const std::string& text)
+{
+    Pair p;
+    std::snprintf(p.text.m_szText, sizeof p.text.m_szText, "%s", text.c_str());
+    p.text.m_nStatus = 0;
+    EXPECT_TRUE(CLimbNumber::FromNumber(p.text, p.limbs)) << text;
+    return p;
+}
 
 Pair Make(const std::string& text, int32_t status = 0)
 {
@@ -83,6 +94,23 @@ void CheckPair(const Pair& x, const Pair& y, const std::string& what)
     ExpectSame(copiedText, copiedLimbs, what + " copy");
 }
 
+// Results fed back in: a cut or trimmed result must hold exactly the digits
+// its text shows, or the next operation reads the ones it lost.
+void CheckChains(const Pair& x, const Pair& y, const std::string& what)
+{
+    ExpectSame((x.text + y.text) - y.text, (x.limbs + y.limbs) - y.limbs, what + " (x + y) - y");
+    ExpectSame((x.text - y.text) * x.text, (x.limbs - y.limbs) * x.limbs, what + " (x - y) * x");
+    ExpectSame((x.text * y.text) + x.text, (x.limbs * y.limbs) + x.limbs, what + " (x * y) + x");
+    ExpectSame((x.text / y.text) * y.text, (x.limbs / y.limbs) * y.limbs, what + " (x / y) * y");
+    ExpectSame(x.text / y.text / 3, x.limbs / y.limbs / 3, what + " x / y / 3");
+    // A cut sum may end in zeros that a copy then strips.
+    const CDecNumber sumText = x.text + y.text;
+    const CLimbNumber sumLimbs = x.limbs + y.limbs;
+    CDecNumber copiedText(sumText);
+    CLimbNumber copiedLimbs(sumLimbs);
+    ExpectSame(copiedText, copiedLimbs, what + " copy of x + y");
+}
+
 const char* const kFixed[] = {
     "0", "-0", "1", "-1", "2", "0.5", "-0.5", "10", "0.1", "0.10", "-2.500000", "5.", "-5.", "0.000",
     "999999999", "1000000000", "-999999999.999999999", "0.000000001", "123456789012345678901234567890.5",
@@ -105,6 +133,44 @@ TEST(LimbNumberTest, FromNumberRefusesWhatItCannotHold)
         std::snprintf(number.m_szText, sizeof number.m_szText, "%s", text);
         EXPECT_FALSE(CLimbNumber::FromNumber(number, out)) << '"' << text << '"';
     }
+}
+
+// Where limbs aligned to the point have edges of their own: fraction
+// lengths on both sides of a multiple of 9, trailing zeros that fill whole
+// limbs, results whose cut lands at each place inside a limb, dividends with
+// more fraction limbs than a quotient keeps (the scaling then drops a limb)
+// and quotients whose low limbs are left out.
+std::vector<std::string> AlignmentEdgeTexts()
+{
+    std::vector<std::string> texts = {
+        "0.123456789", "0.12345678", "0.1234567891", "-0.999999999", "999999999.000000001",
+        "2.500000000000000000", "2.000000000500000000", "-3.100000000000000000", "0.000000000",
+        "100000000.000000000", "1.00000000000000000000", "0.000000000000000001", "-0.00000000100",
+        "12345678901234567", "3", "-7",
+    };
+    for (int f : {1, 8, 9, 10, 17, 18, 19, 989, 990, 991, 997, 998}) {
+        texts.push_back("0." + std::string(f - 1, '0') + "3");
+        texts.push_back("-7." + std::string(f > 997 ? 997 : f, '1'));
+    }
+    // Full length with 1 to 10 integer digits: the cut of a sum or product
+    // falls at every place of a limb.
+    for (int i = 1; i <= 10; ++i) texts.push_back(std::string(i, '9') + "." + std::string(kMaxDigits - i, '9'));
+    texts.push_back("0." + std::string(997, '1') + "7");
+    texts.push_back(std::string(995, '8'));
+    texts.push_back("0.0000003");
+    return texts;
+}
+
+TEST(LimbNumberTest, AlignmentEdgesGiveTheTextsOfCDecNumber)
+{
+    std::vector<Pair> values;
+    for (const std::string& text : AlignmentEdgeTexts()) values.push_back(MakeUntrimmed(text));
+    for (const Pair& x : values)
+        for (const Pair& y : values) {
+            CheckPair(x, y, std::string(x.text.m_szText) + " , " + y.text.m_szText);
+            CheckChains(x, y, std::string(x.text.m_szText) + " , " + y.text.m_szText);
+            if (HasFailure()) return;
+        }
 }
 
 class LimbNumberRandom {
@@ -168,6 +234,7 @@ TEST(LimbNumberTest, RandomOperandsGiveTheTextsOfCDecNumber)
         Pair x = Make(random.Value(), random.Below(8) == 0 ? kStatusOverflow : 0);
         Pair y = Make(random.Value(), random.Below(8) == 0 ? kStatusOverflow : 0);
         CheckPair(x, y, std::string(x.text.m_szText) + " , " + y.text.m_szText);
+        CheckChains(x, y, std::string(x.text.m_szText) + " , " + y.text.m_szText);
         if (HasFailure()) {
             ADD_FAILURE() << "seed " << random.Seed() << ", round " << round;
             return;
