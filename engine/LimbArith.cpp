@@ -109,14 +109,19 @@ Limb sub_n(Limb* r, const Limb* a, const Limb* b, int n)
 Limb mul_1(Limb* r, const Limb* a, int n, Limb m)
 {
     assert(m < kBase && n >= 0 && same_or_separate(r, a, n));
+    // Each product is split on its own; only a one-bit carry runs from limb
+    // to limb, so the splits of successive limbs overlap.
+    uint64_t prevHigh = 0;  // at most B - 2
     uint64_t carry = 0;
     for (int i = 0; i < n; ++i) {
         uint64_t hi, lo;
-        split(uint64_t(a[i]) * m + carry, hi, lo);
-        r[i] = Limb(lo);
-        carry = hi;
+        split(uint64_t(a[i]) * m, hi, lo);
+        const uint64_t t = lo + prevHigh + carry;  // < 2B - 1
+        carry = t >= kBase;
+        r[i] = Limb(carry ? t - kBase : t);
+        prevHigh = hi;
     }
-    return Limb(carry);
+    return Limb(prevHigh + carry);
 }
 
 Limb addmul_1(Limb* r, const Limb* a, int n, Limb m)
@@ -262,27 +267,73 @@ Limb divrem_1_of_base(Limb* q, const Limb* a, int n, Limb d)
     return rest;
 }
 
+// Division of x < d B (< 2^60) by d through the reciprocal m = floor((2^64 -
+// 1) / d): the estimate floor(x m / 2^64) is the quotient or one less, so
+// one correction suffices. Returns the quotient; rem becomes x mod d.
+inline uint64_t divide_by_reciprocal(uint64_t x, uint64_t d, uint64_t m, uint64_t& rem)
+{
+    uint64_t qi = uint64_t((unsigned __int128)x * m >> 64);
+    rem = x - qi * d;
+    if (rem >= d) {
+        ++qi;
+        rem -= d;
+    }
+    return qi;
+}
+
+// B^k mod d by squarings.
+uint64_t power_of_base_mod(int k, uint64_t d, uint64_t m)
+{
+    uint64_t result = 1 % d, square = kBase % d, rem;
+    for (; k > 0; k >>= 1) {
+        if (k & 1) {
+            divide_by_reciprocal(result * square, d, m, rem);
+            result = rem;
+        }
+        divide_by_reciprocal(square * square, d, m, rem);
+        square = rem;
+    }
+    return result;
+}
+
+// The remainder runs from each limb to the one below, a chain of dependent
+// multiplications. Cut into kChains spans, the chains run side by side:
+// first each span's value mod d, from which the remainder entering each span
+// follows (r' = r B^len + s mod d, a step per span), then each span's
+// quotient from its entering remainder. Twice the work, but four chains at
+// once. Returns a mod d.
+Limb divrem_1_in_spans(Limb* q, const Limb* a, int n, uint64_t d, uint64_t m)
+{
+    constexpr int kChains = 4;
+    const int len = n / kChains;
+    const int top = kChains * len;  // limbs from top on precede the spans
+    uint64_t spanRem[kChains] = {};
+    for (int t = len - 1; t >= 0; --t)
+        for (int c = 0; c < kChains; ++c) divide_by_reciprocal(spanRem[c] * kBase + a[c * len + t], d, m, spanRem[c]);
+    uint64_t rem = 0;
+    for (int i = n - 1; i >= top; --i) q[i] = Limb(divide_by_reciprocal(rem * kBase + a[i], d, m, rem));
+    const uint64_t shift = power_of_base_mod(len, d, m);
+    uint64_t entering[kChains];
+    entering[kChains - 1] = rem;
+    for (int c = kChains - 1; c > 0; --c)
+        divide_by_reciprocal(entering[c] * shift + spanRem[c], d, m, entering[c - 1]);
+    for (int t = len - 1; t >= 0; --t)
+        for (int c = 0; c < kChains; ++c)
+            q[c * len + t] = Limb(divide_by_reciprocal(entering[c] * kBase + a[c * len + t], d, m, entering[c]));
+    return Limb(entering[0]);
+}
+
 }  // namespace
 
 Limb divrem_1(Limb* q, const Limb* a, int n, Limb d)
 {
     assert(0 < d && d < kBase && n >= 0 && same_or_separate(q, a, n));
     if (kBase % d == 0) return divrem_1_of_base(q, a, n, d);
-    // Each step divides x = rem * B + a[i] < d B < 2^60 by d through the
-    // reciprocal m = floor((2^64 - 1) / d): the estimate floor(x m / 2^64) is
-    // the quotient or one less, so one correction suffices.
     const uint64_t m = UINT64_MAX / d;
+    constexpr int kSpanLimbs = 32;  // below this one chain costs less than the spans' set-up
+    if (n >= kSpanLimbs) return divrem_1_in_spans(q, a, n, d, m);
     uint64_t rem = 0;
-    for (int i = n - 1; i >= 0; --i) {
-        const uint64_t x = rem * kBase + a[i];
-        uint64_t qi = uint64_t((unsigned __int128)x * m >> 64);
-        rem = x - qi * d;
-        if (rem >= d) {
-            ++qi;
-            rem -= d;
-        }
-        q[i] = Limb(qi);
-    }
+    for (int i = n - 1; i >= 0; --i) q[i] = Limb(divide_by_reciprocal(rem * kBase + a[i], d, m, rem));
     return Limb(rem);
 }
 

@@ -225,6 +225,29 @@ TEST_F(LimbArith, SingleLimbMultiplySpans) {
     });
 }
 
+// Products whose low limb plus the high limb from below come to exactly B
+// (or one under it), where the carry between limbs decides the digits.
+TEST_F(LimbArith, SingleLimbMultiplyCarryLandsOnTheBase) {
+    const struct {
+        Limbs a;
+        Limb m;
+    } cases[] = {
+        {{999999999, 666666666}, 3},                  // 999999998 + 2 = B
+        {{999999999, 666666666, 666666666}, 3},       // and again from the carry
+        {{999999999, 666666665}, 3},                  // 999999995 + 2: no carry
+        {{999999999, 999999999, 999999999}, 999999999},
+        {{500000000, 499999999}, 2},                  // 999999998 + 1 = B - 1
+    };
+    for (const auto& c : cases) {
+        Limbs r = Limbs(c.a.size());
+        Limb high = limb::mul_1(r.data(), c.a.data(), int(c.a.size()), c.m);
+        for (Limb v : r) EXPECT_LT(v, limb::kBase) << ToString(c.a) << " * " << c.m;
+        EXPECT_EQ(OracleAdd(OracleMul(std::to_string(high), OraclePowerOfBase(int(c.a.size()))), ToString(r)),
+                  OracleMul(ToString(c.a), std::to_string(c.m)))
+            << ToString(c.a) << " * " << c.m;
+    }
+}
+
 TEST_F(LimbArith, MultiplyBasecase) {
     auto check = [&](const Limbs& a, const Limbs& b) {
         Limbs r(a.size() + b.size());
@@ -276,6 +299,26 @@ TEST_F(LimbArith, DivideBySingleLimb) {
         EXPECT_EQ(OracleAdd(OracleMul(ToString(q), std::to_string(d)), std::to_string(rem)), ToString(a))
             << ToString(a) << " / " << d;
     });
+}
+
+// Long dividends are cut into spans whose remainders are found first: the
+// lengths straddle that switch and leave 0 to 3 limbs above the spans, the
+// divisors are series counters and large values that do not divide B, and
+// the dividends run to all nines (the largest remainder at every span).
+TEST_F(LimbArith, DivideBySingleLimbAcrossSpans) {
+    for (int n : {31, 32, 33, 34, 35, 36, 63, 112, 113, 114, 115, 400})
+        for (Limb d : {3u, 7u, 4999u, 10007u, 999999937u, limb::kBase - 1})
+            for (bool nines : {false, true}) {
+                Limbs a = nines ? Limbs(size_t(n), limb::kBase - 1) : random_.Limbs2(n);
+                Limbs q = Limbs(size_t(n));
+                Limb rem = limb::divrem_1(q.data(), a.data(), n, d);
+                EXPECT_LT(rem, d);
+                EXPECT_EQ(OracleAdd(OracleMul(ToString(q), std::to_string(d)), std::to_string(rem)), ToString(a))
+                    << n << " limbs / " << d;
+                Limbs inPlace = a;  // q aliases a
+                EXPECT_EQ(limb::divrem_1(inPlace.data(), inPlace.data(), n, d), rem);
+                EXPECT_EQ(inPlace, q) << n << " limbs / " << d << " in place";
+            }
 }
 
 TEST_F(LimbArith, DivideKnuth) {
