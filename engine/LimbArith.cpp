@@ -74,6 +74,42 @@ KELVANE_WIDE_VECTORS void move_up(uint64_t* __restrict acc, int start, int end)
     for (int k = start; k < end; ++k) acc[k + 1] += moved[k - start];
 }
 
+// r[k] for k in [from, to) = the limbs of the sum of acc[k] B^k, carried
+// (each acc[k] plus the carry into it stays below 2^64); returns the carry
+// out of the top. One chain of divisions by B would run from the bottom to
+// the top; it runs instead in spans side by side, each starting without a
+// carry, and each span's carry out is then added into the span above (it
+// rarely runs past a limb or two).
+uint64_t carry_cells(Limb* r, const uint64_t* acc, int from, int to)
+{
+    constexpr int kSpans = 4;
+    const int len = (to - from) / kSpans;
+    uint64_t carry[kSpans] = {};
+    for (int t = 0; t < len; ++t)
+        for (int c = 0; c < kSpans; ++c) {
+            const int k = from + c * len + t;
+            uint64_t lo;
+            split(acc[k] + carry[c], carry[c], lo);
+            r[k] = Limb(lo);
+        }
+    for (int k = from + kSpans * len; k < to; ++k) {  // the top span takes the rest
+        uint64_t lo;
+        split(acc[k] + carry[kSpans - 1], carry[kSpans - 1], lo);
+        r[k] = Limb(lo);
+    }
+    for (int c = 1; c < kSpans; ++c) {
+        uint64_t in = carry[c - 1];
+        const int end = c + 1 < kSpans ? from + (c + 1) * len : to;
+        for (int k = from + c * len; in != 0 && k < end; ++k) {
+            uint64_t lo;
+            split(r[k] + in, in, lo);
+            r[k] = Limb(lo);
+        }
+        carry[c] += in;
+    }
+    return carry[kSpans - 1];
+}
+
 }  // namespace
 
 int normalized_size(const Limb* a, int n)
@@ -187,13 +223,9 @@ void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb)
         const int end = na + j1 + kGroup - 1 < n ? na + j1 + kGroup - 1 : n;
         move_up(acc, j0, end);
     }
-    uint64_t carry = 0;
-    for (int k = 0; k < n; ++k) {
-        const uint64_t t = acc[k] + carry;
-        carry = t / kBase;
-        r[k] = Limb(t - carry * kBase);
-    }
+    const uint64_t carry = carry_cells(r, acc, 0, n);
     assert(carry == 0);
+    (void)carry;
 }
 
 void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low)
@@ -225,13 +257,9 @@ void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low)
         const int end = na + j1 + kGroup - 1 < n ? na + j1 + kGroup - 1 : n;
         move_up(acc, start, end);
     }
-    uint64_t carry = 0;
-    for (int k = low; k < n; ++k) {
-        const uint64_t t = acc[k] + carry;
-        carry = t / kBase;
-        r[k] = Limb(t - carry * kBase);
-    }
+    const uint64_t carry = carry_cells(r, acc, low, n);
     assert(carry == 0);
+    (void)carry;
 }
 
 namespace {

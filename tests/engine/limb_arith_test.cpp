@@ -283,6 +283,34 @@ TEST_F(LimbArith, MultiplyBasecase) {
     for (int n = 48; n <= 140; ++n) check(random_.Limbs2(n), random_.Limbs2(n % 2 ? n : n - 1));
 }
 
+// The high part of a product: from column low up, the carried sum of the
+// products a[i] b[j] with i + j >= low, which is a multiple of B^low. The
+// carry pass runs in spans side by side; all-nines operands carry the most
+// across their seams.
+TEST_F(LimbArith, MultiplyHighPart) {
+    auto check = [&](const Limbs& a, const Limbs& b, int low) {
+        const int na = int(a.size()), nb = int(b.size()), n = na + nb;
+        Limbs r = Limbs(size_t(n), 0);
+        limb::mul_high(r.data(), a.data(), na, b.data(), nb, low);
+        std::string sum = "0";
+        for (int i = 0; i < na; ++i) {
+            const int from = std::max(0, low - i);
+            if (from >= nb) continue;
+            const std::string row = OracleMul(std::to_string(a[size_t(i)]), ToString(Limbs(b.begin() + from, b.end())));
+            sum = OracleAdd(sum, row + std::string(size_t(limb::kDigits * (i + from - low)), '0'));
+        }
+        for (int k = low; k < n; ++k) EXPECT_LT(r[size_t(k)], limb::kBase);
+        EXPECT_EQ(ToString(Limbs(r.begin() + low, r.end())), sum) << na << " x " << nb << " from " << low;
+    };
+    const struct {
+        int na, nb, low;
+    } shapes[] = {{16, 16, 5}, {112, 112, 1}, {112, 112, 108}, {112, 112, 111}, {112, 112, 200}, {113, 110, 57}, {200, 30, 100}};
+    for (const auto& shape : shapes) {
+        check(Limbs(size_t(shape.na), limb::kBase - 1), Limbs(size_t(shape.nb), limb::kBase - 1), shape.low);
+        check(random_.Limbs2(shape.na), random_.Limbs2(shape.nb), shape.low);
+    }
+}
+
 TEST_F(LimbArith, DivideBySingleLimb) {
     ForLengthPairs(random_, 240, 200, [&](int n, int) {
         Limbs a = random_.Limbs2(n);
