@@ -15,10 +15,13 @@ namespace {
 constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 
 // The product loops vectorise: on x86-64 Linux with GCC they are built for
-// AVX-512 and AVX2 as well, and the loader picks the widest the processor
-// has (the baseline x86-64 has SSE2, two products per instruction).
+// AVX2 as well, and the loader picks it when the processor has it (the
+// baseline x86-64 has SSE2, two products per instruction). No AVX-512 build:
+// GCC 12 forms each 32 x 32 -> 64-bit product there as a full 64-bit one,
+// three multiplications instead of one, and products ran slower than with
+// AVX2.
 #if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__)
-#define KELVANE_WIDE_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
+#define KELVANE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define KELVANE_WIDE_VECTORS
 #endif
