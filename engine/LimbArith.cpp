@@ -346,8 +346,7 @@ Limb divrem_1_in_spans(Limb* q, const Limb* a, int n, uint64_t d, uint64_t m)
     const uint64_t shift = power_of_base_mod(len, d, m);
     uint64_t entering[kChains];
     entering[kChains - 1] = rem;
-    for (int c = kChains - 1; c > 0; --c)
-        divide_by_reciprocal(entering[c] * shift + spanRem[c], d, m, entering[c - 1]);
+    for (int c = kChains - 1; c > 0; --c) divide_by_reciprocal(entering[c] * shift + spanRem[c], d, m, entering[c - 1]);
     for (int t = len - 1; t >= 0; --t)
         for (int c = 0; c < kChains; ++c)
             q[c * len + t] = Limb(divide_by_reciprocal(entering[c] * kBase + a[c * len + t], d, m, entering[c]));

@@ -15,7 +15,8 @@ using limb::Limb;
 constexpr int kWideLimbs = limb::kMaxLimbs;
 // Every exact result fits a wide buffer: a scaled dividend has at most two
 // operands' limbs and the quotient's 110 fraction limbs.
-static_assert(kWideLimbs > 2 * CLimbNumber::kCapacity + kQuotientDecimals / limb::kDigits, "wide buffers hold every exact result");
+static_assert(kWideLimbs > 2 * CLimbNumber::kCapacity + kQuotientDecimals / limb::kDigits,
+              "wide buffers hold every exact result");
 
 constexpr Limb kPowers[limb::kDigits] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
@@ -423,8 +424,8 @@ struct CLimbNumberOps {
             const int k = kMaxDigits + 1 - ig + kGuardDigits;
             int quotientIntegers = x.IntegerDigits() - y.IntegerDigits() + 1;  // at most this many
             if (quotientIntegers < 1) quotientIntegers = 1;
-            const int leastKept = quotientIntegers <= kMaxDigits - kQuotientDecimals ? kQuotientDecimals
-                                                                                  : kMaxDigits - 1 - quotientIntegers;
+            const int leastKept =
+                quotientIntegers <= kMaxDigits - kQuotientDecimals ? kQuotientDecimals : kMaxDigits - 1 - quotientIntegers;
             if (k < leastKept && quotientIntegers < ig) {
                 CLimbNumber q = Divide(x, y, k);
                 if (q.m_fraction > kMaxDigits + 1 - ig) return g + q;
