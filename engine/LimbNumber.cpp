@@ -6,6 +6,7 @@
 // unless the result is zero.
 #include "LimbNumber.h"
 
+#include <cassert>
 #include <cstring>
 
 namespace {
@@ -200,6 +201,7 @@ struct CLimbNumberOps {
         r.m_fraction = f;
         r.m_fractionLimbs = F;
         r.m_size = n;
+        assert(n <= CLimbNumber::kCapacity);  // at most 999 digits, each side of the point in whole limbs
         std::memcpy(r.m_limbs, m, sizeof(Limb) * n);
         r.m_nStatus = (overLimit || (operandMarks & kStatusOverflow) != 0) && n != 0 ? kStatusOverflow : 0;
     }
@@ -346,6 +348,7 @@ struct CLimbNumberOps {
         r.m_fraction = integerOnly ? 0 : f - s;
         r.m_fractionLimbs = F;
         r.m_size = size;
+        assert(size <= CLimbNumber::kCapacity);
         std::memcpy(r.m_limbs, m, sizeof(Limb) * size);
         r.m_nStatus = marked ? kStatusOverflow : 0;
         return true;
