@@ -4,7 +4,6 @@
 #include "Elementary.h"
 #include "Generic.h"
 #include "LimbPath.h"
-#include "Magnitude.h"
 #include "WaitCursor.h"
 
 namespace {
@@ -67,13 +66,15 @@ N SqrtOn(N x)
         previous = estimate;
         N sum = PlusQuotient(estimate, x);
         estimate = sum / two;
-        N step = Magnitude(estimate - previous);
-        if (i >= kMinIterations && step == zero) break;
+        // A zero step is an unchanged value; both are quotients, already
+        // normalised, so the comparison rewrites neither.
+        const bool settled = estimate == previous;
+        if (i >= kMinIterations && settled) break;
         // Back to the estimate of two iterations ago, and not settled: from
         // here the estimates alternate between estimate and previous without
         // end, so the cap's estimate follows from the parity of the
         // iterations left.
-        if (i >= 1 && step != zero && SameEstimate(estimate, twoBack)) {
+        if (i >= 1 && !settled && SameEstimate(estimate, twoBack)) {
             if ((kMaxIterations - 1 - i) % 2 != 0) estimate = previous;
             break;
         }
