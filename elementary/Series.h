@@ -4,6 +4,8 @@
 // of every result's digits.
 #pragma once
 
+#include "LimbNumber.h"
+
 // The unchanged-sum test is not trusted before this index.
 constexpr int kMinTerms = 10;
 
@@ -17,6 +19,19 @@ struct SeriesRule {
     Watch watch;
     bool stopWhenUnchanged;  // also end when the sum stood still after kMinTerms terms
 };
+
+// Whether a step left the sum's value as it was. On texts the difference
+// is formed and compared with zero; on limbs the two values are compared
+// directly, which gives the same answer without a subtraction and rewrites
+// neither operand.
+template <class N>
+bool SumUnchanged(const N& sum, const N& previous)
+{
+    N change = sum - previous;
+    return change == 0;
+}
+
+inline bool SumUnchanged(const CLimbNumber& sum, const CLimbNumber& previous) { return sum.SameValue(previous); }
 
 // A series provides, on its own number type N:
 //   N& Next();                 the next term, one step of its recurrence
@@ -37,8 +52,7 @@ N SumUntilSettled(Series& series, N sum, const SeriesRule& rule)
         if (rule.watch == Watch::Term) {
             stalled = term == 0;
         } else {
-            N change = sum - previous;
-            stalled = change == 0;
+            stalled = SumUnchanged(sum, previous);
         }
         if (stalled && series.FollowingVanishes()) break;
         series.Advance();

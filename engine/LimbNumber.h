@@ -63,6 +63,10 @@ public:
     bool operator>(int y) { return OrderLeft(CLimbNumber(y)) == 1; }
     bool operator>=(int y) { return OrderLeft(CLimbNumber(y)) != -1; }
 
+    // Value equality that normalises neither operand: the answer of
+    // (*this - y) == 0 without forming the difference.
+    bool SameValue(const CLimbNumber& y) const { return OrderConst(y) == 0; }
+
     CLimbNumber operator+(const CLimbNumber& y) const;
     CLimbNumber operator-(const CLimbNumber& y) const;
     CLimbNumber operator*(const CLimbNumber& y) const;
