@@ -4,6 +4,7 @@
 // engine, cut to 999 digits, in a fixed order.
 #include "Elementary.h"
 #include "Generic.h"
+#include "InPlace.h"
 #include "LimbPath.h"
 #include "Magnitude.h"
 #include "Series.h"
@@ -31,8 +32,8 @@ public:
 
     N& Next()
     {
-        m_term = m_term * m_y;
-        m_term = m_term / m_n;
+        AssignProduct(m_term, m_term, m_y);
+        AssignQuotient(m_term, m_term, m_n);
         return m_term;
     }
     bool FollowingVanishes()
@@ -87,8 +88,8 @@ public:
 
     N& Next()
     {
-        m_power = m_power * m_square;
-        m_term = m_power / (m_two * m_k + 1);
+        AssignProduct(m_power, m_power, m_square);
+        AssignQuotient(m_term, m_power, m_two * m_k + 1);
         return m_term;
     }
     bool FollowingVanishes()

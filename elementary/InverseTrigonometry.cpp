@@ -5,6 +5,7 @@
 // 999 digits, in a fixed order.
 #include "Elementary.h"
 #include "Generic.h"
+#include "InPlace.h"
 #include "LimbPath.h"
 #include "Magnitude.h"
 #include "Series.h"
@@ -24,11 +25,12 @@ N NextArcSinTerm(const N& term, const N& square, const N& k)
     N oddBelow = (two * k) - 1;
     N even = two * k;
     N oddAbove = even + 1;
-    N next = term * square;
-    next = next * oddBelow;
-    next = next / even;
-    next = next * oddBelow;
-    next = next / oddAbove;
+    N next;
+    AssignProduct(next, term, square);
+    AssignProduct(next, next, oddBelow);
+    AssignQuotient(next, next, even);
+    AssignProduct(next, next, oddBelow);
+    AssignQuotient(next, next, oddAbove);
     return next;
 }
 
@@ -68,10 +70,10 @@ public:
 
     N& Next()
     {
-        m_power = m_power * m_square;
-        m_power = m_power * -1;
+        AssignProduct(m_power, m_power, m_square);
+        AssignProduct(m_power, m_power, -1);
         m_odd = (m_two * m_k) + 1;
-        m_term = m_power / m_odd;
+        AssignQuotient(m_term, m_power, m_odd);
         return m_term;
     }
     bool FollowingVanishes()
@@ -82,7 +84,7 @@ public:
     void Advance()
     {
         m_k = m_k + 1;
-        m_power = m_term * m_odd;
+        AssignProduct(m_power, m_term, m_odd);
     }
 
 private:

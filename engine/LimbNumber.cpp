@@ -157,7 +157,6 @@ struct CLimbNumberOps {
         int n = limb::normalized_size(m, raw.size);
         int F = raw.fractionLimbs;
         int f = raw.fraction;
-        bool point = raw.point;
         if (F < 0) {  // a quotient whose low zero limbs were left out: they come back
             std::memmove(m - F, m, sizeof(Limb) * n);
             std::memset(m, 0, sizeof(Limb) * -F);
@@ -165,6 +164,14 @@ struct CLimbNumberOps {
             F = 0;
             f = 0;
         }
+        FinishLimbs(m, n, F, f, raw.point, raw.negative, operandMarks, r);
+    }
+
+    // Finish on the limbs m[0..n) (F >= 0), which may lie in r's own limbs:
+    // the cut then moves them down within r.
+    static void FinishLimbs(Limb* m, int n, int F, int f, bool point, bool negative, int32_t operandMarks, CLimbNumber& r)
+    {
+        n = limb::normalized_size(m, n);
         if (point) {  // trailing fraction zeros (the limbs' padding is not the text's), then a bare point
             int zeros = n == 0 ? f : TrailingZeroDigits(m, n) - (limb::kDigits * F - f);
             if (zeros > f) zeros = f;
@@ -196,13 +203,13 @@ struct CLimbNumberOps {
                 point = false;
             }
         }
-        r.m_negative = raw.negative;
+        r.m_negative = negative;
         r.m_point = point;
         r.m_fraction = f;
         r.m_fractionLimbs = F;
         r.m_size = n;
         assert(n <= CLimbNumber::kCapacity);  // at most 999 digits, each side of the point in whole limbs
-        std::memcpy(r.m_limbs, m, sizeof(Limb) * n);
+        if (m != r.m_limbs) std::memmove(r.m_limbs, m, sizeof(Limb) * n);
         r.m_nStatus = (overLimit || (operandMarks & kStatusOverflow) != 0) && n != 0 ? kStatusOverflow : 0;
     }
 
@@ -407,6 +414,59 @@ struct CLimbNumberOps {
         CLimbNumber r;
         Finish(raw, x.m_nStatus | y.m_nStatus, r);
         return r;
+    }
+
+    // r = x * y as the operator and the assignment leave it, when y is one
+    // limb (a counter or a short constant) and r is not y: one pass of
+    // mul_1 from x's limbs into r's, then the finish and the trim in place.
+    // x may be r. False, r untouched, for other operands.
+    static bool ProductInPlace(CLimbNumber& r, const CLimbNumber& x, const CLimbNumber& y)
+    {
+        if (y.m_size != 1 || &y == &r || x.m_size >= CLimbNumber::kCapacity) return false;  // room for the top limb
+        const int32_t marks = x.m_nStatus | y.m_nStatus;
+        const bool negative = x.m_negative != y.m_negative;
+        const int fraction = x.m_fraction + y.m_fraction;
+        const int F = x.m_fractionLimbs + y.m_fractionLimbs;
+        const int n = x.m_size;
+        r.m_limbs[n] = limb::mul_1(r.m_limbs, x.m_limbs, n, y.m_limbs[0]);
+        FinishLimbs(r.m_limbs, n + 1, F, fraction, fraction > 0, negative, marks, r);
+        r.Trim();
+        return true;
+    }
+
+    // r = x / y the same way, when y is one limb, x is not zero, and the
+    // quotient before its cut fits r's limbs (integer parts of a few limbs):
+    // x's limbs are placed at the scaled position in r's and divided there.
+    // Quotients whose low limbs Divide would leave out, and those that
+    // come out zero, take the operator.
+    static bool QuotientInPlace(CLimbNumber& r, const CLimbNumber& x, const CLimbNumber& y)
+    {
+        if (y.m_size != 1 || &y == &r || x.m_size == 0) return false;
+        const int quotientLimbs = FractionLimbs(kQuotientDecimals);
+        const int padding = limb::kDigits * quotientLimbs - kQuotientDecimals;
+        const int e = quotientLimbs - x.m_fractionLimbs + y.m_fractionLimbs;
+        const int nu = x.m_size + e;
+        if (nu < 1 || nu > CLimbNumber::kCapacity) return false;
+        if (e > 0 && SkippableLimbs(x, y, e) > 0) return false;
+        const int32_t marks = x.m_nStatus | y.m_nStatus;
+        const bool negative = x.m_negative != y.m_negative;
+        Limb* q = r.m_limbs;
+        if (e >= 0) {
+            std::memmove(r.m_limbs + e, x.m_limbs, sizeof(Limb) * x.m_size);
+            std::memset(r.m_limbs, 0, sizeof(Limb) * e);
+            limb::divrem_1(q, q, nu, y.m_limbs[0]);
+        } else if (&x == &r) {
+            // floor(X / B^-e) / Y: the low limbs go; the quotient takes the
+            // place of the dividend's limbs and the finish moves it down.
+            q = r.m_limbs - e;
+            limb::divrem_1(q, q, nu, y.m_limbs[0]);
+        } else {
+            limb::divrem_1(q, x.m_limbs - e, nu, y.m_limbs[0]);
+        }
+        if (padding > 0) q[0] -= q[0] % kPowers[padding];
+        FinishLimbs(q, nu, quotientLimbs, limb::kDigits * quotientLimbs - padding, true, negative, marks, r);
+        r.Trim();
+        return true;
     }
 
     // g + x / y as the two operators give it, for positive operands whose
@@ -626,6 +686,18 @@ CLimbNumber CLimbNumber::operator+(const CLimbNumber& y) const { return CLimbNum
 CLimbNumber CLimbNumber::operator-(const CLimbNumber& y) const { return CLimbNumberOps::AddOrSubtract(*this, y, true); }
 CLimbNumber CLimbNumber::operator*(const CLimbNumber& y) const { return CLimbNumberOps::Multiply(*this, y); }
 CLimbNumber CLimbNumber::operator/(const CLimbNumber& y) const { return CLimbNumberOps::Divide(*this, y); }
+
+CLimbNumber& CLimbNumber::AssignProduct(const CLimbNumber& x, const CLimbNumber& y)
+{
+    if (!CLimbNumberOps::ProductInPlace(*this, x, y)) *this = x * y;
+    return *this;
+}
+
+CLimbNumber& CLimbNumber::AssignQuotient(const CLimbNumber& x, const CLimbNumber& y)
+{
+    if (!CLimbNumberOps::QuotientInPlace(*this, x, y)) *this = x / y;
+    return *this;
+}
 
 CLimbNumber CLimbNumber::PlusQuotient(const CLimbNumber& dividend, const CLimbNumber& divisor) const
 {

@@ -76,6 +76,15 @@ public:
     CLimbNumber operator*(int y) const { return *this * CLimbNumber(y); }
     CLimbNumber operator/(int y) const { return *this / CLimbNumber(y); }
 
+    // *this = x * y and *this = x / y, leaving the value, text form and mark
+    // that the operator and the assignment leave; x may be *this. When y is
+    // one limb (a counter or a short constant) the result is formed in this
+    // number's own limbs, without an intermediate number and its copy.
+    CLimbNumber& AssignProduct(const CLimbNumber& x, const CLimbNumber& y);
+    CLimbNumber& AssignQuotient(const CLimbNumber& x, const CLimbNumber& y);
+    CLimbNumber& MultiplyBy(const CLimbNumber& y) { return AssignProduct(*this, y); }
+    CLimbNumber& DivideBy(const CLimbNumber& y) { return AssignQuotient(*this, y); }
+
     // *this + dividend / divisor, the same value and text as the two
     // operators give, forming no more of the quotient than the sum keeps.
     CLimbNumber PlusQuotient(const CLimbNumber& dividend, const CLimbNumber& divisor) const;

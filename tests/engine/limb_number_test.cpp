@@ -57,9 +57,45 @@ void ExpectSame(const CDecNumber& text, const CLimbNumber& limbs, const std::str
     EXPECT_EQ(fromLimbs.m_nStatus, text.m_nStatus) << what;
 }
 
+// r = x * y and r = x / y formed in place against the operator and the
+// assignment on texts: into another number, and into x itself (which a copy
+// has normalised first, as the series' own numbers are).
+void CheckInPlace(const Pair& x, const Pair& y, const std::string& what)
+{
+    CDecNumber product;
+    product = x.text * y.text;
+    CDecNumber quotient;
+    quotient = x.text / y.text;
+
+    CLimbNumber r(7);
+    r.AssignProduct(x.limbs, y.limbs);
+    ExpectSame(product, r, what + " AssignProduct");
+    r.AssignQuotient(x.limbs, y.limbs);
+    ExpectSame(quotient, r, what + " AssignQuotient");
+
+    CDecNumber ownText(x.text);
+    ownText = ownText * y.text;
+    CLimbNumber own(x.limbs);
+    own.MultiplyBy(y.limbs);
+    ExpectSame(ownText, own, what + " MultiplyBy");
+    ownText = x.text;
+    ownText = ownText / y.text;
+    own = x.limbs;
+    own.DivideBy(y.limbs);
+    ExpectSame(ownText, own, what + " DivideBy");
+
+    // A number times or over itself.
+    ownText = x.text;
+    ownText = ownText * ownText;
+    own = x.limbs;
+    own.MultiplyBy(own);
+    ExpectSame(ownText, own, what + " x *= x");
+}
+
 // Every operator and comparison on one pair of operands.
 void CheckPair(const Pair& x, const Pair& y, const std::string& what)
 {
+    CheckInPlace(x, y, what);
     ExpectSame(x.text + y.text, x.limbs + y.limbs, what + " +");
     ExpectSame(x.text - y.text, x.limbs - y.limbs, what + " -");
     ExpectSame(x.text * y.text, x.limbs * y.limbs, what + " *");
@@ -240,6 +276,84 @@ TEST(LimbNumberTest, RandomOperandsGiveTheTextsOfCDecNumber)
             return;
         }
     }
+}
+
+// The series' steps by a counter or a short constant, in place, against
+// the texts step by step: a term times 0.25, times an odd number, over an
+// even one and an odd one, as the arcsine's recurrence does, from values
+// that start at full length, are negative, marked, or end in zeros after a
+// cut, until the term vanishes below the quotients' last decimal.
+TEST(LimbNumberTest, InPlaceSeriesStepsGiveTheTextsOfCDecNumber)
+{
+    const std::string full = "0." + std::string(997, '3') + "7";
+    const std::string starts[] = {
+        "0.5", "-0.5", full, "-" + full, "0.9" + std::string(900, '0') + "1", "3." + std::string(996, '9'),
+        "12345678901234567890123.5", "-0", "0.000",
+    };
+    for (const std::string& start : starts) {
+        for (int32_t mark : {0, int32_t(kStatusOverflow)}) {
+            Pair term = Make(start, mark);
+            const Pair square = Make("0.25");
+            CDecNumber text = term.text;
+            CLimbNumber limbs = term.limbs;
+            for (int k = 1; k <= 1700; ++k) {
+                const Pair oddBelow = Make(std::to_string(2 * k - 1));
+                const Pair even = Make(std::to_string(2 * k));
+                const Pair oddAbove = Make(std::to_string(2 * k + 1));
+                const std::string what = start + " step " + std::to_string(k);
+                text = text * square.text;
+                limbs.MultiplyBy(square.limbs);
+                ExpectSame(text, limbs, what + " * 0.25");
+                text = text * oddBelow.text;
+                limbs.MultiplyBy(oddBelow.limbs);
+                ExpectSame(text, limbs, what + " * odd");
+                text = text / even.text;
+                limbs.DivideBy(even.limbs);
+                ExpectSame(text, limbs, what + " / even");
+                text = text * -1;
+                limbs.AssignProduct(limbs, CLimbNumber(-1));
+                ExpectSame(text, limbs, what + " * -1");
+                text = text / oddAbove.text;
+                limbs.DivideBy(oddAbove.limbs);
+                ExpectSame(text, limbs, what + " / odd");
+                if (HasFailure()) break;
+                // The comparison normalises both sides in place.
+                const bool textVanished = text == 0;
+                EXPECT_EQ(textVanished, limbs == 0) << what;
+                if (textVanished) break;
+            }
+        }
+    }
+}
+
+// Operands at the edges of the in-place forms: products and quotients
+// whose cut leaves trailing zeros (kept on negative values, dropped on the
+// others), integer parts too long for a quotient formed in place, quotients
+// that vanish, divisors of one limb with a fraction, and values over the
+// limit.
+TEST(LimbNumberTest, InPlaceEdgesGiveTheTextsOfCDecNumber)
+{
+    const std::vector<std::string> values = {
+        "0." + std::string(997, '0') + "3",
+        "-0." + std::string(997, '0') + "3",
+        "1" + std::string(997, '0') + ".5",
+        "-4" + std::string(995, '0') + ".25",
+        std::string(999, '9'),
+        "2" + std::string(998, '0'),
+        "0." + std::string(990, '9'),
+        "-0." + std::string(998, '2'),
+        "5." + std::string(990, '0') + "2",
+        "-5." + std::string(990, '0') + "2",
+        "123456789012345678901234567890." + std::string(60, '7'),
+        "0.1", "-0", "5.", "2.500000",
+    };
+    const std::vector<std::string> small = {"2", "3", "-7", "10", "999999999", "0.25", "-0.5", "0.000000007", "4.", "0.30", "-0"};
+    for (const std::string& a : values)
+        for (int32_t mark : {0, int32_t(kStatusOverflow)})
+            for (const std::string& b : small) {
+                CheckInPlace(MakeUntrimmed(a), Make(b, mark), a + " , " + b);
+                if (HasFailure()) return;
+            }
 }
 
 // Results of nearly full length on both sides of the cut, where a short
