@@ -4,6 +4,7 @@
 // of every result's digits.
 #pragma once
 
+#include "InPlace.h"
 #include "LimbNumber.h"
 
 // The unchanged-sum test is not trusted before this index.
@@ -47,7 +48,7 @@ N SumUntilSettled(Series& series, N sum, const SeriesRule& rule)
     for (int i = 0; i < rule.maxTerms; ++i) {
         N previous = sum;
         N& term = series.Next();
-        sum = sum + term;
+        AssignSum(sum, sum, term);
         bool stalled;
         if (rule.watch == Watch::Term) {
             stalled = term == 0;

@@ -25,8 +25,9 @@ constexpr Limb kPowers[limb::kDigits] = {1, 10, 100, 1000, 10000, 100000, 100000
 int DigitCount(const Limb* a, int n)
 {
     if (n == 0) return 0;
+    const Limb top = a[n - 1];
     int count = limb::kDigits * (n - 1) + 1;
-    for (Limb top = a[n - 1]; top >= 10; top /= 10) ++count;
+    for (int k = 1; k < limb::kDigits; ++k) count += top >= kPowers[k];  // compares, no divisions
     return count;
 }
 
@@ -62,7 +63,21 @@ int TrailingZeroDigits(const Limb* a, int n)
         count += limb::kDigits;
         ++i;
     }
-    for (Limb v = a[i]; v % 10 == 0; v /= 10) ++count;
+    // At most 8 in a nonzero limb: 4 + 4 + 2 + 1, each a division by a constant.
+    Limb v = a[i];
+    if (v % 10000 == 0) {
+        v /= 10000;
+        count += 4;
+    }
+    if (v % 10000 == 0) {
+        v /= 10000;
+        count += 4;
+    }
+    if (v % 100 == 0) {
+        v /= 100;
+        count += 2;
+    }
+    if (v % 10 == 0) count += 1;
     return count;
 }
 
@@ -79,6 +94,23 @@ int CompareShifted(const Limb* a, int na, int da, const Limb* b, int nb, int db)
         if (u != v) return u > v ? 1 : -1;
     }
     return 0;
+}
+
+// Whether a B^da and b B^db (both normalised) are equal, compared from the
+// low limbs up: two partial sums of a series differ there, and their long
+// common top would make a comparison from the top read every limb.
+bool EqualShifted(const Limb* a, int na, int da, const Limb* b, int nb, int db)
+{
+    if (na == 0 || nb == 0) return na == nb;
+    if (na + da != nb + db) return false;
+    if (da == db) return std::memcmp(a, b, sizeof(Limb) * na) == 0;
+    const int top = na + da;
+    for (int k = da < db ? da : db; k < top; ++k) {
+        const Limb u = k >= da ? a[k - da] : 0;
+        const Limb v = k >= db ? b[k - db] : 0;
+        if (u != v) return false;
+    }
+    return true;
 }
 
 // r = a B^d, zero-filled below; returns the size.
@@ -168,8 +200,10 @@ struct CLimbNumberOps {
     }
 
     // Finish on the limbs m[0..n) (F >= 0), which may lie in r's own limbs:
-    // the cut then moves them down within r.
-    static void FinishLimbs(Limb* m, int n, int F, int f, bool point, bool negative, int32_t operandMarks, CLimbNumber& r)
+    // the cut then moves them down within r. Returns whether a cut kept
+    // part of the fraction: only then can the result end in zeros, which an
+    // assignment would strip from a non-negative one.
+    static bool FinishLimbs(Limb* m, int n, int F, int f, bool point, bool negative, int32_t operandMarks, CLimbNumber& r)
     {
         n = limb::normalized_size(m, n);
         if (point) {  // trailing fraction zeros (the limbs' padding is not the text's), then a bare point
@@ -182,6 +216,7 @@ struct CLimbNumberOps {
         const int digits = DigitCount(m, n);
         const int integerDigits = digits - limb::kDigits * F > 1 ? digits - limb::kDigits * F : 1;
         const bool overLimit = integerDigits > kMaxDigits;
+        bool cutFraction = false;
         if (integerDigits + f > kMaxDigits) {
             const int excess = integerDigits + f - kMaxDigits;
             if (point && f >= excess) {
@@ -192,6 +227,7 @@ struct CLimbNumberOps {
                 f = keep > 0 ? keep - 1 : 0;
                 point = keep > 0;
                 n = CutFraction(m, n, F, f);
+                cutFraction = point;
             } else {
                 // The integer part alone is over the limit: its first 999
                 // digits, a decimal shift (only on overflow).
@@ -211,6 +247,7 @@ struct CLimbNumberOps {
         assert(n <= CLimbNumber::kCapacity);  // at most 999 digits, each side of the point in whole limbs
         if (m != r.m_limbs) std::memmove(r.m_limbs, m, sizeof(Limb) * n);
         r.m_nStatus = (overLimit || (operandMarks & kStatusOverflow) != 0) && n != 0 ? kStatusOverflow : 0;
+        return cutFraction;
     }
 
     // x + y, or x - y as x + (-y), with CDecNumber's choice of sign: like
@@ -416,21 +453,50 @@ struct CLimbNumberOps {
         return r;
     }
 
+    // r = x + y, or x - y as x + (-y), as the operator and the assignment
+    // leave it, when x's magnitude is the larger one or the signs are alike
+    // (a partial sum and its next term), r is not y, and both fit r's limbs
+    // once lined up: y is added into or taken from x's limbs where they lie,
+    // without copying the sum. x may be r. False, r untouched, otherwise.
+    static bool SumInPlace(CLimbNumber& r, const CLimbNumber& x, const CLimbNumber& y, bool subtract)
+    {
+        if (&y == &r) return false;
+        const bool yNegative = y.m_negative != subtract;
+        const int F = x.m_fractionLimbs > y.m_fractionLimbs ? x.m_fractionLimbs : y.m_fractionLimbs;
+        const int dx = F - x.m_fractionLimbs;
+        const int dy = F - y.m_fractionLimbs;
+        if (x.m_size + dx > CLimbNumber::kCapacity || y.m_size + dy > CLimbNumber::kCapacity) return false;
+        const bool alike = x.m_negative == yNegative;
+        if (!alike && CompareShifted(x.m_limbs, x.m_size, dx, y.m_limbs, y.m_size, dy) <= 0) return false;
+        const int32_t marks = x.m_nStatus | y.m_nStatus;
+        const bool negative = x.m_negative;
+        const int fraction = x.m_fraction > y.m_fraction ? x.m_fraction : y.m_fraction;
+        const bool point = x.m_point || y.m_point;
+        if (dx > 0 || &x != &r) {
+            std::memmove(r.m_limbs + dx, x.m_limbs, sizeof(Limb) * x.m_size);
+            std::memset(r.m_limbs, 0, sizeof(Limb) * dx);
+        }
+        int n = x.m_size + dx;
+        if (alike) n = AddShifted(r.m_limbs, n, y.m_limbs, y.m_size, dy);
+        else SubtractShifted(r.m_limbs, n, y.m_limbs, y.m_size, dy);
+        if (FinishLimbs(r.m_limbs, n, F, fraction, point, negative, marks, r)) r.Trim();
+        return true;
+    }
+
     // r = x * y as the operator and the assignment leave it, when y is one
     // limb (a counter or a short constant) and r is not y: one pass of
     // mul_1 from x's limbs into r's, then the finish and the trim in place.
     // x may be r. False, r untouched, for other operands.
     static bool ProductInPlace(CLimbNumber& r, const CLimbNumber& x, const CLimbNumber& y)
     {
-        if (y.m_size != 1 || &y == &r || x.m_size >= CLimbNumber::kCapacity) return false;  // room for the top limb
+        if (y.m_size != 1 || &y == &r) return false;
         const int32_t marks = x.m_nStatus | y.m_nStatus;
         const bool negative = x.m_negative != y.m_negative;
         const int fraction = x.m_fraction + y.m_fraction;
         const int F = x.m_fractionLimbs + y.m_fractionLimbs;
         const int n = x.m_size;
         r.m_limbs[n] = limb::mul_1(r.m_limbs, x.m_limbs, n, y.m_limbs[0]);
-        FinishLimbs(r.m_limbs, n + 1, F, fraction, fraction > 0, negative, marks, r);
-        r.Trim();
+        if (FinishLimbs(r.m_limbs, n + 1, F, fraction, fraction > 0, negative, marks, r)) r.Trim();
         return true;
     }
 
@@ -446,7 +512,7 @@ struct CLimbNumberOps {
         const int padding = limb::kDigits * quotientLimbs - kQuotientDecimals;
         const int e = quotientLimbs - x.m_fractionLimbs + y.m_fractionLimbs;
         const int nu = x.m_size + e;
-        if (nu < 1 || nu > CLimbNumber::kCapacity) return false;
+        if (nu < 1 || nu > CLimbNumber::kCapacity + 1) return false;
         if (e > 0 && SkippableLimbs(x, y, e) > 0) return false;
         const int32_t marks = x.m_nStatus | y.m_nStatus;
         const bool negative = x.m_negative != y.m_negative;
@@ -464,8 +530,7 @@ struct CLimbNumberOps {
             limb::divrem_1(q, x.m_limbs - e, nu, y.m_limbs[0]);
         }
         if (padding > 0) q[0] -= q[0] % kPowers[padding];
-        FinishLimbs(q, nu, quotientLimbs, limb::kDigits * quotientLimbs - padding, true, negative, marks, r);
-        r.Trim();
+        if (FinishLimbs(q, nu, quotientLimbs, limb::kDigits * quotientLimbs - padding, true, negative, marks, r)) r.Trim();
         return true;
     }
 
@@ -669,6 +734,28 @@ int CLimbNumber::OrderConst(const CLimbNumber& y) const
     return m_negative ? -order : order;
 }
 
+bool CLimbNumber::EqualConst(const CLimbNumber& y) const
+{
+    const bool xZero = m_size == 0, yZero = y.m_size == 0;
+    if (xZero || yZero) return xZero == yZero;
+    if (m_negative != y.m_negative) return false;
+    const int F = m_fractionLimbs > y.m_fractionLimbs ? m_fractionLimbs : y.m_fractionLimbs;
+    return EqualShifted(m_limbs, m_size, F - m_fractionLimbs, y.m_limbs, y.m_size, F - y.m_fractionLimbs);
+}
+
+bool CLimbNumber::Equal(CLimbNumber& y)
+{
+    Trim();
+    y.Trim();
+    return EqualConst(y);
+}
+
+bool CLimbNumber::EqualLeft(const CLimbNumber& y)
+{
+    Trim();
+    return EqualConst(y);
+}
+
 int CLimbNumber::Order(CLimbNumber& y)
 {
     Trim();
@@ -686,6 +773,12 @@ CLimbNumber CLimbNumber::operator+(const CLimbNumber& y) const { return CLimbNum
 CLimbNumber CLimbNumber::operator-(const CLimbNumber& y) const { return CLimbNumberOps::AddOrSubtract(*this, y, true); }
 CLimbNumber CLimbNumber::operator*(const CLimbNumber& y) const { return CLimbNumberOps::Multiply(*this, y); }
 CLimbNumber CLimbNumber::operator/(const CLimbNumber& y) const { return CLimbNumberOps::Divide(*this, y); }
+
+CLimbNumber& CLimbNumber::AssignSum(const CLimbNumber& x, const CLimbNumber& y)
+{
+    if (!CLimbNumberOps::SumInPlace(*this, x, y, false)) *this = x + y;
+    return *this;
+}
 
 CLimbNumber& CLimbNumber::AssignProduct(const CLimbNumber& x, const CLimbNumber& y)
 {

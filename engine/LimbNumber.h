@@ -45,19 +45,19 @@ public:
     // Comparisons by value. The left operand, and a non-const right one, are
     // normalised in place first, as CDecNumber's are (their values do not
     // change).
-    bool operator==(CLimbNumber& y) { return Order(y) == 0; }
-    bool operator!=(CLimbNumber& y) { return Order(y) != 0; }
+    bool operator==(CLimbNumber& y) { return Equal(y); }
+    bool operator!=(CLimbNumber& y) { return !Equal(y); }
     bool operator<(CLimbNumber& y) { return Order(y) == -1; }
     bool operator<=(CLimbNumber& y) { return Order(y) != 1; }
     bool operator>(CLimbNumber& y) { return Order(y) == 1; }
     bool operator>=(CLimbNumber& y) { return Order(y) != -1; }
-    bool operator==(const CLimbNumber& y) { return OrderLeft(y) == 0; }
+    bool operator==(const CLimbNumber& y) { return EqualLeft(y); }
     bool operator<(const CLimbNumber& y) { return OrderLeft(y) == -1; }
     bool operator<=(const CLimbNumber& y) { return OrderLeft(y) != 1; }
     bool operator>(const CLimbNumber& y) { return OrderLeft(y) == 1; }
     bool operator>=(const CLimbNumber& y) { return OrderLeft(y) != -1; }
-    bool operator==(int y) { return OrderLeft(CLimbNumber(y)) == 0; }
-    bool operator!=(int y) { return OrderLeft(CLimbNumber(y)) != 0; }
+    bool operator==(int y) { return EqualLeft(CLimbNumber(y)); }
+    bool operator!=(int y) { return !EqualLeft(CLimbNumber(y)); }
     bool operator<(int y) { return OrderLeft(CLimbNumber(y)) == -1; }
     bool operator<=(int y) { return OrderLeft(CLimbNumber(y)) != 1; }
     bool operator>(int y) { return OrderLeft(CLimbNumber(y)) == 1; }
@@ -65,7 +65,7 @@ public:
 
     // Value equality that normalises neither operand: the answer of
     // (*this - y) == 0 without forming the difference.
-    bool SameValue(const CLimbNumber& y) const { return OrderConst(y) == 0; }
+    bool SameValue(const CLimbNumber& y) const { return EqualConst(y); }
 
     CLimbNumber operator+(const CLimbNumber& y) const;
     CLimbNumber operator-(const CLimbNumber& y) const;
@@ -76,10 +76,12 @@ public:
     CLimbNumber operator*(int y) const { return *this * CLimbNumber(y); }
     CLimbNumber operator/(int y) const { return *this / CLimbNumber(y); }
 
-    // *this = x * y and *this = x / y, leaving the value, text form and mark
-    // that the operator and the assignment leave; x may be *this. When y is
-    // one limb (a counter or a short constant) the result is formed in this
-    // number's own limbs, without an intermediate number and its copy.
+    // *this = x + y, x * y and x / y, leaving the value, text form and mark
+    // that the operator and the assignment leave; x may be *this. Formed in
+    // this number's own limbs, without an intermediate number and its copy,
+    // for a sum whose larger magnitude is x and for products and quotients
+    // by one limb (a counter or a short constant).
+    CLimbNumber& AssignSum(const CLimbNumber& x, const CLimbNumber& y);
     CLimbNumber& AssignProduct(const CLimbNumber& x, const CLimbNumber& y);
     CLimbNumber& AssignQuotient(const CLimbNumber& x, const CLimbNumber& y);
     CLimbNumber& MultiplyBy(const CLimbNumber& y) { return AssignProduct(*this, y); }
@@ -100,6 +102,11 @@ private:
     int Order(CLimbNumber& y);            // both operands normalised first
     int OrderLeft(const CLimbNumber& y);  // this one normalised first
     int OrderConst(const CLimbNumber& y) const;
+    // Equality alone, normalising as the orders do; it compares from the
+    // low limbs up, where values that differ mostly differ.
+    bool Equal(CLimbNumber& y);
+    bool EqualLeft(const CLimbNumber& y);
+    bool EqualConst(const CLimbNumber& y) const;
     friend struct CLimbNumberOps;
 
     bool m_negative = false;
@@ -108,5 +115,5 @@ private:
     int m_fraction = 0;       // the text's digits after the point
     int m_fractionLimbs = 0;  // limbs after the point: m_fraction / 9 rounded up
     int m_size = 0;           // limbs in use, without high zero limbs; 0 for zero
-    limb::Limb m_limbs[kCapacity];
+    limb::Limb m_limbs[kCapacity + 1];  // one more for a carry or a top limb before the cut
 };

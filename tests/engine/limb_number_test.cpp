@@ -57,11 +57,22 @@ void ExpectSame(const CDecNumber& text, const CLimbNumber& limbs, const std::str
     EXPECT_EQ(fromLimbs.m_nStatus, text.m_nStatus) << what;
 }
 
-// r = x * y and r = x / y formed in place against the operator and the
+// r = x + y, x * y and x / y formed in place against the operator and the
 // assignment on texts: into another number, and into x itself (which a copy
 // has normalised first, as the series' own numbers are).
 void CheckInPlace(const Pair& x, const Pair& y, const std::string& what)
 {
+    CDecNumber sum;
+    sum = x.text + y.text;
+    CLimbNumber s(7);
+    s.AssignSum(x.limbs, y.limbs);
+    ExpectSame(sum, s, what + " AssignSum");
+    CDecNumber sumText(x.text);
+    sumText = sumText + y.text;
+    CLimbNumber ownSum(x.limbs);
+    ownSum.AssignSum(ownSum, y.limbs);
+    ExpectSame(sumText, ownSum, what + " x = x + y in place");
+
     CDecNumber product;
     product = x.text * y.text;
     CDecNumber quotient;
@@ -280,7 +291,8 @@ TEST(LimbNumberTest, RandomOperandsGiveTheTextsOfCDecNumber)
 
 // The series' steps by a counter or a short constant, in place, against
 // the texts step by step: a term times 0.25, times an odd number, over an
-// even one and an odd one, as the arcsine's recurrence does, from values
+// even one and an odd one, as the arcsine's recurrence does, with a sign
+// that alternates, each term added in place to a partial sum, from values
 // that start at full length, are negative, marked, or end in zeros after a
 // cut, until the term vanishes below the quotients' last decimal.
 TEST(LimbNumberTest, InPlaceSeriesStepsGiveTheTextsOfCDecNumber)
@@ -296,6 +308,8 @@ TEST(LimbNumberTest, InPlaceSeriesStepsGiveTheTextsOfCDecNumber)
             const Pair square = Make("0.25");
             CDecNumber text = term.text;
             CLimbNumber limbs = term.limbs;
+            CDecNumber sumText = term.text;
+            CLimbNumber sumLimbs = term.limbs;
             for (int k = 1; k <= 1700; ++k) {
                 const Pair oddBelow = Make(std::to_string(2 * k - 1));
                 const Pair even = Make(std::to_string(2 * k));
@@ -316,6 +330,9 @@ TEST(LimbNumberTest, InPlaceSeriesStepsGiveTheTextsOfCDecNumber)
                 text = text / oddAbove.text;
                 limbs.DivideBy(oddAbove.limbs);
                 ExpectSame(text, limbs, what + " / odd");
+                sumText = sumText + text;
+                sumLimbs.AssignSum(sumLimbs, limbs);
+                ExpectSame(sumText, sumLimbs, what + " sum");
                 if (HasFailure()) break;
                 // The comparison normalises both sides in place.
                 const bool textVanished = text == 0;
@@ -326,7 +343,7 @@ TEST(LimbNumberTest, InPlaceSeriesStepsGiveTheTextsOfCDecNumber)
     }
 }
 
-// Operands at the edges of the in-place forms: products and quotients
+// Operands at the edges of the in-place forms: sums, products and quotients
 // whose cut leaves trailing zeros (kept on negative values, dropped on the
 // others), integer parts too long for a quotient formed in place, quotients
 // that vanish, divisors of one limb with a fraction, and values over the
