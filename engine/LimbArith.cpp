@@ -145,22 +145,53 @@ Limb sub_n(Limb* r, const Limb* a, const Limb* b, int n)
     return borrow;
 }
 
+namespace {
+
+// One limb of mul_1: r[i] from a[i] m, the high limb of the product below
+// (prevHigh, at most B - 2) and the carry (0 or 1), both updated. The carry
+// is added last, so that its chain is an add and a compare.
+inline void mul_1_step(Limb* r, const Limb* a, int i, Limb m, uint64_t& prevHigh, uint64_t& carry)
+{
+    uint64_t hi, lo;
+    split(uint64_t(a[i]) * m, hi, lo);
+    const uint64_t s = lo + prevHigh;  // < 2B - 2, without the carry
+    const uint64_t t = s + carry;
+    carry = t >= kBase;
+    r[i] = Limb(carry ? t - kBase : t);
+    prevHigh = hi;
+}
+
+}  // namespace
+
 Limb mul_1(Limb* r, const Limb* a, int n, Limb m)
 {
     assert(m < kBase && n >= 0 && same_or_separate(r, a, n));
     // Each product is split on its own; only a one-bit carry runs from limb
-    // to limb, so the splits of successive limbs overlap.
-    uint64_t prevHigh = 0;  // at most B - 2
+    // to limb, so the splits of successive limbs overlap. Long spans run as
+    // two chains side by side: the upper half starts from the high limb of
+    // the product below it and no carry, and the lower half's last carry is
+    // then added into the upper half (it runs on only through limbs B - 1).
+    constexpr int kTwoChainLimbs = 16;
+    uint64_t prevHigh = 0;
     uint64_t carry = 0;
-    for (int i = 0; i < n; ++i) {
-        uint64_t hi, lo;
-        split(uint64_t(a[i]) * m, hi, lo);
-        const uint64_t t = lo + prevHigh + carry;  // < 2B - 1
-        carry = t >= kBase;
-        r[i] = Limb(carry ? t - kBase : t);
-        prevHigh = hi;
+    if (n < kTwoChainLimbs) {
+        for (int i = 0; i < n; ++i) mul_1_step(r, a, i, m, prevHigh, carry);
+        return Limb(prevHigh + carry);
     }
-    return Limb(prevHigh + carry);
+    const int h = n / 2;
+    uint64_t upperHigh, unused;
+    split(uint64_t(a[h - 1]) * m, upperHigh, unused);  // read before the lower chain writes r[h - 1]
+    uint64_t upperCarry = 0;
+    for (int i = 0; i < h; ++i) {
+        mul_1_step(r, a, i, m, prevHigh, carry);
+        mul_1_step(r, a, h + i, m, upperHigh, upperCarry);
+    }
+    if (n - h > h) mul_1_step(r, a, n - 1, m, upperHigh, upperCarry);
+    for (int k = h; k < n && carry; ++k) {
+        carry = r[k] == kBase - 1;
+        r[k] = carry ? 0 : r[k] + 1;
+    }
+    return Limb(upperHigh + upperCarry + carry);
 }
 
 Limb addmul_1(Limb* r, const Limb* a, int n, Limb m)
@@ -298,9 +329,10 @@ Limb divrem_1_of_base(Limb* q, const Limb* a, int n, Limb d)
     return rest;
 }
 
-// Division of x < d B (< 2^60) by d through the reciprocal m = floor((2^64 -
-// 1) / d): the estimate floor(x m / 2^64) is the quotient or one less, so
-// one correction suffices. Returns the quotient; rem becomes x mod d.
+// Division of a 64-bit x by d through the reciprocal m = floor((2^64 - 1) /
+// d): 2^64 - m d is at most d, so the estimate floor(x m / 2^64) falls
+// short of x / d by less than x / 2^64 < 1; it is the quotient or one less,
+// and one correction suffices. Returns the quotient; rem becomes x mod d.
 inline uint64_t divide_by_reciprocal(uint64_t x, uint64_t d, uint64_t m, uint64_t& rem)
 {
     uint64_t qi = uint64_t((unsigned __int128)x * m >> 64);
@@ -339,8 +371,20 @@ Limb divrem_1_in_spans(Limb* q, const Limb* a, int n, uint64_t d, uint64_t m)
     const int len = n / kChains;
     const int top = kChains * len;  // limbs from top on precede the spans
     uint64_t spanRem[kChains] = {};
-    for (int t = len - 1; t >= 0; --t)
-        for (int c = 0; c < kChains; ++c) divide_by_reciprocal(spanRem[c] * kBase + a[c * len + t], d, m, spanRem[c]);
+    // The spans' remainders take two limbs a step: r' = r (B^2 mod d) + a1 B
+    // + a0 stays below 2 B^2 < 2^64, and the reciprocal's estimate is the
+    // quotient or one less for any 64-bit value.
+    int t = len - 1;
+    if (len % 2 != 0) {
+        for (int c = 0; c < kChains; ++c) divide_by_reciprocal(a[c * len + t], d, m, spanRem[c]);
+        --t;
+    }
+    uint64_t baseSquared;
+    divide_by_reciprocal((kBase % d) * (kBase % d), d, m, baseSquared);
+    for (; t > 0; t -= 2)
+        for (int c = 0; c < kChains; ++c)
+            divide_by_reciprocal(spanRem[c] * baseSquared + uint64_t(a[c * len + t]) * kBase + a[c * len + t - 1], d, m,
+                                 spanRem[c]);
     uint64_t rem = 0;
     for (int i = n - 1; i >= top; --i) q[i] = Limb(divide_by_reciprocal(rem * kBase + a[i], d, m, rem));
     const uint64_t shift = power_of_base_mod(len, d, m);

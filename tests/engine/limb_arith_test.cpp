@@ -248,6 +248,34 @@ TEST_F(LimbArith, SingleLimbMultiplyCarryLandsOnTheBase) {
     }
 }
 
+// Long spans run as two chains, the lower one's carry added into the upper
+// half afterwards: carries that run through the middle and on through limbs
+// of B - 1 to the top, at lengths on both sides of the switch, odd and even.
+TEST_F(LimbArith, SingleLimbMultiplyCarryRunsAcrossTheHalves) {
+    for (int n : {15, 16, 17, 40, 41, 111, 112, 113}) {
+        // 999999999 * 3 leaves 2 over; each 666666666 * 3 = 1999999998 then
+        // comes to B with the high limb 1 and the carry: a carry into every limb.
+        Limbs ripple(size_t(n), 666666666);
+        ripple[0] = 999999999;
+        // The same run started just below the middle only.
+        Limbs middle = random_.Limbs2(n);
+        for (int k = n / 2 - 1; k < n; ++k) middle[size_t(k)] = 666666666;
+        middle[size_t(n / 2 - 1)] = 999999999;
+        for (const Limbs& a : {ripple, middle, Limbs(size_t(n), limb::kBase - 1)})
+            for (Limb m : {3u, 250000000u, limb::kBase - 1}) {
+                Limbs r = Limbs(size_t(n));
+                Limb high = limb::mul_1(r.data(), a.data(), n, m);
+                for (Limb v : r) EXPECT_LT(v, limb::kBase) << n << " limbs * " << m;
+                const std::string product = OracleMul(ToString(a), std::to_string(m));
+                EXPECT_EQ(OracleAdd(OracleMul(std::to_string(high), OraclePowerOfBase(n)), ToString(r)), product)
+                    << ToString(a) << " * " << m;
+                Limbs self = a;  // r aliases a
+                EXPECT_EQ(limb::mul_1(self.data(), self.data(), n, m), high) << n << " limbs * " << m << " in place";
+                EXPECT_EQ(self, r) << n << " limbs * " << m << " in place";
+            }
+    }
+}
+
 TEST_F(LimbArith, MultiplyBasecase) {
     auto check = [&](const Limbs& a, const Limbs& b) {
         Limbs r(a.size() + b.size());
@@ -329,12 +357,13 @@ TEST_F(LimbArith, DivideBySingleLimb) {
     });
 }
 
-// Long dividends are cut into spans whose remainders are found first: the
-// lengths straddle that switch and leave 0 to 3 limbs above the spans, the
-// divisors are series counters and large values that do not divide B, and
-// the dividends run to all nines (the largest remainder at every span).
+// Long dividends are cut into spans whose remainders are found first, two
+// limbs a step: the lengths straddle that switch, give spans of odd and
+// even length and leave 0 to 3 limbs above the spans, the divisors are
+// series counters and large values that do not divide B, and the dividends
+// run to all nines (the largest remainder at every span).
 TEST_F(LimbArith, DivideBySingleLimbAcrossSpans) {
-    for (int n : {31, 32, 33, 34, 35, 36, 63, 112, 113, 114, 115, 400})
+    for (int n : {31, 32, 33, 34, 35, 36, 37, 39, 63, 112, 113, 114, 115, 400})
         for (Limb d : {3u, 7u, 4999u, 10007u, 999999937u, limb::kBase - 1})
             for (bool nines : {false, true}) {
                 Limbs a = nines ? Limbs(size_t(n), limb::kBase - 1) : random_.Limbs2(n);
