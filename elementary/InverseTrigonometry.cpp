@@ -22,9 +22,13 @@ template <class N>
 N NextArcSinTerm(const N& term, const N& square, const N& k)
 {
     N two("2");
-    N oddBelow = (two * k) - 1;
-    N even = two * k;
-    N oddAbove = even + 1;
+    N oddBelow;
+    AssignProduct(oddBelow, two, k);
+    AssignDifference(oddBelow, oddBelow, 1);
+    N even;
+    AssignProduct(even, two, k);
+    N oddAbove;
+    AssignSum(oddAbove, even, 1);
     N next;
     AssignProduct(next, term, square);
     AssignProduct(next, next, oddBelow);

@@ -115,12 +115,6 @@ uint64_t carry_cells(Limb* r, const uint64_t* acc, int from, int to)
 
 }  // namespace
 
-int normalized_size(const Limb* a, int n)
-{
-    while (n > 0 && a[n - 1] == 0) --n;
-    return n;
-}
-
 Limb add_n(Limb* r, const Limb* a, const Limb* b, int n)
 {
     assert(n >= 0 && same_or_separate(r, a, n) && same_or_separate(r, b, n));

@@ -16,7 +16,12 @@ constexpr int kDigits = 9;
 constexpr int kMaxLimbs = 400;  // 3,600 digits: more than any operand, product or scaled dividend
 
 // Strips high zero limbs: the count n' <= n with a[n'-1] != 0, or 0.
-int normalized_size(const Limb* a, int n);
+// Inline: every finished result asks it, and mostly no limb goes.
+inline int normalized_size(const Limb* a, int n)
+{
+    while (n > 0 && a[n - 1] == 0) --n;
+    return n;
+}
 
 // r[0..n) = a[0..n) + b[0..n) mod B^n; returns the carry (0 or 1). r may alias a and/or b.
 Limb add_n(Limb* r, const Limb* a, const Limb* b, int n);

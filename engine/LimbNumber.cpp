@@ -495,7 +495,12 @@ struct CLimbNumberOps {
         const int fraction = x.m_fraction + y.m_fraction;
         const int F = x.m_fractionLimbs + y.m_fractionLimbs;
         const int n = x.m_size;
-        r.m_limbs[n] = limb::mul_1(r.m_limbs, x.m_limbs, n, y.m_limbs[0]);
+        if (y.m_limbs[0] == 1) {  // a sign change (x * -1) or a shift by whole limbs: the limbs stay
+            if (&x != &r) std::memcpy(r.m_limbs, x.m_limbs, sizeof(Limb) * n);
+            r.m_limbs[n] = 0;
+        } else {
+            r.m_limbs[n] = limb::mul_1(r.m_limbs, x.m_limbs, n, y.m_limbs[0]);
+        }
         if (FinishLimbs(r.m_limbs, n + 1, F, fraction, fraction > 0, negative, marks, r)) r.Trim();
         return true;
     }
@@ -777,6 +782,12 @@ CLimbNumber CLimbNumber::operator/(const CLimbNumber& y) const { return CLimbNum
 CLimbNumber& CLimbNumber::AssignSum(const CLimbNumber& x, const CLimbNumber& y)
 {
     if (!CLimbNumberOps::SumInPlace(*this, x, y, false)) *this = x + y;
+    return *this;
+}
+
+CLimbNumber& CLimbNumber::AssignDifference(const CLimbNumber& x, const CLimbNumber& y)
+{
+    if (!CLimbNumberOps::SumInPlace(*this, x, y, true)) *this = x - y;
     return *this;
 }
 

@@ -57,9 +57,9 @@ void ExpectSame(const CDecNumber& text, const CLimbNumber& limbs, const std::str
     EXPECT_EQ(fromLimbs.m_nStatus, text.m_nStatus) << what;
 }
 
-// r = x + y, x * y and x / y formed in place against the operator and the
-// assignment on texts: into another number, and into x itself (which a copy
-// has normalised first, as the series' own numbers are).
+// r = x + y, x - y, x * y and x / y formed in place against the operator
+// and the assignment on texts: into another number, and into x itself
+// (which a copy has normalised first, as the series' own numbers are).
 void CheckInPlace(const Pair& x, const Pair& y, const std::string& what)
 {
     CDecNumber sum;
@@ -72,6 +72,15 @@ void CheckInPlace(const Pair& x, const Pair& y, const std::string& what)
     CLimbNumber ownSum(x.limbs);
     ownSum.AssignSum(ownSum, y.limbs);
     ExpectSame(sumText, ownSum, what + " x = x + y in place");
+    CDecNumber difference;
+    difference = x.text - y.text;
+    s.AssignDifference(x.limbs, y.limbs);
+    ExpectSame(difference, s, what + " AssignDifference");
+    CDecNumber differenceText(x.text);
+    differenceText = differenceText - y.text;
+    CLimbNumber ownDifference(x.limbs);
+    ownDifference.AssignDifference(ownDifference, y.limbs);
+    ExpectSame(differenceText, ownDifference, what + " x = x - y in place");
 
     CDecNumber product;
     product = x.text * y.text;
@@ -343,11 +352,11 @@ TEST(LimbNumberTest, InPlaceSeriesStepsGiveTheTextsOfCDecNumber)
     }
 }
 
-// Operands at the edges of the in-place forms: sums, products and quotients
-// whose cut leaves trailing zeros (kept on negative values, dropped on the
-// others), integer parts too long for a quotient formed in place, quotients
-// that vanish, divisors of one limb with a fraction, and values over the
-// limit.
+// Operands at the edges of the in-place forms: sums, differences, products
+// and quotients whose cut leaves trailing zeros (kept on negative values,
+// dropped on the others), integer parts too long for a quotient formed in
+// place, quotients that vanish, divisors of one limb with a fraction, and
+// values over the limit.
 TEST(LimbNumberTest, InPlaceEdgesGiveTheTextsOfCDecNumber)
 {
     const std::vector<std::string> values = {
