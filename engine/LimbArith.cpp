@@ -115,16 +115,44 @@ uint64_t carry_cells(Limb* r, const uint64_t* acc, int from, int to)
 
 }  // namespace
 
+namespace {
+
+// One limb of add_n: r[i] = a[i] + b[i] + carry, the carry updated. The
+// carry is added last, so that its chain is an add and a compare.
+inline void add_step(Limb* r, const Limb* a, const Limb* b, int i, Limb& carry)
+{
+    const Limb s = a[i] + b[i];  // < 2B - 1, without the carry
+    const Limb t = s + carry;    // < 2B < 2^32
+    carry = t >= kBase;
+    r[i] = carry ? t - kBase : t;
+}
+
+}  // namespace
+
 Limb add_n(Limb* r, const Limb* a, const Limb* b, int n)
 {
     assert(n >= 0 && same_or_separate(r, a, n) && same_or_separate(r, b, n));
+    // Long spans run as two carry chains side by side, as in mul_1: the
+    // upper half starts without a carry, and the lower half's last carry
+    // then runs into it (on only through limbs B - 1).
+    constexpr int kTwoChainLimbs = 16;
     Limb carry = 0;
-    for (int i = 0; i < n; ++i) {
-        Limb t = a[i] + b[i] + carry;  // < 2B < 2^32
-        carry = t >= kBase;
-        r[i] = carry ? t - kBase : t;
+    if (n < kTwoChainLimbs) {
+        for (int i = 0; i < n; ++i) add_step(r, a, b, i, carry);
+        return carry;
     }
-    return carry;
+    const int h = n / 2;
+    Limb upperCarry = 0;
+    for (int i = 0; i < h; ++i) {
+        add_step(r, a, b, i, carry);
+        add_step(r, a, b, h + i, upperCarry);
+    }
+    if (n - h > h) add_step(r, a, b, n - 1, upperCarry);
+    for (int k = h; k < n && carry; ++k) {
+        carry = r[k] == kBase - 1;
+        r[k] = carry ? 0 : r[k] + 1;
+    }
+    return upperCarry + carry;  // a + b < 2 B^n: at most one of them
 }
 
 Limb sub_n(Limb* r, const Limb* a, const Limb* b, int n)

@@ -165,6 +165,20 @@ int CutFraction(Limb*& m, int n, int& F, int f)
     return limb::normalized_size(m, n);
 }
 
+// CutFraction where the value has no nonzero digit past the f-th decimal:
+// only whole limbs go, and no digit is cleared (that would cost a division
+// by a power of ten that is not a constant).
+int DropZeroLimbs(Limb*& m, int n, int& F, int f)
+{
+    const int keepLimbs = FractionLimbs(f);
+    const int drop = F - keepLimbs;
+    m += drop;
+    n = n > drop ? n - drop : 0;
+    F = keepLimbs;
+    assert(n == 0 || m[0] % kPowers[limb::kDigits * keepLimbs - f] == 0);
+    return limb::normalized_size(m, n);
+}
+
 // An exact result before the kernels' finish: sign, limbs aligned to the
 // point, the text's fraction digits (the limbs' lowest 9 fractionLimbs -
 // fraction digits are zero), point.
@@ -212,7 +226,7 @@ struct CLimbNumberOps {
             f -= zeros;
             point = f > 0;
         }
-        n = CutFraction(m, n, F, f);  // zero limbs below the last decimal go
+        n = DropZeroLimbs(m, n, F, f);  // zero limbs below the last decimal go
         const int digits = DigitCount(m, n);
         const int integerDigits = digits - limb::kDigits * F > 1 ? digits - limb::kDigits * F : 1;
         const bool overLimit = integerDigits > kMaxDigits;

@@ -276,6 +276,31 @@ TEST_F(LimbArith, SingleLimbMultiplyCarryRunsAcrossTheHalves) {
     }
 }
 
+// Long sums run as two carry chains too: a carry from the bottom through
+// limbs of B - 1 to the top, and one that starts just below the middle.
+TEST_F(LimbArith, AddCarryRunsAcrossTheHalves) {
+    for (int n : {15, 16, 17, 40, 41, 111, 112, 113}) {
+        const Limbs nines(size_t(n), limb::kBase - 1);
+        Limbs one(size_t(n), 0);
+        one[0] = 1;
+        Limbs middle = random_.Limbs2(n);
+        for (int k = n / 2 - 1; k < n; ++k) middle[size_t(k)] = limb::kBase - 1;
+        Limbs below(size_t(n), 0);
+        below[size_t(n / 2 - 1)] = 1;
+        for (const auto& pair : {std::make_pair(nines, one), std::make_pair(middle, below), std::make_pair(nines, nines)}) {
+            const Limbs& a = pair.first;
+            const Limbs& b = pair.second;
+            Limbs r = Limbs(size_t(n));
+            const Limb carry = limb::add_n(r.data(), a.data(), b.data(), n);
+            EXPECT_EQ(OracleAdd(ToString(r), carry ? OraclePowerOfBase(n) : "0"), OracleAdd(ToString(a), ToString(b)))
+                << n << " limbs: " << ToString(a) << " + " << ToString(b);
+            Limbs self = a;  // r aliases a
+            EXPECT_EQ(limb::add_n(self.data(), self.data(), b.data(), n), carry);
+            EXPECT_EQ(self, r) << n << " limbs in place";
+        }
+    }
+}
+
 TEST_F(LimbArith, MultiplyBasecase) {
     auto check = [&](const Limbs& a, const Limbs& b) {
         Limbs r(a.size() + b.size());
