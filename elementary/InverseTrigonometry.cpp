@@ -76,7 +76,8 @@ public:
     {
         AssignProduct(m_power, m_power, m_square);
         AssignProduct(m_power, m_power, -1);
-        m_odd = (m_two * m_k) + 1;
+        AssignProduct(m_odd, m_two, m_k);
+        AssignSum(m_odd, m_odd, 1);
         AssignQuotient(m_term, m_power, m_odd);
         return m_term;
     }
@@ -87,7 +88,7 @@ public:
     }
     void Advance()
     {
-        m_k = m_k + 1;
+        AssignSum(m_k, m_k, 1);
         AssignProduct(m_power, m_term, m_odd);
     }
 

@@ -307,7 +307,15 @@ struct CLimbNumberOps {
     static CLimbNumber Multiply(const CLimbNumber& x, const CLimbNumber& y)
     {
         CLimbNumber r;
-        if (ShortProduct(x, y, r)) return r;
+        MultiplyInto(x, y, r);
+        return r;
+    }
+
+    // r = x * y, finished but not trimmed; r may be x or y: both are read
+    // in full before r is written.
+    static void MultiplyInto(const CLimbNumber& x, const CLimbNumber& y, CLimbNumber& r)
+    {
+        if (ShortProduct(x, y, r)) return;
         Raw raw;
         raw.negative = x.m_negative != y.m_negative;
         raw.fraction = x.m_fraction + y.m_fraction;
@@ -323,7 +331,6 @@ struct CLimbNumberOps {
             raw.size = a.m_size + b.m_size;
         }
         Finish(raw, x.m_nStatus | y.m_nStatus, r);
-        return r;
     }
 
     // A product that the cut will shorten needs only its high limbs. Taken
@@ -807,7 +814,10 @@ CLimbNumber& CLimbNumber::AssignDifference(const CLimbNumber& x, const CLimbNumb
 
 CLimbNumber& CLimbNumber::AssignProduct(const CLimbNumber& x, const CLimbNumber& y)
 {
-    if (!CLimbNumberOps::ProductInPlace(*this, x, y)) *this = x * y;
+    if (!CLimbNumberOps::ProductInPlace(*this, x, y)) {
+        CLimbNumberOps::MultiplyInto(x, y, *this);  // what *this = x * y leaves, without the copy
+        Trim();
+    }
     return *this;
 }
 

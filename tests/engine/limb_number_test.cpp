@@ -384,7 +384,8 @@ TEST(LimbNumberTest, InPlaceEdgesGiveTheTextsOfCDecNumber)
 
 // Results of nearly full length on both sides of the cut, where a short
 // product must fall back to the whole one: all nines, powers of ten, and
-// products whose digits below the cut are all zero.
+// products whose digits below the cut are all zero; by the operators and
+// formed into the operand itself.
 TEST(LimbNumberTest, ProductsAroundTheCut)
 {
     const std::string nines = std::string(500, '9');
@@ -405,6 +406,7 @@ TEST(LimbNumberTest, ProductsAroundTheCut)
             Pair x = Make(a), y = Make(b);
             ExpectSame(x.text * y.text, x.limbs * y.limbs, a + " * " + b);
             ExpectSame(x.text / y.text, x.limbs / y.limbs, a + " / " + b);
+            CheckInPlace(x, y, a + " , " + b);
         }
 }
 
