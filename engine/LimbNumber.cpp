@@ -371,10 +371,12 @@ struct CLimbNumberOps {
         // hi = lo + (nb + 1) B^(low+1), above the product.
         std::memcpy(hi, lo, sizeof(Limb) * (n + 1));
         uint64_t carry = uint64_t(b.m_size) + 1;
+        int carriedTop = low;  // hi and lo agree above this limb
         for (int k = low + 1; k <= n && carry; ++k) {
             const uint64_t t = hi[k] + carry;
             carry = t / limb::kBase;
             hi[k] = Limb(t - carry * limb::kBase);
+            carriedTop = k;
         }
         const int nlo = limb::normalized_size(lo, n + 1);
         const int nhi = limb::normalized_size(hi, n + 1);
@@ -390,7 +392,7 @@ struct CLimbNumberOps {
         if (t / limb::kDigits <= low) return false;
         const int limbAt = t / limb::kDigits;
         const Limb unit = kPowers[t % limb::kDigits];
-        for (int k = nlo - 1; k > limbAt; --k)
+        for (int k = nlo - 1 < carriedTop ? nlo - 1 : carriedTop; k > limbAt; --k)
             if (lo[k] != hi[k]) return false;
         if (lo[limbAt] / unit != hi[limbAt] / unit) return false;
         if (!integerOnly) {
