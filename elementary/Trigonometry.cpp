@@ -3,6 +3,7 @@
 // digits, in a fixed order: another grouping would give other last digits.
 #include "Elementary.h"
 #include "Generic.h"
+#include "InPlace.h"
 #include "LimbPath.h"
 #include "Magnitude.h"
 #include "Series.h"
@@ -31,11 +32,13 @@ public:
 
     N& Next()
     {
-        N m = m_two * m_k;
+        N m;
+        AssignProduct(m, m_two, m_k);
         N divisor = TermDivisor(m_kind, m);
-        N factor = m_minusOne * m_square;
-        factor = factor / divisor;
-        m_term = m_term * factor;
+        N factor;
+        AssignProduct(factor, m_minusOne, m_square);
+        AssignQuotient(factor, factor, divisor);
+        AssignProduct(m_term, m_term, factor);
         return m_term;
     }
     bool FollowingVanishes()

@@ -506,23 +506,29 @@ struct CLimbNumberOps {
         return true;
     }
 
-    // r = x * y as the operator and the assignment leave it, when y is one
-    // limb (a counter or a short constant) and r is not y: one pass of
-    // mul_1 from x's limbs into r's, then the finish and the trim in place.
-    // x may be r. False, r untouched, for other operands.
+    // r = x * y as the operator and the assignment leave it, when one factor
+    // is one limb (a counter or a short constant) and is not r: one pass of
+    // mul_1 from the other factor's limbs into r's, then the finish and the
+    // trim in place. The other factor may be r. False, r untouched, for
+    // other operands.
     static bool ProductInPlace(CLimbNumber& r, const CLimbNumber& x, const CLimbNumber& y)
     {
-        if (y.m_size != 1 || &y == &r) return false;
+        // The one-limb factor may stand on either side (the product's value,
+        // sign and length are the same); the other one is read into r.
+        const bool yShort = y.m_size == 1 && &y != &r;
+        if (!yShort && (x.m_size != 1 || &x == &r)) return false;
+        const CLimbNumber& a = yShort ? x : y;
+        const Limb m = (yShort ? y : x).m_limbs[0];
         const int32_t marks = x.m_nStatus | y.m_nStatus;
         const bool negative = x.m_negative != y.m_negative;
         const int fraction = x.m_fraction + y.m_fraction;
         const int F = x.m_fractionLimbs + y.m_fractionLimbs;
-        const int n = x.m_size;
-        if (y.m_limbs[0] == 1) {  // a sign change (x * -1) or a shift by whole limbs: the limbs stay
-            if (&x != &r) std::memcpy(r.m_limbs, x.m_limbs, sizeof(Limb) * n);
+        const int n = a.m_size;
+        if (m == 1) {  // a sign change (x * -1) or a shift by whole limbs: the limbs stay
+            if (&a != &r) std::memcpy(r.m_limbs, a.m_limbs, sizeof(Limb) * n);
             r.m_limbs[n] = 0;
         } else {
-            r.m_limbs[n] = limb::mul_1(r.m_limbs, x.m_limbs, n, y.m_limbs[0]);
+            r.m_limbs[n] = limb::mul_1(r.m_limbs, a.m_limbs, n, m);
         }
         if (FinishLimbs(r.m_limbs, n + 1, F, fraction, fraction > 0, negative, marks, r)) r.Trim();
         return true;

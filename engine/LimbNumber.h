@@ -77,10 +77,12 @@ public:
     CLimbNumber operator/(int y) const { return *this / CLimbNumber(y); }
 
     // *this = x + y, x - y, x * y and x / y, leaving the value, text form and
-    // mark that the operator and the assignment leave; x may be *this.
-    // Formed in this number's own limbs, without an intermediate number and
-    // its copy, for sums and differences whose larger magnitude is x and for
-    // products and quotients by one limb (a counter or a short constant).
+    // mark that the operator and the assignment leave; x (and for a product
+    // y) may be *this. Formed in this number's own limbs, without an
+    // intermediate number and its copy, for sums and differences whose
+    // larger magnitude is x, for products with a factor of one limb (a
+    // counter or a short constant) and quotients by one; other products are
+    // finished straight into it.
     CLimbNumber& AssignSum(const CLimbNumber& x, const CLimbNumber& y);
     CLimbNumber& AssignDifference(const CLimbNumber& x, const CLimbNumber& y);
     CLimbNumber& AssignProduct(const CLimbNumber& x, const CLimbNumber& y);

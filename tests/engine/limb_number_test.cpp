@@ -104,6 +104,11 @@ void CheckInPlace(const Pair& x, const Pair& y, const std::string& what)
     own.DivideBy(y.limbs);
     ExpectSame(ownText, own, what + " DivideBy");
 
+    // Into the right operand.
+    CLimbNumber ownRight(y.limbs);
+    ownRight.AssignProduct(x.limbs, ownRight);
+    ExpectSame(product, ownRight, what + " y = x * y");
+
     // A number times or over itself.
     ownText = x.text;
     ownText = ownText * ownText;
