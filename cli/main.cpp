@@ -1,9 +1,10 @@
 // The command-line calculator: presses keys on a freshly started calculator
 // and prints what the display shows.
 //
-//   kelvane [--trace] KEY...    press the keys, print the final display
+//   kelvane [--trace] [--digits] KEY...    press the keys, print the final display
 //   kelvane [--trace] < FILE    the keys from standard input, pressed as they are read
 //   kelvane -i                  one line of keys at a time until end of input or "quit"
+//   kelvane --digits ...        the display (and M1, M2) in rows of positioned digits
 //   kelvane --help | --version
 //
 // Keys may be separated by blanks or written together ("2+3*4="). Exit
@@ -11,16 +12,19 @@
 // that is no key, a refused paste or a bad option.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CalculatorPanel.h"
+#include "DigitLayout.h"
 #include "KeyReader.h"
 #include "KeyTable.h"
 #include "KeyTokens.h"
@@ -42,6 +46,7 @@ struct Options {
     bool version = false;
     bool trace = false;
     bool interactive = false;
+    bool digits = false;  // print the display in the digits window's layout
     std::vector<std::string> keys;
 };
 
@@ -65,13 +70,19 @@ void PrintTokens()
 void PrintHelp()
 {
     std::printf(
-        "Usage: kelvane [--trace] KEY...   press the keys on a fresh calculator, print the display\n"
-        "       kelvane [--trace] < FILE   the same with the keys read from standard input\n"
-        "       kelvane -i [KEY...]        interactive: each line of keys is pressed and the\n"
+        "Usage: kelvane [--trace] [--digits] KEY...   press the keys on a fresh calculator,\n"
+        "                                             print the display\n"
+        "       kelvane [--trace] [--digits] < FILE   the same with the keys read from standard input\n"
+        "       kelvane -i [--digits] [KEY...] interactive: each line of keys is pressed and the\n"
         "                                  display printed; \"quit\" or end of input ends it\n"
         "       kelvane --help | --version\n"
         "\n"
         "  --trace   print each key and the display after it, one line per key\n"
+        "  --digits  print the display in full: a summary (sign, integer, decimal and\n"
+        "            significant digits), then rows of digits in groups of ten, each\n"
+        "            led by the position of its first digit (decimals counted from the\n"
+        "            point rightwards, integer digits leftwards); M1 and M2 follow when\n"
+        "            they hold a value. Rows of 50 digits, fewer when COLUMNS is narrower.\n"
         "\n"
         "Keys:\n");
     PrintTokens();
@@ -154,6 +165,30 @@ bool PressAll(CCalculatorPanel& panel, const CTextDisplay& display, const std::v
     return true;
 }
 
+// Digits in a row of --digits: 50, or as many whole groups as COLUMNS allows.
+int DigitsPerRowForTerminal()
+{
+    const char* columns = std::getenv("COLUMNS");
+    if (columns == nullptr || *columns == '\0') return kDefaultDigitsPerRow;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(columns, &end, 10);
+    if (*end != '\0' || errno != 0 || value <= 0) return kDefaultDigitsPerRow;
+    return std::min(kDefaultDigitsPerRow, DigitsPerRow(value > 100000 ? 100000 : static_cast<int>(value)));
+}
+
+// Prints the display: as it is, or laid out with the memories (--digits).
+void PrintDisplay(const CTextDisplay& display, bool digits)
+{
+    if (!digits) {
+        std::printf("%s\n", display.Text());
+        return;
+    }
+    const std::vector<DigitLine> lines =
+        DigitReport(display.Text(), g_numMem1.m_szText, g_numMem2.m_szText, DigitsPerRowForTerminal(), false);
+    std::printf("%s\n", JoinDigitLines(lines, "\n").c_str());
+}
+
 // Standard output takes the result, or the command fails saying why.
 bool Flushed()
 {
@@ -163,7 +198,7 @@ bool Flushed()
 }
 
 // Keys from standard input, pressed as they are read.
-int RunStream(CCalculatorPanel& panel, const CTextDisplay& display, bool trace)
+int RunStream(CCalculatorPanel& panel, const CTextDisplay& display, bool trace, bool digits)
 {
     CKeyReader reader(STDIN_FILENO);
     std::string_view key;
@@ -173,7 +208,7 @@ int RunStream(CCalculatorPanel& panel, const CTextDisplay& display, bool trace)
             if (!PressOne(panel, display, key, trace)) return kExitRefused;
             break;
         case CKeyReader::kEnd:
-            if (!trace) std::printf("%s\n", display.Text());
+            if (!trace) PrintDisplay(display, digits);
             return Flushed() ? 0 : kExitFailure;
         case CKeyReader::kUnknown: ReportUnknown(key); return kExitRefused;
         case CKeyReader::kTooLong:
@@ -194,7 +229,7 @@ bool IsQuit(std::string_view line)
     return first != std::string_view::npos && line.substr(first, last - first + 1) == "quit";
 }
 
-int RunInteractive(CCalculatorPanel& panel, const CTextDisplay& display, bool trace)
+int RunInteractive(CCalculatorPanel& panel, const CTextDisplay& display, bool trace, bool digits)
 {
     CLineInput input;
     bool historyWarned = false;
@@ -224,7 +259,7 @@ int RunInteractive(CCalculatorPanel& panel, const CTextDisplay& display, bool tr
             continue;
         }
         PressAll(panel, display, keys, trace);  // a refused paste is reported; the session goes on
-        if (!trace) std::printf("%s\n", display.Text());
+        if (!trace) PrintDisplay(display, digits);
         if (!Flushed()) return kExitFailure;
     }
     if (input.Editing() || isatty(STDIN_FILENO)) std::printf("\n");
@@ -242,6 +277,7 @@ int main(int argc, char** argv)
         else if (arg == "--version") options.version = true;
         else if (arg == "--trace") options.trace = true;
         else if (arg == "-i") options.interactive = true;
+        else if (arg == "--digits") options.digits = true;
         else options.keys.push_back(arg);
     }
     if (options.help || options.version) {
@@ -262,14 +298,14 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "kelvane: no keys given; --help lists them\n");
             return kExitRefused;
         }
-        return RunStream(panel, display, options.trace);
+        return RunStream(panel, display, options.trace, options.digits);
     }
     if (!PressAll(panel, display, keys, options.trace)) return kExitRefused;
     if (options.interactive) {
-        if (!keys.empty() && !options.trace) std::printf("%s\n", display.Text());
+        if (!keys.empty() && !options.trace) PrintDisplay(display, options.digits);
         if (!Flushed()) return kExitFailure;
-        return RunInteractive(panel, display, options.trace);
+        return RunInteractive(panel, display, options.trace, options.digits);
     }
-    if (!options.trace) std::printf("%s\n", display.Text());
+    if (!options.trace) PrintDisplay(display, options.digits);
     return Flushed() ? 0 : kExitFailure;
 }

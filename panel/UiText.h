@@ -17,3 +17,9 @@ extern const char kCaptionMultiply[];
 extern const char kCaptionDivide[];
 extern const char kCaptionEquals[];
 extern const char kCaptionBackspace[];
+
+// The full-digit layout (digits window, --digits) and the note under the keys.
+extern const char kTextDigitCounts[];      // printf form: integer, decimal and significant digits
+extern const char kTextNegative[];         // leads the summary of a negative number
+extern const char kTextSignificantNote[];  // printf form: significant digits
+extern const char kTextMemoryEmpty[];      // after "M1: " when the memory is empty

@@ -17,7 +17,52 @@ expect_out() {
     [ "$actual" = "$expected" ] || fail "for: $* expected [$expected] got [$actual]"
 }
 
+# line_of N FILE: line N of FILE.
+line_of() { sed -n "$1p" "$2"; }
+
 case $case_name in
+digits)
+    # The display, then M1 with its label; an empty M2 is left out.
+    env -u COLUMNS "$cli" --digits PI 'M1<' 1 / 7 = >"$tmp/out" </dev/null || fail "exit $?"
+    [ "$(wc -l <"$tmp/out")" -eq 45 ] || fail "expected 45 lines, got: $(cat "$tmp/out")"
+    [ "$(line_of 1 "$tmp/out")" = "整数 1 桁 / 小数 990 桁 / 有効 990 桁" ] || fail "summary: $(line_of 1 "$tmp/out")"
+    [ "$(line_of 2 "$tmp/out")" = "   1  0." ] || fail "integer row: $(line_of 2 "$tmp/out")"
+    [ "$(line_of 3 "$tmp/out")" = "   1  1428571428 5714285714 2857142857 1428571428 5714285714" ] ||
+        fail "first decimals: $(line_of 3 "$tmp/out")"
+    [ "$(line_of 13 "$tmp/out")" = " 501  2857142857 1428571428 5714285714 2857142857 1428571428" ] ||
+        fail "the 501st decimal's row: $(line_of 13 "$tmp/out")"
+    [ "$(line_of 22 "$tmp/out")" = " 951  2857142857 1428571428 5714285714 2857142857" ] ||
+        fail "last decimals: $(line_of 22 "$tmp/out")"
+    [ -z "$(line_of 23 "$tmp/out")" ] || fail "no empty line before M1"
+    [ "$(line_of 24 "$tmp/out")" = "M1: 整数 1 桁 / 小数 998 桁 / 有効 999 桁" ] || fail "M1: $(line_of 24 "$tmp/out")"
+    [ "$(line_of 26 "$tmp/out")" = "   1  1415926535 8979323846 2643383279 5028841971 6939937510" ] ||
+        fail "pi: $(line_of 26 "$tmp/out")"
+    # The rows' digits are the display's digits.
+    [ "$(sed -n '2,22p' "$tmp/out" | cut -c6- | tr -d ' \n')" = "$("$cli" 1 / 7 =)" ] || fail "digits differ from the display"
+    # A narrow terminal: three groups a row.
+    COLUMNS=40 "$cli" --digits 1 / 7 = >"$tmp/out" </dev/null || fail "exit $?"
+    [ "$(line_of 3 "$tmp/out")" = "   1  1428571428 5714285714 2857142857" ] || fail "COLUMNS=40: $(line_of 3 "$tmp/out")"
+    [ "$(line_of 4 "$tmp/out")" = "  31  1428571428 5714285714 2857142857" ] || fail "COLUMNS=40: $(line_of 4 "$tmp/out")"
+    # Wide terminals keep rows of 50; an unreadable COLUMNS is ignored.
+    for columns in 200 abc -3; do
+        COLUMNS=$columns "$cli" --digits 1 / 7 = >"$tmp/out" </dev/null || fail "exit $?"
+        [ "$(wc -l <"$tmp/out")" -eq 22 ] || fail "COLUMNS=$columns: $(wc -l <"$tmp/out") lines"
+    done
+    # An error text stands as it is; -i lays out every line's display.
+    expect_out "エラー" --digits C log10
+    actual=$(printf '5 M2<\n-\n' | "$cli" -i --digits) || fail "exit $?"
+    expected="整数 1 桁 / 小数 0 桁 / 有効 1 桁
+   1  5
+
+M2: 整数 1 桁 / 小数 0 桁 / 有効 1 桁
+   1  5
+負の数 / 整数 1 桁 / 小数 0 桁 / 有効 1 桁
+   1 -0
+
+M2: 整数 1 桁 / 小数 0 桁 / 有効 1 桁
+   1  5"
+    [ "$actual" = "$expected" ] || fail "-i --digits: [$actual]"
+    ;;
 keys_to_stdout)
     expect_out 20 2 + 3 '*' 4 =
     expect_out 15 8 + 2 = + 5 =
@@ -84,7 +129,7 @@ interactive)
     ;;
 help)
     "$cli" --help >"$tmp/out" </dev/null || fail "exit $?"
-    for token in KEY- M1'<' 'pow(^)' 'paste:TEXT' BS "'2+3*4='" 'Exit status'; do
+    for token in KEY- M1'<' 'pow(^)' 'paste:TEXT' BS "'2+3*4='" 'Exit status' --digits COLUMNS; do
         grep -qF -- "$token" "$tmp/out" || fail "--help does not list $token"
     done
     ;;

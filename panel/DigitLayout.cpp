@@ -1,0 +1,240 @@
+#include "DigitLayout.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "UiText.h"
+
+namespace {
+
+constexpr int kMinPositionWidth = 4;  // positions up to 9999 without shifting the digits
+constexpr int kGapWidth = 2;          // between the position and the digits
+
+// A number text split at its point: an optional '-', digits, at most one
+// point ("-", "5.", ".", "-.5" as typed included). Anything else (an error
+// text, the empty text) is no number here.
+struct NumberParts {
+    bool negative = false;
+    std::string_view integer;  // digits before the point
+    bool point = false;
+    std::string_view decimals;  // digits after it
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool SplitNumber(const char* text, NumberParts& parts)
+{
+    if (text == nullptr || *text == '\0') return false;
+    std::string_view rest(text);
+    parts = NumberParts();
+    if (rest.front() == '-') {
+        parts.negative = true;
+        rest.remove_prefix(1);
+    }
+    size_t i = 0;
+    while (i < rest.size() && IsDigit(rest[i])) ++i;
+    parts.integer = rest.substr(0, i);
+    if (i < rest.size() && rest[i] == '.') {
+        parts.point = true;
+        size_t j = i + 1;
+        while (j < rest.size() && IsDigit(rest[j])) ++j;
+        parts.decimals = rest.substr(i + 1, j - i - 1);
+        i = j;
+    }
+    return i == rest.size();
+}
+
+int CountDigitsOf(int value)
+{
+    int count = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++count;
+    }
+    return count;
+}
+
+std::string Format(const char* format, int a, int b = 0, int c = 0)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, format, a, b, c);
+    return text;
+}
+
+std::string PositionField(int position, int width)
+{
+    std::string field = position > 0 ? std::to_string(position) : std::string();
+    return std::string(static_cast<size_t>(width) - std::min(field.size(), static_cast<size_t>(width)), ' ') + field;
+}
+
+// Digits of one row with a gap before each digit that begins a group of ten
+// (not before the row's first digit). startsGroup(k): digit k of the row
+// begins a group.
+template <class StartsGroup>
+std::string GroupedDigits(std::string_view digits, StartsGroup startsGroup)
+{
+    std::string row;
+    row.reserve(digits.size() + digits.size() / kDigitGroup + 1);
+    for (size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0 && startsGroup(k)) row += ' ';
+        row += digits[k];
+    }
+    return row;
+}
+
+}  // namespace
+
+int DigitsPerRow(int columns)
+{
+    const int room = columns - kMinPositionWidth - kGapWidth;
+    const int groups = (room + 1) / (kDigitGroup + 1);  // ten digits and a gap each, the last without its gap
+    if (groups >= 1) return groups * kDigitGroup;
+    return std::max(1, room - 1);  // a row shorter than a group may hold one gap
+}
+
+int SignificantDigits(const char* text)
+{
+    int digits = 0;
+    int significant = 0;
+    bool started = false;
+    for (const char* p = text; p != nullptr && *p != '\0'; ++p) {
+        if (!IsDigit(*p)) continue;
+        ++digits;
+        if (*p != '0') started = true;
+        if (started) ++significant;
+    }
+    return digits > 0 && significant == 0 ? 1 : significant;
+}
+
+std::string SignificantDigitsNote(const char* text)
+{
+    NumberParts parts;
+    if (!SplitNumber(text, parts)) return std::string();
+    return Format(kTextSignificantNote, SignificantDigits(text));
+}
+
+DigitLayout LayoutDigits(const char* text, int digitsPerRow)
+{
+    DigitLayout layout;
+    NumberParts parts;
+    if (!SplitNumber(text, parts)) {
+        if (text != nullptr && *text != '\0') layout.rows.push_back(DigitRow{text, std::string::npos});
+        return layout;
+    }
+    layout.number = true;
+    const int integerDigits = static_cast<int>(parts.integer.size());
+    const int decimalDigits = static_cast<int>(parts.decimals.size());
+    layout.summary = (parts.negative ? std::string(kTextNegative) + " / " : std::string()) +
+                     Format(kTextDigitCounts, integerDigits, decimalDigits, SignificantDigits(text));
+
+    const int perRow = std::max(1, digitsPerRow);
+    const int width = std::max(kMinPositionWidth, CountDigitsOf(std::max(integerDigits, decimalDigits)));
+    const size_t numberFrom = static_cast<size_t>(width) + 1;  // the gap's second column takes the sign
+
+    // Integer digits: rows end where the positions counted from the point
+    // reach a multiple of perRow, so the top row may be short. With several
+    // rows they are right-aligned, so that the groups stand in columns.
+    std::vector<std::pair<int, std::string>> integerRows;  // position of the first digit, grouped digits
+    for (int top = integerDigits; top > 0;) {
+        const int bottom = (top - 1) / perRow * perRow + 1;  // lowest position in this row
+        const std::string_view digits =
+            parts.integer.substr(static_cast<size_t>(integerDigits - top), static_cast<size_t>(top - bottom + 1));
+        integerRows.emplace_back(
+            top, GroupedDigits(digits, [top](size_t k) { return (top - static_cast<int>(k)) % kDigitGroup == 0; }));
+        top = bottom - 1;
+    }
+    size_t alignTo = 0;
+    if (integerRows.size() > 1)
+        for (const auto& row : integerRows) alignTo = std::max(alignTo, row.second.size());
+    if (integerRows.empty()) integerRows.emplace_back(0, std::string());  // "-", ".", "-.5": the sign and point alone
+    for (size_t r = 0; r < integerRows.size(); ++r) {
+        std::string digits = integerRows[r].second;
+        if (digits.size() < alignTo) digits.insert(0, alignTo - digits.size(), ' ');
+        if (r + 1 == integerRows.size() && parts.point) digits += '.';
+        std::string row = PositionField(integerRows[r].first, width) + std::string(kGapWidth, ' ') + digits;
+        if (r == 0 && parts.negative) {
+            // The sign stands just left of the first digit (or of the point).
+            const size_t first = row.find_first_not_of(' ', numberFrom + 1);
+            row[first == std::string::npos ? numberFrom : first - 1] = '-';
+        }
+        layout.rows.push_back(DigitRow{row, numberFrom});
+    }
+
+    for (int first = 1; first <= decimalDigits; first += perRow) {
+        const std::string_view digits = parts.decimals.substr(static_cast<size_t>(first - 1),
+                                                              static_cast<size_t>(std::min(perRow, decimalDigits - first + 1)));
+        layout.rows.push_back(DigitRow{
+            PositionField(first, width) + std::string(kGapWidth, ' ') +
+                GroupedDigits(digits, [first](size_t k) { return (first - 1 + static_cast<int>(k)) % kDigitGroup == 0; }),
+            numberFrom});
+    }
+    return layout;
+}
+
+namespace {
+
+void AppendSection(std::vector<DigitLine>& lines, int section, const char* label, const char* text, int digitsPerRow,
+                   bool showEmpty)
+{
+    const bool empty = text == nullptr || *text == '\0';
+    if (empty && (label == nullptr || !showEmpty)) return;
+    const DigitLayout layout = LayoutDigits(text, digitsPerRow);
+    if (!lines.empty()) lines.push_back(DigitLine{std::string(), section, std::string::npos});
+    if (label != nullptr) {
+        std::string head = std::string(label) + ": ";
+        if (empty) head += kTextMemoryEmpty;
+        else if (layout.number) head += layout.summary;
+        lines.push_back(DigitLine{head, section, std::string::npos});
+    } else if (layout.number) {
+        lines.push_back(DigitLine{layout.summary, section, std::string::npos});
+    }
+    for (const DigitRow& row : layout.rows) lines.push_back(DigitLine{row.text, section, row.numberFrom});
+}
+
+}  // namespace
+
+std::vector<DigitLine> DigitReport(const char* display, const char* mem1, const char* mem2, int digitsPerRow,
+                                   bool showEmptyMemories)
+{
+    std::vector<DigitLine> lines;
+    AppendSection(lines, 0, nullptr, display, digitsPerRow, showEmptyMemories);
+    AppendSection(lines, 1, "M1", mem1, digitsPerRow, showEmptyMemories);
+    AppendSection(lines, 2, "M2", mem2, digitsPerRow, showEmptyMemories);
+    return lines;
+}
+
+std::string JoinDigitLines(const std::vector<DigitLine>& lines, const char* lineEnd)
+{
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += lineEnd;
+        text += lines[i].text;
+    }
+    return text;
+}
+
+std::string SelectedNumber(const std::vector<DigitLine>& lines, size_t firstLine, size_t firstColumn, size_t lastLine,
+                           size_t lastColumn)
+{
+    std::string number;
+    int section = -1;
+    for (size_t i = firstLine; i <= lastLine && i < lines.size(); ++i) {
+        const DigitLine& line = lines[i];
+        if (line.numberFrom == std::string::npos) continue;
+        if (section >= 0 && line.section != section) break;  // one number at a time
+        size_t from = std::max(i == firstLine ? firstColumn : 0, line.numberFrom);
+        size_t to = std::min(i == lastLine ? lastColumn : line.text.size(), line.text.size());
+        bool took = false;
+        for (size_t c = from; c < to; ++c) {
+            const char ch = line.text[c];
+            if (IsDigit(ch) || ch == '.' || ch == '-') {
+                number += ch;
+                took = true;
+            }
+        }
+        if (took) section = line.section;
+    }
+    return number;
+}
