@@ -24,6 +24,41 @@ void CCalculatorPanel::Start()
     m_numPi = kPi;
 }
 
+namespace {
+
+// Puts a kept text into a register as it was written (it passed the
+// checks of a number text, so it fits the register and needs no cut).
+void SetRegisterText(CDecNumber& reg, const std::string& text)
+{
+    if (!IsKeptNumberText(text)) return;
+    CopyBoundedText(text.data(), text.size(), reg.m_szText, sizeof reg.m_szText);
+    reg.m_nStatus = 0;
+}
+
+std::string KeptText(const CDecNumber& reg) { return IsKeptNumberText(reg.m_szText) ? std::string(reg.m_szText) : std::string(); }
+
+}  // namespace
+
+void CCalculatorPanel::RestoreNumbers(const CKeptNumbers& kept)
+{
+    SetRegisterText(g_numMem1, kept.mem1);
+    SetRegisterText(g_numMem2, kept.mem2);
+    if (!IsKeptNumberText(kept.result)) return;
+    SetRegisterText(g_numInput, kept.result);
+    ShowNumber(g_numInput);
+}
+
+CKeptNumbers CCalculatorPanel::NumbersToKeep() const
+{
+    CKeptNumbers kept;
+    kept.mem1 = KeptText(g_numMem1);
+    kept.mem2 = KeptText(g_numMem2);
+    char shown[kPasteMaxChars + 1];
+    ReadDisplay(shown);
+    if (IsKeptNumberText(shown) && std::strcmp(shown, "0") != 0) kept.result = shown;
+    return kept;
+}
+
 void CCalculatorPanel::ShowNumber(CDecNumber& reg)
 {
     reg.CutDigits();  // the only limit on a typed entry's length

@@ -8,6 +8,7 @@
 #include "Elementary.h"
 #include "KeyTable.h"
 #include "Registers.h"
+#include "StateRecord.h"
 
 constexpr int kPasteMaxChars = 1023;  // characters of a paste taken into the entry
 
@@ -18,6 +19,17 @@ public:
     // What opening the window does: nothing pending, display "0" (the entry
     // stays empty), both memories empty, pi with 998 decimals.
     void Start();
+
+    // After Start: the numbers kept from the last run. The memories get
+    // their texts; a kept result becomes the entry and is shown, as a paste
+    // would put it there (the next digit is appended to it, an operator or
+    // a function key takes it as operand). A text that is not a number text
+    // (IsKeptNumberText) leaves its register as Start left it.
+    void RestoreNumbers(const CKeptNumbers& kept);
+    // The numbers to keep at exit: both memories and the displayed text when
+    // it is a number other than "0" (an error text or the "0" of a fresh
+    // start keep no result).
+    CKeptNumbers NumbersToKeep() const;
 
     // Cuts the register in place to 999 digits and shows its text.
     void ShowNumber(CDecNumber& reg);

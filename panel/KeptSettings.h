@@ -1,0 +1,62 @@
+// The settings kept from one run to the next in the state record of the
+// settings file (StateRecord.h), beside the memories and the result: what
+// the program-wide g_keptSettings holds while the program runs. Each has a
+// default, the value of a run whose file holds no record.
+#pragma once
+
+#include <cstdint>
+
+// The language choice for the window's texts, as kept in the record.
+enum class KeptLanguage : uint8_t {
+    kAutomatic = 0,  // from the system's user interface language
+    kJapanese = 1,
+    kEnglish = 2,
+};
+
+// A window's normal position and size on the screen, in pixels.
+struct WindowRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
+bool operator==(const WindowRect& a, const WindowRect& b);
+
+// The settings kept in the record beside the numbers, with the values a
+// run starts with when the record holds none.
+class CKeptSettings {
+public:
+    // Whether the memories and the result are kept at exit and restored at
+    // the next start ("終了時に記憶と結果を保存する"); on by default.
+    bool SaveOnExit() const { return m_bSaveOnExit; }
+    void SetSaveOnExit(bool save) { m_bSaveOnExit = save; }
+
+    // Whether the digits window was open; closed by default.
+    bool DigitsWindowOpen() const { return m_bDigitsWindowOpen; }
+    void SetDigitsWindowOpen(bool open) { m_bDigitsWindowOpen = open; }
+
+    // Where the digits window stood; none by default (the window picks its
+    // own place). Only a rectangle of positive width and height is kept.
+    bool HasDigitsWindowPlacement() const { return m_bHasDigitsWindowPlacement; }
+    const WindowRect& DigitsWindowPlacement() const { return m_digitsWindowPlacement; }
+    void SetDigitsWindowPlacement(const WindowRect& rect);
+    void ClearDigitsWindowPlacement();
+
+    // The language choice; automatic by default.
+    KeptLanguage Language() const { return m_language; }
+    void SetLanguage(KeptLanguage language) { m_language = language; }
+
+    bool IsDefault() const;
+    bool operator==(const CKeptSettings& other) const;
+
+private:
+    bool m_bSaveOnExit = true;
+    bool m_bDigitsWindowOpen = false;
+    bool m_bHasDigitsWindowPlacement = false;
+    WindowRect m_digitsWindowPlacement;
+    KeptLanguage m_language = KeptLanguage::kAutomatic;
+};
+
+// The settings of this run: read from the settings file at start, changed
+// by the options dialog and the windows they describe, written at exit.
+extern CKeptSettings g_keptSettings;

@@ -1,0 +1,214 @@
+#include "StateRecord.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "Crc32.h"
+
+namespace {
+
+constexpr uint8_t kTag[4] = {'K', 'v', 'S', 't'};
+constexpr size_t kHeaderSize = 8;  // tag, version, length
+constexpr size_t kCrcSize = 4;
+constexpr size_t kFieldHeaderSize = 3;  // id, size
+constexpr size_t kMaxFieldsLength = kStateAreaSize - kHeaderSize - kCrcSize;
+
+enum FieldId : uint8_t {
+    kFieldMem1 = 1,
+    kFieldMem2 = 2,
+    kFieldResult = 3,
+    kFieldSaveOnExit = 16,
+    kFieldDigitsWindowOpen = 17,
+    kFieldDigitsWindowPlacement = 18,
+    kFieldLanguage = 19,
+};
+
+uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+uint32_t ReadU32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
+void AppendU16(std::vector<uint8_t>& out, uint16_t value)
+{
+    out.push_back(static_cast<uint8_t>(value));
+    out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void AppendU32(std::vector<uint8_t>& out, uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void AppendField(std::vector<uint8_t>& out, FieldId id, const uint8_t* data, size_t size)
+{
+    out.push_back(id);
+    AppendU16(out, static_cast<uint16_t>(size));
+    out.insert(out.end(), data, data + size);
+}
+
+void AppendNumberField(std::vector<uint8_t>& out, FieldId id, const std::string& text)
+{
+    if (!IsKeptNumberText(text)) return;  // empty, or nothing a register holds
+    AppendField(out, id, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+void AppendFlagField(std::vector<uint8_t>& out, FieldId id, bool flag)
+{
+    const uint8_t value = flag ? 1 : 0;
+    AppendField(out, id, &value, 1);
+}
+
+bool HasTag(const uint8_t* area) { return std::memcmp(area, kTag, sizeof kTag) == 0; }
+
+// The size of the record at the front of area as its length field gives
+// it, or 0 when that runs past the area.
+size_t DeclaredRecordSize(const uint8_t* area)
+{
+    const size_t length = ReadU16(area + 6);
+    return length <= kMaxFieldsLength ? kHeaderSize + length + kCrcSize : 0;
+}
+
+bool ChecksumHolds(const uint8_t* area, size_t recordSize)
+{
+    const size_t covered = recordSize - kCrcSize;
+    return Crc32(area, covered) == ReadU32(area + covered);
+}
+
+// Reads one field of a known id into state; data that does not hold leaves
+// the default.
+void ReadField(uint8_t id, const uint8_t* data, size_t size, CStateRecord& state)
+{
+    auto readNumber = [&](std::string& target) {
+        std::string text(reinterpret_cast<const char*>(data), size);
+        if (IsKeptNumberText(text)) target = text;
+    };
+    auto readFlag = [&](void (CKeptSettings::*set)(bool)) {
+        if (size == 1 && data[0] <= 1) (state.settings.*set)(data[0] == 1);
+    };
+    switch (id) {
+    case kFieldMem1: readNumber(state.numbers.mem1); break;
+    case kFieldMem2: readNumber(state.numbers.mem2); break;
+    case kFieldResult: readNumber(state.numbers.result); break;
+    case kFieldSaveOnExit: readFlag(&CKeptSettings::SetSaveOnExit); break;
+    case kFieldDigitsWindowOpen: readFlag(&CKeptSettings::SetDigitsWindowOpen); break;
+    case kFieldDigitsWindowPlacement:
+        if (size == 16) {
+            WindowRect rect;
+            rect.left = static_cast<int32_t>(ReadU32(data));
+            rect.top = static_cast<int32_t>(ReadU32(data + 4));
+            rect.right = static_cast<int32_t>(ReadU32(data + 8));
+            rect.bottom = static_cast<int32_t>(ReadU32(data + 12));
+            state.settings.SetDigitsWindowPlacement(rect);  // keeps only a rectangle with an inside
+        }
+        break;
+    case kFieldLanguage:
+        if (size == 1 && data[0] <= static_cast<uint8_t>(KeptLanguage::kEnglish))
+            state.settings.SetLanguage(static_cast<KeptLanguage>(data[0]));
+        break;
+    default: break;  // a field of a later version
+    }
+}
+
+// The record's bytes for state: empty when there is nothing to keep.
+std::vector<uint8_t> EncodeRecord(const CStateRecord& state)
+{
+    std::vector<uint8_t> fields;
+    const CKeptSettings& settings = state.settings;
+    if (settings.SaveOnExit()) {
+        AppendNumberField(fields, kFieldMem1, state.numbers.mem1);
+        AppendNumberField(fields, kFieldMem2, state.numbers.mem2);
+        AppendNumberField(fields, kFieldResult, state.numbers.result);
+    }
+    if (fields.empty() && settings.IsDefault()) return {};
+
+    AppendFlagField(fields, kFieldSaveOnExit, settings.SaveOnExit());
+    AppendFlagField(fields, kFieldDigitsWindowOpen, settings.DigitsWindowOpen());
+    if (settings.HasDigitsWindowPlacement()) {
+        const WindowRect& rect = settings.DigitsWindowPlacement();
+        std::vector<uint8_t> data;
+        for (int32_t value : {rect.left, rect.top, rect.right, rect.bottom}) AppendU32(data, static_cast<uint32_t>(value));
+        AppendField(fields, kFieldDigitsWindowPlacement, data.data(), data.size());
+    }
+    const uint8_t language = static_cast<uint8_t>(settings.Language());
+    AppendField(fields, kFieldLanguage, &language, 1);
+
+    std::vector<uint8_t> record(kTag, kTag + sizeof kTag);
+    AppendU16(record, kStateRecordVersion);
+    AppendU16(record, static_cast<uint16_t>(fields.size()));  // at most 3 x 1004 + 35 bytes
+    record.insert(record.end(), fields.begin(), fields.end());
+    AppendU32(record, Crc32(record.data(), record.size()));
+    return record;
+}
+
+}  // namespace
+
+bool IsKeptNumberText(const std::string& text)
+{
+    if (text.empty() || text.size() > kKeptNumberMaxChars) return false;
+    size_t digits = 0;
+    bool point = false;
+    for (size_t i = text[0] == '-' ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') ++digits;
+        else if (c == '.' && !point) point = true;
+        else return false;
+    }
+    return digits >= 1 && digits <= 999;
+}
+
+RecordReading ReadStateRecord(const uint8_t* area, CStateRecord& state)
+{
+    state = CStateRecord();
+    if (!HasTag(area)) return RecordReading::kAbsent;
+    if (ReadU16(area + 4) != kStateRecordVersion) return RecordReading::kBadVersion;
+    const size_t recordSize = DeclaredRecordSize(area);
+    if (recordSize == 0) return RecordReading::kBadLength;
+    if (!ChecksumHolds(area, recordSize)) return RecordReading::kBadChecksum;
+
+    // Walk the fields once to check their layout, then read them, so a
+    // record that does not hold changes nothing.
+    const uint8_t* fields = area + kHeaderSize;
+    const size_t length = recordSize - kHeaderSize - kCrcSize;
+    for (size_t at = 0; at < length;) {
+        if (length - at < kFieldHeaderSize) return RecordReading::kBadFieldLayout;
+        const size_t size = ReadU16(fields + at + 1);
+        if (length - at - kFieldHeaderSize < size) return RecordReading::kBadFieldLayout;
+        at += kFieldHeaderSize + size;
+    }
+    for (size_t at = 0; at < length;) {
+        const size_t size = ReadU16(fields + at + 1);
+        ReadField(fields[at], fields + at + kFieldHeaderSize, size, state);
+        at += kFieldHeaderSize + size;
+    }
+    if (!state.settings.SaveOnExit()) state.numbers = CKeptNumbers();
+    return RecordReading::kValid;
+}
+
+bool WriteStateRecord(const CStateRecord& state, uint8_t* area)
+{
+    const std::vector<uint8_t> record = EncodeRecord(state);
+
+    // The bytes the earlier record of ours took (0 when there is none), and
+    // whether it is damaged: then all of it is ours to overwrite, whatever
+    // its length says.
+    size_t earlier = 0;
+    bool damaged = false;
+    if (HasTag(area)) {
+        earlier = DeclaredRecordSize(area);
+        damaged = earlier == 0 || !ChecksumHolds(area, earlier);
+        if (!damaged && ReadU16(area + 4) > kStateRecordVersion) return false;  // a later program's
+        if (earlier == 0) earlier = kHeaderSize;  // its length runs past the area: the header at least is ours
+    }
+    // A record that grows may take only zeros after the earlier one.
+    if (!damaged && record.size() > earlier &&
+        !std::all_of(area + earlier, area + record.size(), [](uint8_t b) { return b == 0; }))
+        return false;
+
+    std::memset(area, 0, std::max(earlier, record.size()));
+    std::copy(record.begin(), record.end(), area);
+    return true;
+}

@@ -1,0 +1,96 @@
+// The state record: what the calculator keeps from one run to the next in
+// the 3996 bytes of the settings file that follow the root precision (file
+// offsets 4 to 3999). Readers that do not know the record carry those bytes
+// unchanged, so an older program keeps what a newer one wrote.
+//
+// The record starts at the first of those bytes; numbers are little-endian:
+//
+//   offset  size  content
+//   0       4     tag "KvSt" (a zero-filled file never has it)
+//   4       2     version, kStateRecordVersion
+//   6       2     length N of the fields that follow
+//   8       N     fields, one after another: id (1 byte), size (2 bytes),
+//                 then size bytes of data
+//   8 + N   4     CRC-32 of bytes 0 to 8 + N - 1
+//
+// Everything after the record is not part of it and stays as it was read.
+//
+// Fields (a reader skips an id it does not know, so later versions can add
+// fields without changing the version):
+//
+//   id  data
+//   1   M1, a number text (ASCII), 0 to 1001 bytes
+//   2   M2, likewise
+//   3   the result the display showed at exit, likewise
+//   16  save memories and result on exit: 1 byte, 0 or 1
+//   17  the digits window is open: 1 byte, 0 or 1
+//   18  the digits window's placement: left, top, right, bottom, 4 x int32
+//   19  the language choice: 1 byte, 0 automatic, 1 Japanese, 2 English
+//
+// A number text is an optional '-', digits and at most one point, with 1 to
+// 999 digits (the forms a register holds, "5." and "-0" included). A field
+// of a known id whose data does not hold (a text that is no such number, a
+// flag other than 0 and 1, a size that does not fit the id) is ignored:
+// its value keeps the default. A record that says "do not save" gives no
+// numbers, whatever it holds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "KeptSettings.h"
+
+constexpr size_t kStateAreaSize = 3996;       // the settings file's bytes after the root precision
+constexpr size_t kKeptNumberMaxChars = 1001;  // '-', 999 digits and a point
+constexpr uint16_t kStateRecordVersion = 1;
+
+// The numbers kept from one run to the next: number texts, or empty.
+struct CKeptNumbers {
+    std::string mem1;
+    std::string mem2;
+    std::string result;  // the display's text at exit
+
+    bool IsEmpty() const { return mem1.empty() && mem2.empty() && result.empty(); }
+};
+
+struct CStateRecord {
+    CKeptNumbers numbers;
+    CKeptSettings settings;
+};
+
+// Whether text is a number text a register can hold, as described above;
+// the empty text is not.
+bool IsKeptNumberText(const std::string& text);
+
+// What ReadStateRecord found.
+enum class RecordReading {
+    kValid,           // the record's fields were read
+    kAbsent,          // no tag: a file of an earlier program, or of no program
+    kBadVersion,      // another version's record
+    kBadLength,       // the length runs past the 3996 bytes
+    kBadChecksum,     // the bytes do not match the CRC-32
+    kBadFieldLayout,  // a field runs past the record's length
+};
+
+// Reads the record at the front of area (kStateAreaSize bytes). state is
+// set to the defaults first; only a valid record changes it, field by
+// field. Never reads outside area.
+RecordReading ReadStateRecord(const uint8_t* area, CStateRecord& state);
+
+// Writes state's record at the front of area (kStateAreaSize bytes), which
+// holds the bytes as they were read. The record goes over a record of ours
+// or over zeros:
+//   - bytes of an earlier record beyond the new one's end become zeros;
+//     bytes after the earlier record stay as they were (a record that grows
+//     takes only zeros there);
+//   - a damaged record (the tag, but a length or checksum that does not
+//     hold) is overwritten, whatever length it gives;
+//   - a state with no numbers and default settings writes no record: the
+//     earlier record's bytes become zeros;
+//   - with save-on-exit off the record holds the settings only; texts that
+//     are no number texts are left out.
+// Returns false and leaves area as it was when the bytes are not ours: a
+// valid record of a later version, or anything but zeros where the new
+// record would go.
+bool WriteStateRecord(const CStateRecord& state, uint8_t* area);

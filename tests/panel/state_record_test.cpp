@@ -1,0 +1,488 @@
+// The state record in the settings file's bytes after the root precision:
+// round trips, every way a record is refused, fields that are ignored on
+// their own, and the bytes around the record carried as they were read.
+// Records are also built by hand here, so the tests do not rest on the
+// writer to check the reader.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Crc32.h"
+#include "StateRecord.h"
+
+namespace {
+
+using Area = std::array<uint8_t, kStateAreaSize>;
+using Bytes = std::vector<uint8_t>;
+
+std::string Repeat(char c, size_t count) { return std::string(count, c); }
+
+Area Zeros() { return Area{}; }
+
+// An area whose every byte differs from its neighbours and is never zero.
+Area Pattern(uint8_t seed)
+{
+    Area area;
+    for (size_t i = 0; i < area.size(); ++i)
+        area[i] = static_cast<uint8_t>(1 + (i * 31 + seed) % 251);
+    return area;
+}
+
+void PutU16(Bytes& out, uint16_t v) { out.push_back(uint8_t(v)); out.push_back(uint8_t(v >> 8)); }
+void PutU32(Bytes& out, uint32_t v) { for (int s = 0; s < 32; s += 8) out.push_back(uint8_t(v >> s)); }
+
+Bytes Field(uint8_t id, const Bytes& data)
+{
+    Bytes out{id};
+    PutU16(out, static_cast<uint16_t>(data.size()));
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
+}
+
+Bytes Field(uint8_t id, const std::string& text) { return Field(id, Bytes(text.begin(), text.end())); }
+
+// A record written by hand: tag, version, length, fields, CRC-32.
+Bytes Record(const Bytes& fields, uint16_t version = 1, const char* tag = "KvSt")
+{
+    Bytes out(tag, tag + 4);
+    PutU16(out, version);
+    PutU16(out, static_cast<uint16_t>(fields.size()));
+    out.insert(out.end(), fields.begin(), fields.end());
+    PutU32(out, Crc32(out.data(), out.size()));
+    return out;
+}
+
+Bytes Join(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const Bytes& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+Area WithFront(const Bytes& front, Area area = Zeros())
+{
+    std::copy(front.begin(), front.end(), area.begin());
+    return area;
+}
+
+RecordReading Read(const Area& area, CStateRecord& state) { return ReadStateRecord(area.data(), state); }
+
+void ExpectDefaults(const CStateRecord& state)
+{
+    EXPECT_TRUE(state.numbers.IsEmpty());
+    EXPECT_TRUE(state.settings.IsDefault());
+}
+
+TEST(Crc32, MatchesTheCheckValue)
+{
+    const char* text = "123456789";
+    EXPECT_EQ(Crc32(reinterpret_cast<const uint8_t*>(text), 9), 0xCBF43926u);
+    EXPECT_EQ(Crc32(nullptr, 0), 0u);
+}
+
+// ---- Round trips -------------------------------------------------------------
+
+struct RoundTrip {
+    const char* name;
+    CStateRecord state;
+};
+
+std::ostream& operator<<(std::ostream& out, const RoundTrip& c) { return out << c.name; }
+
+CStateRecord Numbers(const std::string& m1, const std::string& m2, const std::string& result)
+{
+    CStateRecord state;
+    state.numbers = {m1, m2, result};
+    return state;
+}
+
+CStateRecord SettingsOnly(bool save, bool open, const WindowRect* rect, KeptLanguage language)
+{
+    CStateRecord state;
+    state.settings.SetSaveOnExit(save);
+    state.settings.SetDigitsWindowOpen(open);
+    if (rect != nullptr)
+        state.settings.SetDigitsWindowPlacement(*rect);
+    state.settings.SetLanguage(language);
+    return state;
+}
+
+const WindowRect kPlacement{-1200, 40, -300, 700};  // on a monitor left of the main one
+const std::string kNines = Repeat('9', 999);
+const std::string kLongest = "-" + Repeat('7', 998) + ".5";  // 1001 characters
+
+class StateRecordRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(StateRecordRoundTrip, ReadsBackWhatWasWritten)
+{
+    const CStateRecord& written = GetParam().state;
+    Area area = Zeros();
+    ASSERT_TRUE(WriteStateRecord(written, area.data()));
+    CStateRecord read;
+    ASSERT_EQ(Read(area, read), RecordReading::kValid);
+    EXPECT_EQ(read.numbers.mem1, written.numbers.mem1);
+    EXPECT_EQ(read.numbers.mem2, written.numbers.mem2);
+    EXPECT_EQ(read.numbers.result, written.numbers.result);
+    EXPECT_TRUE(read.settings == written.settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, StateRecordRoundTrip, ::testing::Values(
+    RoundTrip{"NineHundredNinetyNineDigits", Numbers(kNines, "-" + kNines, "0." + Repeat('0', 997) + "1")},
+    RoundTrip{"LongestTextsInEveryField", Numbers(kLongest, kLongest, kLongest)},
+    RoundTrip{"Negatives", Numbers("-3.14", "-0", "-0.5")},
+    RoundTrip{"PartialEntries", Numbers("5.", "0.", "-.5")},
+    RoundTrip{"EmptyMemoriesAndAResult", Numbers("", "", "0.3333")},
+    RoundTrip{"OneMemoryOnly", Numbers("", "42", "")},
+    RoundTrip{"LeadingZerosKept", Numbers("007", "", "")},
+    RoundTrip{"SaveOff", SettingsOnly(false, false, nullptr, KeptLanguage::kAutomatic)},
+    RoundTrip{"DigitsWindow", SettingsOnly(true, true, &kPlacement, KeptLanguage::kAutomatic)},
+    RoundTrip{"PlacementWithTheWindowClosed", SettingsOnly(true, false, &kPlacement, KeptLanguage::kJapanese)},
+    RoundTrip{"English", SettingsOnly(true, false, nullptr, KeptLanguage::kEnglish)}),
+    [](const ::testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
+
+TEST(StateRecord, LayoutIsAsDocumented)
+{
+    // M1 "5.", then the settings in id order; nothing else.
+    CStateRecord state = Numbers("5.", "", "");
+    Area area = Zeros();
+    ASSERT_TRUE(WriteStateRecord(state, area.data()));
+    Bytes expected = Record(Join({Field(1, "5."), Field(16, Bytes{1}), Field(17, Bytes{0}), Field(19, Bytes{0})}));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), area.begin()));
+    EXPECT_TRUE(std::all_of(area.begin() + expected.size(), area.end(), [](uint8_t b) { return b == 0; }));
+}
+
+TEST(StateRecord, SaveOffKeepsNoNumbers)
+{
+    CStateRecord state = Numbers("31415", "27182", "16180");
+    state.settings.SetSaveOnExit(false);
+    Area area = Zeros();
+    ASSERT_TRUE(WriteStateRecord(state, area.data()));
+    std::string bytes(area.begin(), area.end());
+    for (const char* digits : {"31415", "27182", "16180"})
+        EXPECT_EQ(bytes.find(digits), std::string::npos) << digits;
+    CStateRecord read;
+    ASSERT_EQ(Read(area, read), RecordReading::kValid);
+    EXPECT_FALSE(read.settings.SaveOnExit());
+    EXPECT_TRUE(read.numbers.IsEmpty());
+}
+
+TEST(StateRecord, StartUpStateWritesNothing)
+{
+    // No numbers and default settings: the area stays as a file of an
+    // earlier program has it.
+    Area area = Zeros();
+    ASSERT_TRUE(WriteStateRecord(CStateRecord(), area.data()));
+    EXPECT_EQ(area, Zeros());
+}
+
+// ---- Records that are refused ------------------------------------------------
+
+const Bytes kGoodFields = Join({Field(1, "12"), Field(2, "-3.5"), Field(19, Bytes{2})});
+
+// Rewrites the CRC after a change, so that only the change is wrong.
+Bytes WithCrcFixed(Bytes record)
+{
+    record.resize(record.size() - 4);
+    PutU32(record, Crc32(record.data(), record.size()));
+    return record;
+}
+
+Bytes LengthSetTo(uint16_t length)
+{
+    Bytes record = Record(kGoodFields);
+    record[6] = uint8_t(length);
+    record[7] = uint8_t(length >> 8);
+    return record;
+}
+
+struct Refusal {
+    const char* name;
+    Area area;
+    RecordReading reading;
+};
+
+std::ostream& operator<<(std::ostream& out, const Refusal& c) { return out << c.name; }
+
+Bytes Flipped(Bytes record, size_t at)
+{
+    record[at] ^= 0x01;
+    return record;
+}
+
+Bytes CrcZeroed(Bytes record)
+{
+    std::fill(record.end() - 4, record.end(), 0);
+    return record;
+}
+
+class StateRecordRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(StateRecordRefusal, GivesTheDefaults)
+{
+    CStateRecord read = Numbers("1", "2", "3");  // whatever it held before
+    read.settings.SetLanguage(KeptLanguage::kEnglish);
+    EXPECT_EQ(Read(GetParam().area, read), GetParam().reading);
+    ExpectDefaults(read);
+}
+
+const size_t kGoodSize = Record(kGoodFields).size();
+
+INSTANTIATE_TEST_SUITE_P(Records, StateRecordRefusal, ::testing::Values(
+    Refusal{"ZeroFilled", Zeros(), RecordReading::kAbsent},
+    Refusal{"ForeignBytes", Pattern(3), RecordReading::kAbsent},
+    Refusal{"TagOneBitOff", WithFront(Record(kGoodFields, 1, "KvSu")), RecordReading::kAbsent},
+    Refusal{"TagLowerCase", WithFront(Record(kGoodFields, 1, "kvst")), RecordReading::kAbsent},
+    Refusal{"VersionZero", WithFront(Record(kGoodFields, 0)), RecordReading::kBadVersion},
+    Refusal{"VersionTwo", WithFront(Record(kGoodFields, 2)), RecordReading::kBadVersion},
+    Refusal{"VersionMax", WithFront(Record(kGoodFields, 0xFFFF)), RecordReading::kBadVersion},
+    Refusal{"LengthOnePastTheEnd", WithFront(WithCrcFixed(LengthSetTo(kStateAreaSize - 12 + 1))), RecordReading::kBadLength},
+    Refusal{"LengthMax", WithFront(LengthSetTo(0xFFFF)), RecordReading::kBadLength},
+    Refusal{"LengthLongerThanWritten", WithFront(LengthSetTo(static_cast<uint16_t>(kGoodFields.size() + 1))), RecordReading::kBadChecksum},
+    Refusal{"LengthShorterThanWritten", WithFront(LengthSetTo(static_cast<uint16_t>(kGoodFields.size() - 1))), RecordReading::kBadChecksum},
+    Refusal{"DataBitFlipped", WithFront(Flipped(Record(kGoodFields), 12)), RecordReading::kBadChecksum},
+    Refusal{"CrcBitFlipped", WithFront(Flipped(Record(kGoodFields), kGoodSize - 1)), RecordReading::kBadChecksum},
+    Refusal{"CrcZero", WithFront(CrcZeroed(Record(kGoodFields))), RecordReading::kBadChecksum},
+    Refusal{"FieldSizePastTheLength", WithFront(Record(Join({Field(19, Bytes{2}), Bytes{1, 5, 0, '1', '2'}}))), RecordReading::kBadFieldLayout},
+    Refusal{"FieldHeaderCutShort", WithFront(Record(Join({Field(19, Bytes{2}), Bytes{1, 0}}))), RecordReading::kBadFieldLayout}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST(StateRecord, LengthFillingTheWholeAreaIsRead)
+{
+    // The largest length that fits: one unknown field takes all of it.
+    const size_t length = kStateAreaSize - 12;
+    Bytes fields = Join({Field(1, "8"), Field(200, Bytes(length - 4 - 3, 0xEE))});
+    ASSERT_EQ(fields.size(), length);
+    CStateRecord read;
+    ASSERT_EQ(Read(WithFront(Record(fields)), read), RecordReading::kValid);
+    EXPECT_EQ(read.numbers.mem1, "8");
+}
+
+// ---- Fields that are ignored on their own -------------------------------------
+
+struct FieldCase {
+    const char* name;
+    Bytes field;  // put between a valid M2 "2" and a valid language English
+    std::string mem1;
+    std::string result;
+    bool saveOnExit;
+    bool digitsWindowOpen;
+    bool hasPlacement;
+};
+
+std::ostream& operator<<(std::ostream& out, const FieldCase& c) { return out << c.name; }
+
+Bytes Placement(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    Bytes data;
+    for (int32_t v : {l, t, r, b})
+        PutU32(data, static_cast<uint32_t>(v));
+    return data;
+}
+
+class StateRecordField : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(StateRecordField, IsReadOrIgnoredAlone)
+{
+    const FieldCase& c = GetParam();
+    CStateRecord read;
+    ASSERT_EQ(Read(WithFront(Record(Join({Field(2, "2"), c.field, Field(19, Bytes{2})}))), read), RecordReading::kValid);
+    EXPECT_EQ(read.numbers.mem1, c.mem1);
+    EXPECT_EQ(read.numbers.result, c.result);
+    EXPECT_EQ(read.settings.SaveOnExit(), c.saveOnExit);
+    EXPECT_EQ(read.settings.DigitsWindowOpen(), c.digitsWindowOpen);
+    EXPECT_EQ(read.settings.HasDigitsWindowPlacement(), c.hasPlacement);
+    // The fields around it are read in every case (unless saving is off).
+    EXPECT_EQ(read.numbers.mem2, c.saveOnExit ? "2" : "");
+    EXPECT_EQ(read.settings.Language(), KeptLanguage::kEnglish);
+}
+
+//                                 field                                    M1     result  save   open   placement
+INSTANTIATE_TEST_SUITE_P(Fields, StateRecordField, ::testing::Values(
+    FieldCase{"Number",            Field(1, "-12.5"),                         "-12.5", "",    true,  false, false},
+    FieldCase{"NumberResult",      Field(3, "0.25"),                          "",     "0.25", true,  false, false},
+    FieldCase{"EmptyText",         Field(1, ""),                              "",     "",     true,  false, false},
+    FieldCase{"Letters",           Field(1, "12a"),                           "",     "",     true,  false, false},
+    FieldCase{"ErrorText",         Field(3, "エラー"),                        "",     "",     true,  false, false},
+    FieldCase{"TwoPoints",         Field(1, "1.2.3"),                         "",     "",     true,  false, false},
+    FieldCase{"LoneMinus",         Field(1, "-"),                             "",     "",     true,  false, false},
+    FieldCase{"LonePoint",         Field(1, "."),                             "",     "",     true,  false, false},
+    FieldCase{"PlusSign",          Field(1, "+5"),                            "",     "",     true,  false, false},
+    FieldCase{"MinusInside",       Field(1, "5-"),                            "",     "",     true,  false, false},
+    FieldCase{"Blank",             Field(1, " 5"),                            "",     "",     true,  false, false},
+    FieldCase{"ZeroByteInside",    Field(1, std::string("5\0" "6", 3)),       "",     "",     true,  false, false},
+    FieldCase{"ThousandDigits",    Field(1, Repeat('1', 1000)),               "",     "",     true,  false, false},
+    FieldCase{"TwoThousandDigits", Field(3, Repeat('9', 2000)),               "",     "",     true,  false, false},
+    FieldCase{"TooLongWithPoint",  Field(1, "-" + Repeat('1', 999) + ".5"),   "",     "",     true,  false, false},
+    FieldCase{"SaveOff",           Field(16, Bytes{0}),                       "",     "",     false, false, false},
+    FieldCase{"SaveTwo",           Field(16, Bytes{2}),                       "",     "",     true,  false, false},
+    FieldCase{"SaveTwoBytes",      Field(16, Bytes{0, 0}),                    "",     "",     true,  false, false},
+    FieldCase{"WindowOpen",        Field(17, Bytes{1}),                       "",     "",     true,  true,  false},
+    FieldCase{"WindowOpenEmpty",   Field(17, Bytes{}),                        "",     "",     true,  false, false},
+    FieldCase{"Placement",         Field(18, Placement(0, 0, 10, 10)),        "",     "",     true,  false, true},
+    FieldCase{"PlacementShort",    Field(18, Bytes(15, 1)),                   "",     "",     true,  false, false},
+    FieldCase{"PlacementNoWidth",  Field(18, Placement(10, 0, 10, 10)),       "",     "",     true,  false, false},
+    FieldCase{"PlacementUpsideDown", Field(18, Placement(0, 10, 10, 0)),      "",     "",     true,  false, false},
+    FieldCase{"UnknownField",      Field(77, Bytes(300, 0xAB)),               "",     "",     true,  false, false},
+    FieldCase{"UnknownEmptyField", Field(0, Bytes{}),                         "",     "",     true,  false, false}),
+    [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+
+TEST(StateRecord, LanguageOutOfRangeIsAutomatic)
+{
+    for (uint8_t value : {3, 255}) {
+        CStateRecord read;
+        ASSERT_EQ(Read(WithFront(Record(Field(19, Bytes{value}))), read), RecordReading::kValid);
+        EXPECT_EQ(read.settings.Language(), KeptLanguage::kAutomatic) << int(value);
+    }
+}
+
+TEST(StateRecord, SaveOffInTheRecordDropsItsNumbers)
+{
+    CStateRecord read;
+    ASSERT_EQ(Read(WithFront(Record(Join({Field(1, "5"), Field(3, "6"), Field(16, Bytes{0})}))), read),
+              RecordReading::kValid);
+    EXPECT_TRUE(read.numbers.IsEmpty());
+    EXPECT_FALSE(read.settings.SaveOnExit());
+}
+
+// ---- The bytes around the record ----------------------------------------------
+
+TEST(StateRecordWrite, BytesAfterTheRecordStayAsRead)
+{
+    // Zeros where the record goes, someone's bytes from offset 3200 on.
+    Area before = Pattern(9);
+    std::fill(before.begin(), before.begin() + 3200, 0);
+    Area area = before;
+    CStateRecord state = Numbers(kLongest, kLongest, kLongest);  // the longest record, some 3070 bytes
+    ASSERT_TRUE(WriteStateRecord(state, area.data()));
+    EXPECT_TRUE(std::equal(area.begin() + 3200, area.end(), before.begin() + 3200));
+    CStateRecord read;
+    EXPECT_EQ(Read(area, read), RecordReading::kValid);
+    EXPECT_EQ(read.numbers.result, kLongest);
+}
+
+TEST(StateRecordWrite, ShorterRecordZerosTheRestOfTheEarlierOne)
+{
+    Area area = Pattern(4);
+    Bytes earlier = Record(Join({Field(1, kNines), Field(2, kNines)}));
+    std::copy(earlier.begin(), earlier.end(), area.begin());
+    const Area before = area;
+
+    ASSERT_TRUE(WriteStateRecord(Numbers("1", "", ""), area.data()));
+    const size_t written = Record(Join({Field(1, "1"), Field(16, Bytes{1}), Field(17, Bytes{0}), Field(19, Bytes{0})})).size();
+    EXPECT_TRUE(std::all_of(area.begin() + written, area.begin() + earlier.size(), [](uint8_t b) { return b == 0; }))
+        << "the earlier record's nines are left on disk";
+    EXPECT_TRUE(std::equal(area.begin() + earlier.size(), area.end(), before.begin() + earlier.size()));
+}
+
+TEST(StateRecordWrite, StartUpStateClearsTheEarlierRecordOnly)
+{
+    Area area = Pattern(5);
+    Bytes earlier = Record(Field(1, "123"));
+    std::copy(earlier.begin(), earlier.end(), area.begin());
+    const Area before = area;
+    ASSERT_TRUE(WriteStateRecord(CStateRecord(), area.data()));
+    EXPECT_TRUE(std::all_of(area.begin(), area.begin() + earlier.size(), [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::equal(area.begin() + earlier.size(), area.end(), before.begin() + earlier.size()));
+}
+
+// Areas that are not ours: nothing is written, every byte stays.
+struct NotOurs {
+    const char* name;
+    Area area;
+};
+
+std::ostream& operator<<(std::ostream& out, const NotOurs& c) { return out << c.name; }
+
+Area ZerosThenByteAt(size_t at)
+{
+    Area area = Zeros();
+    area[at] = 0x41;
+    return area;
+}
+
+class StateRecordNotOurs : public ::testing::TestWithParam<NotOurs> {};
+
+TEST_P(StateRecordNotOurs, IsLeftAlone)
+{
+    Area area = GetParam().area;
+    EXPECT_FALSE(WriteStateRecord(Numbers("5", "", ""), area.data()));
+    EXPECT_EQ(area, GetParam().area);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, StateRecordNotOurs, ::testing::Values(
+    NotOurs{"ForeignBytes", Pattern(1)},
+    NotOurs{"OneByteWhereTheRecordGoes", ZerosThenByteAt(20)},
+    NotOurs{"ValidLaterVersion", WithFront(Record(Field(1, "9"), 2), Pattern(2))},
+    NotOurs{"GrowingIntoForeignBytes", WithFront(Record(Bytes{}), Pattern(6))}),
+    [](const ::testing::TestParamInfo<NotOurs>& info) { return std::string(info.param.name); });
+
+TEST(StateRecordWrite, ByteJustAfterTheRecordDoesNotStopIt)
+{
+    const size_t size = Record(Join({Field(1, "5"), Field(16, Bytes{1}), Field(17, Bytes{0}), Field(19, Bytes{0})})).size();
+    Area area = ZerosThenByteAt(size);
+    EXPECT_TRUE(WriteStateRecord(Numbers("5", "", ""), area.data()));
+    EXPECT_EQ(area[size], 0x41);
+}
+
+TEST(StateRecordWrite, DamagedRecordIsRewrittenWhole)
+{
+    // A hostile record: random bytes after a valid tag, its length and
+    // checksum anything. It is ours (the tag), so it is replaced.
+    std::mt19937 random(19);
+    for (int round = 0; round < 200; ++round) {
+        Area area;
+        for (uint8_t& b : area)
+            b = static_cast<uint8_t>(random());
+        std::memcpy(area.data(), "KvSt", 4);
+        const Area before = area;
+        CStateRecord read;
+        ASSERT_NE(Read(area, read), RecordReading::kValid);
+        ExpectDefaults(read);
+
+        ASSERT_TRUE(WriteStateRecord(Numbers("42", "", ""), area.data()));
+        ASSERT_EQ(Read(area, read), RecordReading::kValid);
+        EXPECT_EQ(read.numbers.mem1, "42");
+        // Beyond the new record and what the damaged one's length covered
+        // (when that lies inside the area), nothing changed.
+        size_t declared = 8 + (before[6] | before[7] << 8) + 4;
+        size_t kept = std::max<size_t>(declared <= kStateAreaSize ? declared : 0, 40);
+        EXPECT_TRUE(std::equal(area.begin() + kept, area.end(), before.begin() + kept));
+    }
+}
+
+TEST(StateRecordWrite, StartUpStateOverARecordLongerThanTheAreaClearsItsHeader)
+{
+    Area area = WithFront(LengthSetTo(0xFFFF), Pattern(8));
+    const Area before = area;
+    ASSERT_TRUE(WriteStateRecord(CStateRecord(), area.data()));
+    EXPECT_TRUE(std::all_of(area.begin(), area.begin() + 8, [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::equal(area.begin() + 8, area.end(), before.begin() + 8));
+    CStateRecord read;
+    EXPECT_EQ(Read(area, read), RecordReading::kAbsent);
+}
+
+TEST(StateRecord, RandomBodiesWithAValidChecksumAreReadSafely)
+{
+    // Whatever the fields hold, reading stays inside the area and gives
+    // only number texts (the sanitizer build checks the reads).
+    std::mt19937 random(1919);
+    for (int round = 0; round < 2000; ++round) {
+        Bytes fields(random() % 600);
+        for (uint8_t& b : fields)
+            b = static_cast<uint8_t>(random() % 4 == 0 ? random() % 20 : random());
+        CStateRecord read;
+        RecordReading reading = Read(WithFront(Record(fields)), read);
+        ASSERT_TRUE(reading == RecordReading::kValid || reading == RecordReading::kBadFieldLayout);
+        for (const std::string* text : {&read.numbers.mem1, &read.numbers.mem2, &read.numbers.result})
+            EXPECT_TRUE(text->empty() || IsKeptNumberText(*text)) << *text;
+    }
+}
+
+}  // namespace
