@@ -2,6 +2,10 @@
 
 #include "WideText.h"
 
+void CButton::SetCheck(int state) { SendMessage(BM_SETCHECK, state); }
+
+int CButton::GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
+
 void CSliderCtrl::SetRange(int minimum, int maximum, BOOL redraw)
 {
     SendMessage(TBM_SETRANGEMIN, FALSE, minimum);

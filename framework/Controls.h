@@ -11,6 +11,13 @@ class CEdit : public CWnd {};
 
 class CStatic : public CWnd {};
 
+// A check box.
+class CButton : public CWnd {
+public:
+    void SetCheck(int state);  // BST_CHECKED or BST_UNCHECKED
+    int GetCheck() const;
+};
+
 class CSliderCtrl : public CWnd {
 public:
     void SetRange(int minimum, int maximum, BOOL redraw = FALSE);

@@ -5,6 +5,8 @@
 #include "resource.h"
 
 namespace {
+constexpr int kTabRootPrecision = 0;
+constexpr int kTabMemory = 1;
 constexpr int kPageOffset = 40;  // the page's top-left corner in the dialog's client area, pixels at 96 DPI
 
 // kPageOffset at the scale the dialog is drawn at, so that the page stays
@@ -37,21 +39,30 @@ BOOL COp1::OnInitDialog()
 {
     CToolTipDialog::OnInitDialog();
 
-    g_pageRootPrecision.Create(IDD_OPTIONS_ROOT, this);
-    RECT page;
-    g_pageRootPrecision.GetClientRect(&page);
     int offset = ScaledPageOffset(m_hWnd);
-    OffsetRect(&page, offset, offset);
-    g_pageRootPrecision.MoveWindow(page, FALSE);
+    CreatePage(g_pageRootPrecision, IDD_OPTIONS_ROOT, offset);
+    m_pageMemory.SetSaveOnExit(m_bSaveOnExit);
+    CreatePage(m_pageMemory, IDD_OPTIONS_MEMORY, offset);
 
-    m_tab.InsertItem(0, "ルート精度");
+    m_tab.InsertItem(kTabRootPrecision, "ルート精度");
+    m_tab.InsertItem(kTabMemory, "記憶");
     ShowPageForSelection();
     return TRUE;
+}
+
+void COp1::CreatePage(CDialog& page, UINT templateId, int offset)
+{
+    page.Create(templateId, this);
+    RECT rect;
+    page.GetClientRect(&rect);
+    OffsetRect(&rect, offset, offset);
+    page.MoveWindow(rect, FALSE);
 }
 
 void COp1::OnOK()
 {
     if (g_pageRootPrecision.HasWindow()) g_nRootPrecision = g_pageRootPrecision.GetPosition();
+    if (m_pageMemory.HasWindow()) m_bSaveOnExit = m_pageMemory.IsSaveOnExitChecked();
     CDialog::OnOK();
 }
 
@@ -61,4 +72,9 @@ void COp1::OnSelChangeTab(NMHDR*, LRESULT* result)
     ShowPageForSelection();
 }
 
-void COp1::ShowPageForSelection() { g_pageRootPrecision.ShowWindow(m_tab.GetCurSel() == 0 ? SW_SHOW : SW_HIDE); }
+void COp1::ShowPageForSelection()
+{
+    int selected = m_tab.GetCurSel();
+    g_pageRootPrecision.ShowWindow(selected == kTabRootPrecision ? SW_SHOW : SW_HIDE);
+    m_pageMemory.ShowWindow(selected == kTabMemory ? SW_SHOW : SW_HIDE);
+}

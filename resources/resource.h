@@ -17,6 +17,7 @@
 #define IDD_KELVANE_DIALOG 102
 #define IDD_OPTIONS 132
 #define IDD_OPTIONS_ROOT 133
+#define IDD_OPTIONS_MEMORY 136
 
 // Calculator window (template 102): hidden self-test commands and fields
 #define IDC_TEST_ADD 1000
@@ -74,10 +75,11 @@
 #define IDC_FIRST_KEY IDC_KEY_7  // every key button lies in this range
 #define IDC_LAST_KEY IDC_KEY_POWER
 
-// Options dialog (templates 132 and 133)
+// Options dialog (templates 132, 133 and 136)
 #define IDC_OPTIONS_TAB 1010
 #define IDC_ROOT_SLIDER 1011
 #define IDC_ROOT_VALUE 1012
+#define IDC_SAVE_ON_EXIT 1060
 
 // Menu and accelerator commands
 #define ID_EDIT_COPY_MENU 32772

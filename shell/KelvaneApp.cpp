@@ -6,7 +6,9 @@
 
 #include "AppWaitCursor.h"
 #include "KelvaneDlg.h"
+#include "KeptSettings.h"
 #include "Settings.h"
+#include "StateRecord.h"
 #include "WideText.h"
 #include "resource.h"
 
@@ -38,6 +40,8 @@ void EnterProgramFolder()
     SetCurrentDirectoryW(folder.c_str());
 }
 
+static_assert(sizeof CSettingsBlock::aReserved == kStateAreaSize, "the record lives in the bytes after the precision");
+
 }  // namespace
 
 HANDLE g_hMutex = nullptr;
@@ -64,15 +68,23 @@ BOOL CMyKelvaneApp::InitInstance()
         m_settingsPath.clear();
         ResetSettings();  // no path: run on the defaults and save nothing
     }
+    // A record that does not hold gives the defaults; the precision is
+    // read as it always was, whatever the record holds.
+    CStateRecord kept;
+    ReadStateRecord(g_aSettings.aReserved, kept);
+    g_keptSettings = kept.settings;
 
     CAppWaitCursor waitCursor(*this);
     InstallWaitCursor(&waitCursor);
     {
         CMyKelvaneDlg dialog;
+        dialog.SetNumbersAtStart(kept.numbers);
         m_pMainWnd = &dialog;
+        m_pDialog = &dialog;
         dialog.DoModal();
         // Every way out of the window (終了, the menu, Esc, the close box) comes here.
         SaveSettingsOnce();
+        m_pDialog = nullptr;
         m_pMainWnd = nullptr;
     }
     InstallWaitCursor(nullptr);
@@ -89,6 +101,13 @@ void CMyKelvaneApp::SaveSettingsOnce()
 {
     if (m_settingsSaved || m_settingsPath.empty()) return;
     m_settingsSaved = true;
+    if (m_pDialog != nullptr) {
+        CStateRecord state;
+        state.settings = g_keptSettings;
+        if (g_keptSettings.SaveOnExit()) state.numbers = m_pDialog->NumbersAtExit();
+        // Bytes of someone else's stay as they are, and no record is written.
+        WriteStateRecord(state, g_aSettings.aReserved);
+    }
     SaveSettings(m_settingsPath.c_str());  // a failure is not reported
 }
 

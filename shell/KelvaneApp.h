@@ -1,5 +1,6 @@
 // CMyKelvaneApp: the program. One copy at a time (a named mutex), the
-// settings file read at start and written back at the end, the calculator
+// settings file read at start and written back at the end (with the state
+// record: the memories, the result and the kept settings), the calculator
 // window run modally as the program's only message loop, and the Ctrl+C /
 // Ctrl+V accelerators for that window.
 #pragma once
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "WinApp.h"
+
+class CMyKelvaneDlg;
 
 class CMyKelvaneApp : public CWinApp {
 public:
@@ -24,7 +27,8 @@ private:
     void SaveSettingsOnce();
 
     HACCEL m_hAccel;
-    std::string m_settingsPath;  // empty: the run neither reads nor writes settings
+    std::string m_settingsPath;          // empty: the run neither reads nor writes settings
+    CMyKelvaneDlg* m_pDialog = nullptr;  // the calculator window while it exists
     bool m_settingsSaved = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "AboutDlg.h"
 #include "Clipboard.h"
+#include "KeptSettings.h"
 #include "KeyTable.h"
 #include "Op1.h"
 #include "PaintDC.h"
@@ -80,8 +81,11 @@ BOOL CMyKelvaneDlg::OnInitDialog()
 
     RegisterHotKeys();  // the keypad works from the first moment
     Start();            // nothing pending, "0" shown, memories empty, pi
-    return TRUE;        // focus to the first tab stop, the "終了" button
+    RestoreNumbers(m_numbersAtStart);
+    return TRUE;  // focus to the first tab stop, the "終了" button
 }
+
+CKeptNumbers CMyKelvaneDlg::NumbersAtExit() const { return m_bClosed ? m_numbersAtExit : NumbersToKeep(); }
 
 void CMyKelvaneDlg::SetText(const char* text) { m_editDisplay.SetWindowText(text); }
 
@@ -122,7 +126,8 @@ void CMyKelvaneDlg::OnPaste()
 void CMyKelvaneDlg::OnOptions()
 {
     COp1 options;
-    options.DoModal();
+    options.m_bSaveOnExit = g_keptSettings.SaveOnExit();
+    if (options.DoModal() == IDOK) g_keptSettings.SetSaveOnExit(options.m_bSaveOnExit);
 }
 
 LRESULT CMyKelvaneDlg::OnKeyDown(WPARAM virtualKey, LPARAM)
@@ -208,6 +213,9 @@ LRESULT CMyKelvaneDlg::OnQueryDragIcon(WPARAM, LPARAM) { return reinterpret_cast
 
 LRESULT CMyKelvaneDlg::OnDestroy(WPARAM, LPARAM)
 {
+    // The display still exists here (children go after their parent).
+    m_numbersAtExit = NumbersToKeep();
+    m_bClosed = true;
     UnregisterHotKeys();
     Default();
     return 0;

@@ -16,6 +16,12 @@ public:
 
     BOOL OnInitDialog() override;
 
+    // The numbers kept from the last run, restored when the window opens.
+    void SetNumbersAtStart(const CKeptNumbers& kept) { m_numbersAtStart = kept; }
+    // The numbers to keep: read from the panel while the window is open, as
+    // the window left them once it has been closed.
+    CKeptNumbers NumbersAtExit() const;
+
     // The display, control 1001.
     void SetText(const char* text) override;
     void GetText(char* buffer, int size) const override;
@@ -53,6 +59,9 @@ private:
     CEdit m_editDisplay;    // 1001
     HICON m_hIcon;          // SM_CXICON: the big icon, the minimised image, the drag icon
     HICON m_hIconSmall;     // SM_CXSMICON: caption and task bar
+    CKeptNumbers m_numbersAtStart;
+    CKeptNumbers m_numbersAtExit;  // taken as the window is destroyed
+    bool m_bClosed = false;
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };

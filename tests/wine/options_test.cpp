@@ -79,12 +79,13 @@ protected:
     HWND m_slider = nullptr;
 };
 
-TEST_F(KelvaneOptionsTest, ShowsTheDefaultSettingOnOneTab)
+TEST_F(KelvaneOptionsTest, ShowsTheDefaultSettingOnTheFirstTab)
 {
     Open(false);
     EXPECT_EQ(SliderPos(), 10);
     EXPECT_TRUE(WaitForValueText(m_page, "10"));
-    EXPECT_EQ(SendMessageA(GetDlgItem(m_options, IDC_OPTIONS_TAB), TCM_GETITEMCOUNT, 0, 0), 1);
+    EXPECT_EQ(SendMessageA(GetDlgItem(m_options, IDC_OPTIONS_TAB), TCM_GETITEMCOUNT, 0, 0), 2);  // "ルート精度", "記憶"
+    EXPECT_EQ(SendMessageA(GetDlgItem(m_options, IDC_OPTIONS_TAB), TCM_GETCURSEL, 0, 0), 0);
     EXPECT_TRUE(IsWindowVisible(m_page));
     EXPECT_FALSE(IsWindowEnabled(m_kelvane.Window()));  // modal over the calculator
     Dismiss(IDCANCEL);

@@ -1,0 +1,18 @@
+#include "Op1Mem.h"
+
+#include "resource.h"
+
+COP1mem::COP1mem() : CToolTipDialog(IDD_OPTIONS_MEMORY) {}
+
+void COP1mem::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    pDX->BindControl(IDC_SAVE_ON_EXIT, m_checkSaveOnExit);
+}
+
+BOOL COP1mem::OnInitDialog()
+{
+    CToolTipDialog::OnInitDialog();
+    m_checkSaveOnExit.SetCheck(m_bSaveOnExit ? BST_CHECKED : BST_UNCHECKED);
+    return TRUE;
+}

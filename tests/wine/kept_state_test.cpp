@@ -1,0 +1,340 @@
+// The memories and the last result kept from one run to the next in the
+// settings file, the choice on the options tab "記憶" that turns it off,
+// and files whose record does not hold.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <random>
+
+#include "KelvaneProcess.h"
+#include "Settings.h"
+#include "StateRecord.h"
+#include "resource.h"
+
+namespace {
+
+constexpr size_t kFileSize = kSettingsSize;
+
+std::vector<uint8_t> SettingsWithPrecision(int32_t precision)
+{
+    std::vector<uint8_t> bytes(kFileSize, 0);
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<uint8_t>(static_cast<uint32_t>(precision) >> (8 * i));
+    return bytes;
+}
+
+// What a reader of only the first four bytes takes as the precision.
+int32_t FirstFourBytes(const std::vector<uint8_t>& bytes)
+{
+    return static_cast<int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+}
+
+CStateRecord RecordIn(const std::vector<uint8_t>& file, RecordReading* reading = nullptr)
+{
+    CStateRecord state;
+    RecordReading result = file.size() == kFileSize ? ReadStateRecord(file.data() + 4, state) : RecordReading::kAbsent;
+    if (reading != nullptr)
+        *reading = result;
+    return state;
+}
+
+bool Contains(const std::vector<uint8_t>& bytes, const std::string& text)
+{
+    return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
+}
+
+// The settings file of one run, handed to the next run in a folder of its own.
+void CarryOver(const CKelvane& from, const CKelvane& to)
+{
+    WriteFileBytes(to.SettingsPath(), ReadFileBytes(from.SettingsPath()));
+}
+
+struct NumbersSeen {
+    std::string pi;
+    std::string third;
+};
+
+// PI into M1, 1 ÷ 3 = into M2 (M2+ on the empty M2: the displayed result).
+NumbersSeen StoreNumbers(const CKelvane& kelvane)
+{
+    NumbersSeen seen;
+    EXPECT_TRUE(kelvane.Press("PI"));
+    seen.pi = kelvane.Display();
+    EXPECT_TRUE(kelvane.Press("M1< 1 / 3 = M2+"));
+    seen.third = kelvane.Display();
+    EXPECT_EQ(seen.pi.substr(0, 12), "3.1415926535");
+    EXPECT_EQ(seen.third, "0." + std::string(990, '3'));
+    return seen;
+}
+
+// The options dialog of a running program, and its page on the tab "記憶".
+struct OptionsDialog {
+    HWND dialog = nullptr;
+    HWND memoryPage = nullptr;
+    HWND check = nullptr;
+};
+
+BOOL CALLBACK MatchPageWithCheckBox(HWND child, LPARAM found)
+{
+    if (GetDlgItem(child, IDC_SAVE_ON_EXIT) == nullptr)
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+}
+
+OptionsDialog OpenOptions(const CKelvane& kelvane)
+{
+    OptionsDialog options;
+    kelvane.Post(WM_COMMAND, ID_OPTIONS, 0);
+    options.dialog = WaitForProcessWindow(kelvane.ProcessId(), "オプション設定");
+    if (options.dialog == nullptr)
+        return options;
+    EnumChildWindows(options.dialog, MatchPageWithCheckBox, reinterpret_cast<LPARAM>(&options.memoryPage));
+    if (options.memoryPage != nullptr)
+        options.check = GetDlgItem(options.memoryPage, IDC_SAVE_ON_EXIT);
+    return options;
+}
+
+void DismissOptions(const OptionsDialog& options, int button)
+{
+    SendMessageA(GetDlgItem(options.dialog, button), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntilWindowGone(options.dialog));
+}
+
+// Turns "終了時に記憶と結果を保存する" off (or on) through the tab "記憶".
+void SetSaveOnExit(const CKelvane& kelvane, bool save)
+{
+    OptionsDialog options = OpenOptions(kelvane);
+    ASSERT_NE(options.dialog, nullptr);
+    ASSERT_NE(options.check, nullptr) << "no check box on any page";
+    HWND tab = GetDlgItem(options.dialog, IDC_OPTIONS_TAB);
+    SendMessageA(tab, WM_KEYDOWN, VK_RIGHT, 0);  // the second tab, as the arrow key selects it
+    EXPECT_EQ(SendMessageA(tab, TCM_GETCURSEL, 0, 0), 1);
+    EXPECT_TRUE(IsWindowVisible(options.memoryPage));
+    bool checked = SendMessageA(options.check, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (checked != save)
+        SendMessageA(options.check, BM_CLICK, 0, 0);
+    EXPECT_EQ(SendMessageA(options.check, BM_GETCHECK, 0, 0), save ? BST_CHECKED : BST_UNCHECKED);
+    DismissOptions(options, IDOK);
+}
+
+// Ways to end the program: the "終了" button, Esc, the menu's "終了(&X)".
+struct WayOut {
+    const char* name;
+    void (*close)(const CKelvane&);
+};
+
+void ClickExitButton(const CKelvane& kelvane) { kelvane.Click(IDOK); }
+
+void PressEscape(const CKelvane& kelvane)
+{
+    // The key reaches the focused "終了" button; the dialog turns it into IDCANCEL.
+    PostMessageA(GetDlgItem(kelvane.Window(), IDOK), WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+void ChooseMenuExit(const CKelvane& kelvane) { kelvane.Post(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0); }
+
+class KeptStateWayOutTest : public ::testing::TestWithParam<WayOut> {};
+
+TEST_P(KeptStateWayOutTest, MemoriesAndResultComeBack)
+{
+    CKelvane first;
+    ASSERT_TRUE(first.Start());
+    NumbersSeen seen = StoreNumbers(first);
+    GetParam().close(first);
+    ASSERT_EQ(first.WaitForExit(), 0u);
+    EXPECT_EQ(FirstFourBytes(ReadFileBytes(first.SettingsPath())), 10);
+
+    CKelvane second;
+    CarryOver(first, second);
+    ASSERT_TRUE(second.Start());
+    EXPECT_EQ(second.Display(), seen.third);  // the last result
+    ASSERT_TRUE(second.Press("M2>"));
+    EXPECT_EQ(second.Display(), seen.third);
+    ASSERT_TRUE(second.Press("M1>"));
+    EXPECT_EQ(second.Display(), seen.pi);
+    EXPECT_EQ(second.Close(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, KeptStateWayOutTest, ::testing::Values(
+    WayOut{"ExitButton", ClickExitButton},
+    WayOut{"Escape", PressEscape},
+    WayOut{"Menu", ChooseMenuExit}),
+    [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
+
+TEST(KeptState, RestoredResultTakesTheNextKeyAsAPasteWould)
+{
+    CKelvane first;
+    ASSERT_TRUE(first.Start());
+    ASSERT_TRUE(first.Press("4 2"));
+    EXPECT_EQ(first.Close(), 0u);
+
+    CKelvane second;
+    CarryOver(first, second);
+    ASSERT_TRUE(second.Start());
+    EXPECT_EQ(second.Display(), "42");
+    ASSERT_TRUE(second.Press("+ 1 ="));
+    EXPECT_EQ(second.Display(), "43");
+    EXPECT_EQ(second.Close(), 0u);
+}
+
+TEST(KeptState, OptionOffKeepsNothingAndLeavesNoNumberOnDisk)
+{
+    // A first run keeps its numbers; a second turns the option off.
+    CKelvane first;
+    ASSERT_TRUE(first.Start());
+    StoreNumbers(first);
+    EXPECT_EQ(first.Close(), 0u);
+    ASSERT_TRUE(Contains(ReadFileBytes(first.SettingsPath()), "3333333333"));
+
+    CKelvane second;
+    CarryOver(first, second);
+    ASSERT_TRUE(second.Start());
+    SetSaveOnExit(second, false);
+    ASSERT_TRUE(second.Press("7 M1<"));
+    EXPECT_EQ(second.Close(), 0u);
+
+    std::vector<uint8_t> file = ReadFileBytes(second.SettingsPath());
+    ASSERT_EQ(file.size(), kFileSize);
+    EXPECT_EQ(FirstFourBytes(file), 10);
+    for (const char* digits : {"3333333333", "1415926535"})
+        EXPECT_FALSE(Contains(file, digits)) << digits;
+    // All that stays after the precision is the choice itself (a record
+    // of settings only); every other byte is zero.
+    RecordReading reading;
+    CStateRecord kept = RecordIn(file, &reading);
+    EXPECT_EQ(reading, RecordReading::kValid);
+    EXPECT_FALSE(kept.settings.SaveOnExit());
+    EXPECT_TRUE(kept.numbers.IsEmpty());
+    size_t recordEnd = 4 + 8 + (file[10] | file[11] << 8) + 4;
+    ASSERT_LT(recordEnd, 100u);
+    EXPECT_TRUE(std::all_of(file.begin() + recordEnd, file.end(), [](uint8_t b) { return b == 0; }));
+
+    // Nothing comes back, and the choice is still off.
+    CKelvane third;
+    CarryOver(second, third);
+    ASSERT_TRUE(third.Start());
+    EXPECT_EQ(third.Display(), "0");
+    ASSERT_TRUE(third.Press("M1>"));
+    EXPECT_EQ(third.Display(), "");
+    ASSERT_TRUE(third.Press("M2>"));
+    EXPECT_EQ(third.Display(), "");
+    OptionsDialog options = OpenOptions(third);
+    ASSERT_NE(options.check, nullptr);
+    EXPECT_EQ(SendMessageA(options.check, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    DismissOptions(options, IDCANCEL);
+    EXPECT_EQ(third.Close(), 0u);
+}
+
+TEST(KeptState, OptionIsOnByDefaultAndCancelKeepsIt)
+{
+    CKelvane kelvane;
+    ASSERT_TRUE(kelvane.Start());
+    OptionsDialog options = OpenOptions(kelvane);
+    ASSERT_NE(options.check, nullptr);
+    EXPECT_EQ(SendMessageA(GetDlgItem(options.dialog, IDC_OPTIONS_TAB), TCM_GETITEMCOUNT, 0, 0), 2);
+    EXPECT_FALSE(IsWindowVisible(options.memoryPage));  // the first tab is showing
+    EXPECT_EQ(ItemText(options.memoryPage, IDC_SAVE_ON_EXIT), "終了時に記憶と結果を保存する");
+    EXPECT_EQ(SendMessageA(options.check, BM_GETCHECK, 0, 0), BST_CHECKED);
+    SendMessageA(GetDlgItem(options.dialog, IDC_OPTIONS_TAB), WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_TRUE(IsWindowVisible(options.memoryPage));
+    SendMessageA(options.check, BM_CLICK, 0, 0);
+    EXPECT_EQ(SendMessageA(options.check, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    DismissOptions(options, IDCANCEL);
+    ASSERT_TRUE(kelvane.Press("5 M1<"));
+    EXPECT_EQ(kelvane.Close(), 0u);
+    EXPECT_EQ(RecordIn(ReadFileBytes(kelvane.SettingsPath())).numbers.mem1, "5");
+}
+
+TEST(KeptState, PrecisionStaysInTheFirstFourBytes)
+{
+    // A file with a record, read by a reader of the first four bytes only
+    // and by the settings block as it has always been read.
+    CKelvane kelvane;
+    WriteFileBytes(kelvane.SettingsPath(), SettingsWithPrecision(42));
+    ASSERT_TRUE(kelvane.Start());
+    StoreNumbers(kelvane);
+    EXPECT_EQ(kelvane.Close(), 0u);
+    std::vector<uint8_t> file = ReadFileBytes(kelvane.SettingsPath());
+    ASSERT_EQ(file.size(), kFileSize);
+    EXPECT_EQ(RecordIn(file).numbers.mem2, "0." + std::string(990, '3'));
+    EXPECT_EQ(FirstFourBytes(file), 42);
+    ASSERT_TRUE(LoadSettings(kelvane.SettingsPath().c_str()));
+    EXPECT_EQ(g_nRootPrecision, 42);
+}
+
+// Random bytes after a valid tag: a record that is ours but holds nothing.
+std::vector<uint8_t> HostileFile(int32_t precision, uint32_t seed)
+{
+    std::vector<uint8_t> bytes = SettingsWithPrecision(precision);
+    std::mt19937 random(seed);
+    for (size_t i = 8; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(random());
+    std::copy_n("KvSt", 4, bytes.begin() + 4);
+    return bytes;
+}
+
+TEST(KeptState, HostileRecordStartsCleanly)
+{
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        CKelvane kelvane;
+        WriteFileBytes(kelvane.SettingsPath(), HostileFile(37, seed));
+        ASSERT_TRUE(kelvane.Start());
+        EXPECT_EQ(kelvane.Display(), "0");
+        ASSERT_TRUE(kelvane.Press("M1>"));
+        EXPECT_EQ(kelvane.Display(), "");
+        ASSERT_TRUE(kelvane.Press("M2> 2 + 3 ="));
+        EXPECT_EQ(kelvane.Display(), "5");
+        ASSERT_TRUE(kelvane.Press("M1<"));  // stores the empty entry: M1 stays empty
+        EXPECT_EQ(kelvane.Close(), 0u);
+        // The precision as it was, and the record rewritten at exit.
+        std::vector<uint8_t> file = ReadFileBytes(kelvane.SettingsPath());
+        EXPECT_EQ(FirstFourBytes(file), 37);
+        RecordReading reading;
+        CStateRecord kept = RecordIn(file, &reading);
+        EXPECT_EQ(reading, RecordReading::kValid);
+        EXPECT_EQ(kept.numbers.result, "5");
+    }
+}
+
+TEST(KeptState, DamagedRecordsAreIgnored)
+{
+    // A valid record, then one byte changed in each of its parts.
+    std::vector<uint8_t> valid = SettingsWithPrecision(12);
+    CStateRecord state;
+    state.numbers = {"123", "456", "789"};
+    ASSERT_TRUE(WriteStateRecord(state, valid.data() + 4));
+    const size_t crcAt = 4 + 8 + (valid[10] | valid[11] << 8);
+    for (size_t at : {size_t{4}, size_t{8}, size_t{10}, size_t{13}, size_t{16}, crcAt + 3}) {
+        // tag, version, length, a field's size, its text, the CRC
+        std::vector<uint8_t> damaged = valid;
+        damaged[at] ^= 0x40;
+        CKelvane kelvane;
+        WriteFileBytes(kelvane.SettingsPath(), damaged);
+        ASSERT_TRUE(kelvane.Start());
+        EXPECT_EQ(kelvane.Display(), "0") << "byte " << at;
+        ASSERT_TRUE(kelvane.Press("M1>"));
+        EXPECT_EQ(kelvane.Display(), "") << "byte " << at;
+        EXPECT_EQ(kelvane.Close(), 0u);
+        EXPECT_EQ(FirstFourBytes(ReadFileBytes(kelvane.SettingsPath())), 12);
+    }
+}
+
+TEST(KeptState, ForeignBytesAfterThePrecisionAreNotOverwritten)
+{
+    CKelvane kelvane;
+    std::vector<uint8_t> stored(kFileSize);
+    for (size_t i = 0; i < stored.size(); ++i)
+        stored[i] = static_cast<uint8_t>(i * 7 + 3);
+    stored[1] = stored[2] = stored[3] = 0;
+    WriteFileBytes(kelvane.SettingsPath(), stored);
+    ASSERT_TRUE(kelvane.Start());
+    ASSERT_TRUE(kelvane.Press("5 M1< 6"));
+    EXPECT_EQ(kelvane.Close(), 0u);
+    EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), stored);
+}
+
+}  // namespace
