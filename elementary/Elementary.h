@@ -23,6 +23,9 @@ extern const char* const kPowIntEps;
 
 CDecNumber& DecSqrt(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecReduceAngle(CDecNumber& result, CDecNumber x, CDecNumber m);
+// x degrees less whole turns of 360, exactly, with the sign of x; an angle
+// below 360 in magnitude comes back as it is, text and all.
+CDecNumber& DecReduceDegrees(CDecNumber& result, CDecNumber x);
 CDecNumber& DecSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecArcSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x);

@@ -2,6 +2,7 @@
 // summed until the partial sum stands still, with the arguments reduced by
 // powers of two and the stored ln 2. Every step is one operation of the
 // engine, cut to 999 digits, in a fixed order.
+#include "DecimalValue.h"
 #include "Elementary.h"
 #include "Generic.h"
 #include "InPlace.h"
@@ -165,6 +166,10 @@ template <class N>
 N Log10On(N x)
 {
     CWaitScope wait;
+    // A power of ten has a whole logarithm, read off its text: the series
+    // would give it only to their last digits (2.000...01 for 100).
+    CDecimalValue value;
+    if (ReadDecimalValue(x, value) && !value.negative && value.digits == "1") return N(value.exponent);
     N ten(10);
     N lnTen = LnOn(ten);
     N lnX = LnOn(x);

@@ -1,6 +1,11 @@
 // base ^ exponent: small whole exponents by repeated multiplication, every
-// other case through e^(exponent * ln base).
+// other case through e^(exponent * ln base), unless that power is proved to
+// be a decimal the number holds: then its exact digits.
+#include <string>
+
+#include "DecimalValue.h"
 #include "Elementary.h"
+#include "ExactPower.h"
 #include "Generic.h"
 #include "LimbPath.h"
 #include "Magnitude.h"
@@ -27,13 +32,44 @@ N MultiplyOut(const N& base, const N& count)
     return product;
 }
 
-// e^(exponent * ln base) for base > 0.
+// The number of an exact power's text: normalised and cut as a number made
+// from that text.
+template <class N>
+N FromExactText(const std::string& text)
+{
+    CDecNumber number(text.c_str());
+    return N(number.m_szText);
+}
+
+// base^exponent for base > 0 (a whole exponent's magnitude above 100, or a
+// fraction): the exact power when it is proved to be a decimal the number
+// holds, otherwise e^(exponent * ln base).
 template <class N>
 N ThroughLogarithm(const N& base, const N& exponent)
 {
+    CDecimalValue baseValue, exponentValue;
+    CExactPower exact;
+    const bool mayBeExact =
+        ReadDecimalValue(base, baseValue) && ReadDecimalValue(exponent, exponentValue) && exact.Prepare(baseValue, exponentValue);
+    std::string text;
+    if (mayBeExact && exact.RootKnown() && exact.Prove(nullptr, text)) return FromExactText<N>(text);
+
     N logarithm = LnOn(base);
     N scaled = exponent * logarithm;
-    return ExpOn(scaled);
+    N power = ExpOn(scaled);
+    if (mayBeExact && !exact.RootKnown()) {
+        // The root b^(1/q) to read D from: the power itself when p = 1.
+        CDecimalValue root;
+        bool readable = false;
+        if (exact.PowerIsRoot()) {
+            readable = ReadDecimalValue(power, root);
+        } else {
+            N rootLogarithm = logarithm / N(exact.RootIndex());
+            readable = ReadDecimalValue(ExpOn(rootLogarithm), root);
+        }
+        if (readable && exact.Prove(&root, text)) return FromExactText<N>(text);
+    }
+    return power;
 }
 
 // A whole exponent is one whose fraction is below 10^-100 in magnitude.
@@ -65,16 +101,29 @@ N PowOn(N base, N exponent)
 
     if (base < zero) {
         // Only a whole exponent gives a real power: |base|^a, with the sign
-        // of (-1)^a from the parity of a.
+        // of (-1)^a from the parity of a. Up to 100 it is multiplied out as
+        // for a positive base, and the product carries the sign.
         N whole = WholePartOf(exponent);
         N fraction = exponent - whole;
         if (!IsWhole(fraction)) return zero;
+        if (whole > zero && whole <= kMaxMultipliedExponent) return MultiplyOut(base, whole);
+        if (whole == zero) return one;
+        if (whole < zero && whole >= -kMaxMultipliedExponent) {
+            N product = MultiplyOut(base, Magnitude(whole));
+            return one / product;
+        }
+        N half = whole / N("2");
+        const bool even = IntegerPart(half) * 2 == whole;
+        CDecimalValue baseValue, exponentValue;
+        CExactPower exact;
+        std::string text;
+        if (ReadDecimalValue(Magnitude(base), baseValue) && ReadDecimalValue(whole, exponentValue) &&
+            exact.Prepare(baseValue, exponentValue) && exact.Prove(nullptr, text))
+            return FromExactText<N>(even ? text : "-" + text);
         N logarithm = LnOn(Magnitude(base));
         N scaled = whole * logarithm;
         N power = ExpOn(scaled);
-        N half = whole / N("2");
-        N even = IntegerPart(half) * 2;
-        return even == whole ? power : power * -1;
+        return even ? power : power * -1;
     }
 
     N whole = WholePartOf(exponent);

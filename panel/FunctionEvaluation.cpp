@@ -5,6 +5,7 @@
 // next step.
 #include "FunctionEvaluation.h"
 
+#include "ExactAngles.h"
 #include "UiText.h"
 
 namespace {
@@ -42,39 +43,53 @@ const char* Sqrt(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
     return nullptr;
 }
 
+// A sine or cosine the series computed a hair beyond 1 (from the truncated
+// pi near 90 degrees) is shown as 1, so that it stays in the inverse keys'
+// domain; no sine or cosine is larger.
+void WithinOne(CDecNumber& value)
+{
+    if (value > 1) value = "1";
+    else if (value < -1) value = "-1";
+}
+
+// sin() and cos(): whole turns off exactly, then the exact value where it is
+// rational, else the series on the radians, kept within [-1, 1].
+const char* SineOrCosine(TrigFunction function, const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    DecReduceDegrees(x, x);
+    if (const char* exact = ExactTrigValue(function, x)) {
+        result = exact;
+        return nullptr;
+    }
+    ToRadians(pi, x);
+    if (function == TrigFunction::kSine) DecSin(pi, result, x);
+    else DecCos(pi, result, x);
+    WithinOne(result);
+    return nullptr;
+}
+
 const char* Sin(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
-    ToRadians(pi, x);
-    DecSin(pi, result, x);
-    return nullptr;
+    return SineOrCosine(TrigFunction::kSine, pi, x, result);
 }
 
 const char* Cos(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
-    ToRadians(pi, x);
-    DecCos(pi, result, x);
-    return nullptr;
+    return SineOrCosine(TrigFunction::kCosine, pi, x, result);
 }
 
-// Whether x is exactly an odd multiple of 90, where the tangent has no value,
-// decided on the decimal value itself: k, the whole part of |x| / 90, must
-// give |x| back times 90 (a quotient is truncated after 990 decimals, so a
-// value just off a multiple also has a whole quotient), and be odd.
-bool IsOddMultipleOfNinety(CDecNumber x)
-{
-    if (x < 0) x = x * CDecNumber(-1);
-    CDecNumber k = x / CDecNumber(90);
-    IntegerPart(k);
-    if (!(k * CDecNumber(90) == x)) return false;
-    const int length = k.GetLength();
-    return length > 0 && (k.m_szText[length - 1] - '0') % 2 == 1;
-}
-
+// tan(): whole turns off exactly; at a multiple of 45 degrees the exact value,
+// or at an odd multiple of 90 no value at all (pi is truncated, so the
+// cosine computed there would be tiny but not 0, and the quotient a huge
+// number that means nothing).
 const char* Tan(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
-    // π is truncated, so the cosine computed at 90 degrees is tiny but not
-    // 0, and the quotient would be a huge number that means nothing.
-    if (IsOddMultipleOfNinety(x)) return kTextErrorUndefined;
+    DecReduceDegrees(x, x);
+    if (const char* exact = ExactTrigValue(TrigFunction::kTangent, x)) {
+        if (exact == kUndefinedTangent) return kTextErrorUndefined;
+        result = exact;
+        return nullptr;
+    }
     ToRadians(pi, x);
     CDecNumber s;
     CDecNumber c;
@@ -91,10 +106,16 @@ const char* Pi(const CPiSource& pi, CDecNumber&, CDecNumber& result)
     return nullptr;
 }
 
-// r = the inverse function of x in radians, then r × 180 ÷ π.
+// The exact angle where it is rational; otherwise r = the inverse function
+// of x in radians, then r × 180 ÷ π.
 using InverseFunction = CDecNumber& (*)(const CPiSource&, CDecNumber&, CDecNumber);
-void InverseInDegrees(InverseFunction inverse, const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+void InverseInDegrees(InverseTrigFunction function, InverseFunction inverse, const CPiSource& pi, CDecNumber& x,
+                      CDecNumber& result)
 {
+    if (const char* exact = ExactInverseAngle(function, x)) {
+        result = exact;
+        return;
+    }
     CDecNumber r;
     inverse(pi, r, x);
     ToDegrees(pi, r, result);
@@ -103,20 +124,20 @@ void InverseInDegrees(InverseFunction inverse, const CPiSource& pi, CDecNumber& 
 const char* ArcSin(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
     if (BeyondOne(x)) return kTextErrorDomain;
-    InverseInDegrees(DecArcSin, pi, x, result);
+    InverseInDegrees(InverseTrigFunction::kArcSine, DecArcSin, pi, x, result);
     return nullptr;
 }
 
 const char* ArcCos(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
     if (BeyondOne(x)) return kTextErrorDomain;
-    InverseInDegrees(DecArcCos, pi, x, result);
+    InverseInDegrees(InverseTrigFunction::kArcCosine, DecArcCos, pi, x, result);
     return nullptr;
 }
 
 const char* ArcTan(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
-    InverseInDegrees(DecArcTan, pi, x, result);
+    InverseInDegrees(InverseTrigFunction::kArcTangent, DecArcTan, pi, x, result);
     return nullptr;
 }
 

@@ -63,25 +63,50 @@ const char* FunctionName(Function f)
     return "?";
 }
 
+// A long argument by its ends and its length, in names and messages.
+std::string Shortened(const std::string& text)
+{
+    if (text.size() <= 60)
+        return text;
+    return text.substr(0, 24) + "..(" + std::to_string(text.size()) + " chars).." + text.substr(text.size() - 12);
+}
+
 std::ostream& operator<<(std::ostream& out, const AccuracyCase& c)
 {
-    out << FunctionName(c.function) << "(" << c.argument;
+    out << FunctionName(c.function) << "(" << Shortened(c.argument);
     if (c.second)
-        out << ", " << c.second;
+        out << ", " << Shortened(c.second);
     return out << ")";
 }
 
-// A degree argument x with d integer digits in x * pi keeps 999 - d decimals
-// of its radians through the cut, so angles beyond about 10^10 degrees lose
-// digits before any function runs.
-constexpr const char* kRadiansCut = "x * pi loses decimals to the 999-digit cut";
 // Near 90 degrees the cosine is tiny: its 990 decimals hold fewer
 // significant digits, and the tangent has no more than those.
 constexpr const char* kTinyCosine = "the cosine's decimals hold fewer significant digits";
+// A base within 10^-k of 1 has a logarithm near 10^-k, right only to its
+// 990 decimals, so to about 990 - k significant digits; a large exponent
+// carries that relative error into the power's exponent. Beyond k = 988 no
+// digit is left.
+constexpr const char* kLogarithmNearOne = "ln of a base near 1 holds about 990 - k significant digits";
+const std::string kNines(999, '9');
+const std::string kTenTo998 = "1" + std::string(998, '0');
+// 90 - 10^-k degrees.
+std::string NinetyLess(int k) { return "89." + std::string(size_t(k), '9'); }
+const std::string kNinetyLess100 = NinetyLess(100);
+const std::string kNinetyLess500 = NinetyLess(500);
+const std::string kNinetyLess900 = NinetyLess(900);
+const std::string kNinetyLess997 = NinetyLess(997);
+const std::string kNinetyMore500 = "90." + std::string(499, '0') + "1";
+const std::string kOnePlus10 = "1." + std::string(9, '0') + "1";       // 1 + 10^-10
+const std::string kOnePlus500 = "1." + std::string(499, '0') + "1";    // 1 + 10^-500
+const std::string kOnePlus990 = "1." + std::string(989, '0') + "1";    // 1 + 10^-990
+const std::string kTenTo10 = "1" + std::string(10, '0');
+const std::string kTenTo500 = "1" + std::string(500, '0');
+const std::string kTenTo990 = "1" + std::string(990, '0');
 // Out of reach altogether: results with more than 999 integer digits (exp
 // above about 2302.6, n! from 450 on, powers beyond 10^999) keep only their
 // leading digits; tan() at 90 degrees would divide by a cosine below
-// 10^-985 (the key shows "エラー: 定義されません" there instead).
+// 10^-985 (the key shows "エラー: 定義されません" there instead), and within
+// about 10^-988 degrees of it no digit of the quotient is right.
 
 const AccuracyCase kCases[] = {
     // sin() key.
@@ -94,13 +119,18 @@ const AccuracyCase kCases[] = {
     {Function::SinDegrees, "360"},
     {Function::SinDegrees, "-123.456"},
     {Function::SinDegrees, "1000000.5"},
-    {Function::SinDegrees, "1" "00000000000000000000", nullptr, 980, kRadiansCut},
+    // Huge angles lose their whole turns exactly before they become radians.
+    {Function::SinDegrees, "1" "00000000000000000000"},
+    {Function::SinDegrees, kTenTo998.c_str()},
+    {Function::SinDegrees, kNines.c_str()},
+    {Function::SinDegrees, "-123456789012345678901234567890.123456789"},
     // cos() key.
     {Function::CosDegrees, "0.000001"},
     {Function::CosDegrees, "60"},
     {Function::CosDegrees, "90"},
     {Function::CosDegrees, "359"},
     {Function::CosDegrees, "-720.25"},
+    {Function::CosDegrees, kNines.c_str()},
     // tan() key: the quotient of the two series on the same radians.
     {Function::TanDegrees, "0.000001"},
     {Function::TanDegrees, "45"},
@@ -108,6 +138,12 @@ const AccuracyCase kCases[] = {
     {Function::TanDegrees, "89.9"},
     {Function::TanDegrees, "89.999999", nullptr, 982, kTinyCosine},
     {Function::TanDegrees, "100000.3"},
+    {Function::TanDegrees, kNinetyLess100.c_str(), nullptr, 885, kTinyCosine},  // 888 measured
+    {Function::TanDegrees, kNinetyLess500.c_str(), nullptr, 485, kTinyCosine},  // 489
+    {Function::TanDegrees, kNinetyMore500.c_str(), nullptr, 485, kTinyCosine},  // 488
+    {Function::TanDegrees, kNinetyLess900.c_str(), nullptr, 85, kTinyCosine},   // 88
+    {Function::TanDegrees, kNinetyLess997.c_str(), nullptr, 0, kTinyCosine},    // none
+    {Function::TanDegrees, kTenTo998.c_str()},
     // arcsin() key: the series up to 0.7, the complement beyond it.
     {Function::ArcSinDegrees, "0.000001"},
     {Function::ArcSinDegrees, "0.5"},
@@ -192,6 +228,10 @@ const AccuracyCase kCases[] = {
     {Function::Pow, "0.5", "1000"},
     {Function::Pow, "10", "-300.5"},
     {Function::Pow, "2", "3000"},
+    // Bases near 1 with large exponents: (1 + 10^-k)^(10^k), near e.
+    {Function::Pow, kOnePlus10.c_str(), kTenTo10.c_str(), 975, kLogarithmNearOne},    // 978 measured
+    {Function::Pow, kOnePlus500.c_str(), kTenTo500.c_str(), 485, kLogarithmNearOne},  // 489
+    {Function::Pow, kOnePlus990.c_str(), kTenTo990.c_str(), 0, kLogarithmNearOne},    // none
     // log2 key: the factorial, exact as long as it fits.
     {Function::Factorial, "5.9"},
     {Function::Factorial, "449"},
@@ -199,17 +239,25 @@ const AccuracyCase kCases[] = {
 
 class AccuracyTest : public ElementaryTest, public ::testing::WithParamInterface<AccuracyCase> {
 protected:
+    // As the keys turn degrees into radians: whole turns off, then x * pi / 180.
+    CDecNumber KeyRadians(const char* degrees) const
+    {
+        CDecNumber reduced;
+        DecReduceDegrees(reduced, CDecNumber(degrees));
+        return Radians(reduced.m_szText);
+    }
+
     CDecNumber Ours(const AccuracyCase& c)
     {
         CDecNumber x(c.argument);
         CDecNumber r;
         switch (c.function) {
-        case Function::SinDegrees: return DecSin(m_wnd, r, Radians(c.argument));
-        case Function::CosDegrees: return DecCos(m_wnd, r, Radians(c.argument));
+        case Function::SinDegrees: return DecSin(m_wnd, r, KeyRadians(c.argument));
+        case Function::CosDegrees: return DecCos(m_wnd, r, KeyRadians(c.argument));
         case Function::TanDegrees: {
             CDecNumber s, k;
-            DecSin(m_wnd, s, Radians(c.argument));
-            DecCos(m_wnd, k, Radians(c.argument));
+            DecSin(m_wnd, s, KeyRadians(c.argument));
+            DecCos(m_wnd, k, KeyRadians(c.argument));
             return s / k;
         }
         case Function::ArcSinDegrees: return Degrees(DecArcSin(m_wnd, r, x));
@@ -234,6 +282,13 @@ protected:
         CMpfr pi = ReferencePi();
         mpfr_ptr v = r.get();
         auto toRadians = [&] {
+            // Whole turns off first, on the argument held exactly.
+            mpfr_t exact;
+            mpfr_init2(exact, 2 * kReferenceBits);
+            mpfr_set_str(exact, c.argument, 10, MPFR_RNDN);
+            mpfr_fmod_ui(exact, exact, 360, MPFR_RNDN);
+            mpfr_set(x.get(), exact, MPFR_RNDN);
+            mpfr_clear(exact);
             mpfr_mul(v, x.get(), pi.get(), MPFR_RNDN);
             mpfr_div_ui(v, v, 180, MPFR_RNDN);
         };
@@ -254,7 +309,16 @@ protected:
         case Function::Exp: mpfr_exp(v, x.get(), MPFR_RNDN); break;
         case Function::Ln: mpfr_log(v, x.get(), MPFR_RNDN); break;
         case Function::Log10: mpfr_log10(v, x.get(), MPFR_RNDN); break;
-        case Function::Pow: mpfr_pow(v, x.get(), CMpfr(c.second).get(), MPFR_RNDN); break;
+        case Function::Pow: {
+            // A base near 1 needs more bits than the others to hold its distance from 1.
+            mpfr_t base, exponent;
+            mpfr_inits2(2 * kReferenceBits, base, exponent, static_cast<mpfr_ptr>(nullptr));
+            mpfr_set_str(base, c.argument, 10, MPFR_RNDN);
+            mpfr_set_str(exponent, c.second, 10, MPFR_RNDN);
+            mpfr_pow(v, base, exponent, MPFR_RNDN);
+            mpfr_clears(base, exponent, static_cast<mpfr_ptr>(nullptr));
+            break;
+        }
         case Function::Factorial:
             mpfr_floor(v, x.get());
             mpfr_fac_ui(v, mpfr_get_ui(v, MPFR_RNDN), MPFR_RNDN);
@@ -271,8 +335,8 @@ TEST_P(AccuracyTest, ReachesItsFloor)
     CMpfr truth = Truth(c);
     bool belowOne = mpfr_cmpabs_ui(truth.get(), 1) < 0;
     int correct = belowOne ? CorrectDecimals(ours, truth) : CorrectSignificantDigits(ours, truth);
-    std::printf("    %s(%s%s%s): %d correct %s (floor %d%s%s)\n", FunctionName(c.function), c.argument,
-                c.second ? ", " : "", c.second ? c.second : "", correct,
+    std::printf("    %s(%s%s%s): %d correct %s (floor %d%s%s)\n", FunctionName(c.function), Shortened(c.argument).c_str(),
+                c.second ? ", " : "", c.second ? Shortened(c.second).c_str() : "", correct,
                 belowOne ? "decimals" : "significant digits", c.floor, c.whyLower ? ": " : "",
                 c.whyLower ? c.whyLower : "");
     EXPECT_GE(correct, c.floor) << "result " << ours.m_szText;
@@ -280,9 +344,13 @@ TEST_P(AccuracyTest, ReachesItsFloor)
 
 std::string CaseName(const ::testing::TestParamInfo<AccuracyCase>& info)
 {
-    std::string name = std::string(FunctionName(info.param.function)) + "_" + info.param.argument;
+    // Long arguments by their first digits and their length.
+    auto shortened = [](std::string text) {
+        return text.size() > 120 ? text.substr(0, 12) + "_" + std::to_string(text.size()) + "chars" : text;
+    };
+    std::string name = std::string(FunctionName(info.param.function)) + "_" + shortened(info.param.argument);
     if (info.param.second)
-        name += std::string("_") + info.param.second;
+        name += std::string("_") + shortened(info.param.second);
     for (char& ch : name) {
         if (ch == '-')
             ch = 'm';

@@ -2,6 +2,8 @@
 // values, the domain edges, and the identities the functions are built on.
 #include <gmp.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "ElementaryFixture.h"
@@ -63,6 +65,32 @@ TEST_F(ElementaryTest, ReduceAngleKeepsTheSignOfTheAngle)
     // A negative modulus works by its magnitude.
     EXPECT_STREQ(DecReduceAngle(r, CDecNumber(7), CDecNumber(-2)).m_szText, "1");
     EXPECT_STREQ(DecReduceAngle(r, CDecNumber("-7.5"), CDecNumber(2)).m_szText, "-1.5");
+}
+
+// Degrees lose whole turns exactly on their decimal value; below a turn the
+// text stays as it was.
+TEST_F(ElementaryTest, ReduceDegreesTakesWholeTurnsOffExactly)
+{
+    const std::string nines(999, '9');
+    const ExactCase cases[] = {
+        {"359.9", "359.9"},
+        {"-359.999", "-359.999"},
+        {"30", "30"},
+        {"-0", "-0"},
+        {"360", "0"},
+        {"-720", "0"},
+        {"-370.25", "-10.25"},
+        {"1000000.5", "280.5"},
+        {"1" + Zeros(20), "280"},
+        {"1" + Zeros(998), "280"},         // 10^n = 280 modulo 360 for n >= 3
+        {nines, "279"},
+        {"-" + nines.substr(0, 500) + "." + nines.substr(0, 498), "-279." + nines.substr(0, 498)},
+    };
+    for (const ExactCase& c : cases) {
+        CDecNumber r;
+        DecReduceDegrees(r, CDecNumber(c.argument.c_str()));
+        EXPECT_EQ(std::string(r.m_szText), c.expected) << "reduce(" << c.argument.substr(0, 30) << ")";
+    }
 }
 
 TEST_F(ElementaryTest, SineAndCosineOfZeroAreExact)
@@ -190,8 +218,30 @@ TEST_F(ElementaryTest, LogarithmExactValues)
         DecLn(m_wnd, r, CDecNumber(c.argument.c_str()));
         EXPECT_EQ(std::string(r.m_szText), c.expected) << "ln(" << c.argument << ")";
     }
-    CDecNumber r;
-    EXPECT_STREQ(DecLog10(m_wnd, r, CDecNumber(1)).m_szText, "0");
+}
+
+// A power of ten has a whole common logarithm, read off its text; any other
+// argument, however near, takes the series.
+TEST_F(ElementaryTest, Log10OfPowersOfTenIsWhole)
+{
+    const ExactCase cases[] = {
+        {"1", "0"},      {"10", "1"},          {"1000", "3"},          {"0.001", "-3"},     {"1000.000", "3"},
+        {"0100", "2"},   {"1" + Zeros(998), "998"}, {"0." + Zeros(989) + "1", "-990"},
+    };
+    for (const ExactCase& c : cases) {
+        CDecNumber r;
+        CDecNumber x;
+        std::snprintf(x.m_szText, sizeof x.m_szText, "%s", c.argument.c_str());  // the text as it is
+        DecLog10(m_wnd, r, x);
+        EXPECT_EQ(std::string(r.m_szText), c.expected) << "log10(" << c.argument << ")";
+    }
+    for (const char* near : {"1000.0000001", "999.9999999", "2", "0.0011"}) {
+        CDecNumber lnX, lnTen, r;
+        DecLn(m_wnd, lnX, CDecNumber(near));
+        DecLn(m_wnd, lnTen, CDecNumber(10));
+        DecLog10(m_wnd, r, CDecNumber(near));
+        EXPECT_STREQ(r.m_szText, (lnX / lnTen).m_szText) << "log10(" << near << ")";
+    }
 }
 
 // Texts that compare above zero but are no numbers ('+' doubles to zero for
@@ -256,12 +306,20 @@ TEST_F(ElementaryTest, PowerExactValues)
     }
 }
 
-TEST_F(ElementaryTest, PowerTakesTheLogarithmRouteForFractionsAndLargeExponents)
+// Powers that are no decimal the number holds, and powers the proof turns
+// away (a base within a hair of a perfect square, a root that is no
+// decimal), keep the logarithm route's digits.
+TEST_F(ElementaryTest, PowerTakesTheLogarithmRouteWhereThePowerIsNoShortDecimal)
 {
     struct {
         const char* base;
         const char* exponent;
-    } cases[] = {{"2", "0.5"}, {"2", "101"}, {"2", "-101"}, {"3", "2.000001"}};
+    } cases[] = {
+        {"2", "0.5"},          {"7", "0.5"},    {"3", "-101"},  {"3", "2.000001"},   {"9.0000001", "0.5"},
+        {"8", "1.5"},          {"10", "0.5"},   {"0.1", "0.5"}, {"1.5", "1000"},     {"2", "-3320"},
+        {"4", "0.5000001"},    {"27", "0.2"},   {"5", "-0.5"},  {"2", "3320"},       {"1.21", "0.25"},
+        {"0.0001", "0.125"},
+    };
     for (const auto& c : cases) {
         CDecNumber ln, product, expected, r;
         DecLn(m_wnd, ln, CDecNumber(c.base));
@@ -269,23 +327,93 @@ TEST_F(ElementaryTest, PowerTakesTheLogarithmRouteForFractionsAndLargeExponents)
         DecExp(m_wnd, expected, product);
         DecPow(m_wnd, r, CDecNumber(c.base), CDecNumber(c.exponent));
         EXPECT_STREQ(r.m_szText, expected.m_szText) << c.base << " ^ " << c.exponent;
+        EXPECT_EQ(r.m_nStatus, expected.m_nStatus) << c.base << " ^ " << c.exponent;
     }
 }
 
-TEST_F(ElementaryTest, NegativeBaseTakesItsSignFromTheParity)
+// A power that is a decimal of at most 999 significant digits is shown
+// exactly: whole exponents beyond 100, roots (q-th roots for exponents p/q
+// with q up to 100) and negative exponents whose reciprocal ends.
+TEST_F(ElementaryTest, PowerIsExactWhereItIsADecimal)
 {
-    CDecNumber ln2, twice, thrice, even, odd;
-    DecLn(m_wnd, ln2, CDecNumber(2));
-    twice = CDecNumber(2) * ln2;
-    thrice = CDecNumber(3) * ln2;
-    DecExp(m_wnd, even, twice);
-    DecExp(m_wnd, odd, thrice);
-
+    const std::string twoTo101 = "2535301200456458802993406410752";
+    const struct {
+        const char* base;
+        std::string exponent;
+        std::string expected;
+    } cases[] = {
+        {"9", "0.5", "3"},
+        {"4", "0.5", "2"},
+        {"1.21", "0.5", "1.1"},
+        {"0.01", "0.5", "0.1"},
+        {"4", "1.5", "8"},
+        {"16", "0.75", "8"},        // an approximated root, raised to p = 3
+        {"625", "0.25", "5"},
+        {"1024", "0.1", "2"},
+        {"32", "-0.4", "0.25"},
+        {"4", "-0.5", "0.5"},
+        {"0.25", "-0.5", "2"},
+        {"100", "2.5", "100000"},   // B = 1: no root to find
+        {"2", "101", twoTo101},
+        {"2", "-101", "0." + Zeros(30) + "39443045261050590270586428264139311483660321755451150238513946533203125"},
+        {"-2", "101", "-" + twoTo101},
+        {"-2", "102", "5070602400912917605986812821504"},
+        {"1.0000001", "101", ""},  // 707 decimals: checked against GMP below
+        {"2", "3000", ""},
+    };
+    for (const auto& c : cases) {
+        CDecNumber r;
+        DecPow(m_wnd, r, CDecNumber(c.base), CDecNumber(c.exponent.c_str()));
+        if (!c.expected.empty()) EXPECT_EQ(std::string(r.m_szText), c.expected) << c.base << " ^ " << c.exponent;
+        EXPECT_EQ(r.m_nStatus, 0) << c.base << " ^ " << c.exponent;
+    }
     CDecNumber r;
-    EXPECT_STREQ(DecPow(m_wnd, r, CDecNumber(-2), CDecNumber(2)).m_szText, even.m_szText);
-    EXPECT_STREQ(DecPow(m_wnd, r, CDecNumber(-2), CDecNumber(3)).m_szText, (odd * -1).m_szText);
-    // The logarithm route cannot give whole numbers exactly.
-    EXPECT_EQ(std::string(r.m_szText).substr(0, 6), "-7.999");
+    // 10000001^101 and 2^3000 in full, from GMP.
+    mpz_t power;
+    mpz_init(power);
+    mpz_ui_pow_ui(power, 10000001, 101);
+    std::string digits = mpz_get_str(nullptr, 10, power);
+    DecPow(m_wnd, r, CDecNumber("1.0000001"), CDecNumber(101));
+    EXPECT_EQ(std::string(r.m_szText), digits.substr(0, digits.size() - 707) + "." + digits.substr(digits.size() - 707));
+    mpz_ui_pow_ui(power, 2, 3000);
+    char* text = mpz_get_str(nullptr, 10, power);
+    DecPow(m_wnd, r, CDecNumber(2), CDecNumber(3000));
+    EXPECT_STREQ(r.m_szText, text);
+    void (*release)(void*, size_t);
+    mp_get_memory_functions(nullptr, nullptr, &release);
+    release(text, std::strlen(text) + 1);
+    mpz_clear(power);
+}
+
+TEST_F(ElementaryTest, NegativeBaseWithAWholeExponentIsTheProduct)
+{
+    const struct {
+        const char* base;
+        const char* exponent;
+        const char* expected;
+    } cases[] = {
+        {"-2", "2", "4"},
+        {"-2", "3", "-8"},
+        {"-1.5", "3", "-3.375"},
+        {"-2", "-2", "0.25"},
+        {"-2", "-3", "-0.125"},
+        {"-2", "0", "1"},
+        {"-10", "100", nullptr},  // 1 and 100 zeros
+    };
+    for (const auto& c : cases) {
+        CDecNumber r;
+        DecPow(m_wnd, r, CDecNumber(c.base), CDecNumber(c.exponent));
+        const std::string expected = c.expected ? c.expected : "1" + Zeros(100);
+        EXPECT_EQ(std::string(r.m_szText), expected) << c.base << " ^ " << c.exponent;
+    }
+    // Beyond 100 whole exponents whose power is no short decimal keep the
+    // logarithm route, with the sign from the parity.
+    CDecNumber ln3, scaled, magnitude, r;
+    DecLn(m_wnd, ln3, CDecNumber(3));
+    scaled = CDecNumber(-101) * ln3;
+    DecExp(m_wnd, magnitude, scaled);
+    DecPow(m_wnd, r, CDecNumber(-3), CDecNumber(-101));
+    EXPECT_STREQ(r.m_szText, (magnitude * -1).m_szText);
 }
 
 // --- Factorial ------------------------------------------------------------

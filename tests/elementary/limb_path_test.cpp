@@ -57,6 +57,8 @@ std::vector<Function> Functions()
          [](const CPiSource&, const CDecNumber& x) { return Assigned(PowOn<CDecNumber>(kPowBase, x)); }},
         {"x^2.5", [r](const CPiSource& w, const CDecNumber& x) mutable { return DecPow(w, r, x, CDecNumber("2.5")); },
          [](const CPiSource&, const CDecNumber& x) { return Assigned(PowOn<CDecNumber>(x, CDecNumber("2.5"))); }},
+        {"x^0.75", [r](const CPiSource& w, const CDecNumber& x) mutable { return DecPow(w, r, x, CDecNumber("0.75")); },
+         [](const CPiSource&, const CDecNumber& x) { return Assigned(PowOn<CDecNumber>(x, CDecNumber("0.75"))); }},
         {"x^-3", [r](const CPiSource& w, const CDecNumber& x) mutable { return DecPow(w, r, x, CDecNumber(-3)); },
          [](const CPiSource&, const CDecNumber& x) { return Assigned(PowOn<CDecNumber>(x, CDecNumber(-3))); }},
         {"reduce by 2pi", [r](const CPiSource& w, const CDecNumber& x) mutable { return DecReduceAngle(r, x, w.m_numPi * 2); },
@@ -86,6 +88,8 @@ TEST_F(LimbPathTest, BranchesAndSwitchPointsGiveTheSameTexts)
         "0.99", "1.0000001", "0.9999999", "1.2", "3", "-7.25", "10", "30", "100", "-100", "449", "450",
         "1000", "-1000", "2299", "2310", "12345.678", "0.000001", "-2.500000", "5.", "-5.", tiny.c_str(),
         huge.c_str(),
+        // Exact powers and logarithms: 16^0.75 = 8, 1.21^2.5, 0.0016^0.75, 10^k.
+        "16", "1.21", "0.0016", "0.001", "10000.000", "4",
     };
     for (const char* text : arguments) ExpectSameBothWays(CDecNumber(text));
     // Texts the limb form does not hold take the text path; marked values

@@ -61,7 +61,7 @@ TEST_F(PanelTest, EqualsAfterAFunctionKeyDoesNothing)
 {
     Press("2 + 3 0 sin()");
     const std::string sine = Shown();
-    EXPECT_EQ(sine.compare(0, 3, "0.4"), 0) << sine;  // sin 30° just under 0.5 or 0.5 itself
+    EXPECT_EQ(sine, "0.5");
     EXPECT_STREQ(g_numAccum.m_szText, "2");
     Press("=");
     EXPECT_EQ(Shown(), sine);
@@ -92,14 +92,6 @@ TEST_P(NearValueTest, Shows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, NearValueTest, ::testing::Values(
-    NearCase{"3 0 sin()", "0.5", "0.4999999999"},
-    NearCase{"6 0 cos()", "0.5", "0.4999999999"},
-    NearCase{"4 5 tan()", "1", "0.9999999999"},
-    NearCase{"1 arcsin()", "90", "89.9999999999"},
-    NearCase{"- 1 arcsin()", "-90", "-89.9999999999"},
-    NearCase{"0 . 5 arccos()", "60", "59.9999999999"},
-    NearCase{"1 arctan()", "45", "44.9999999999"},
-    NearCase{"1 0 0 log10", "2", "1.9999999999"},
     NearCase{"1 exp", "2.718281828459045235", "2.718281828459045235"},
     NearCase{"2 route", "1.414213562373095048", "1.414213562373095048"}));
 

@@ -86,13 +86,21 @@ TEST_F(KelvaneWindowTest, DividesToNineHundredNinetyDecimals)
     EXPECT_EQ(shown, "0." + std::string(990, '3'));
 }
 
-TEST_F(KelvaneWindowTest, SineOfThirtyDegreesIsAlmostOneHalf)
+TEST_F(KelvaneWindowTest, SineOfThirtyDegreesIsOneHalf)
 {
     ASSERT_TRUE(Kelvane().Press("30 sin()"));
-    EXPECT_EQ(Kelvane().Display().substr(0, 6), "0.4999");
+    EXPECT_EQ(Kelvane().Display(), "0.5");
     // The result became the entry: it is the next operator's operand.
     ASSERT_TRUE(Kelvane().Press("* 2 ="));
-    EXPECT_EQ(Kelvane().Display().substr(0, 6), "0.9999");
+    EXPECT_EQ(Kelvane().Display(), "1");
+}
+
+TEST_F(KelvaneWindowTest, ArcTangentOfOneIsFortyFive)
+{
+    ASSERT_TRUE(Kelvane().Press("1 arctan()"));
+    EXPECT_EQ(Kelvane().Display(), "45");
+    ASSERT_TRUE(Kelvane().Press("tan()"));
+    EXPECT_EQ(Kelvane().Display(), "1");
 }
 
 // Hot key ids (8000 + keypad digit, 8010 point, 8011 +, 8012 −, 8013 ×,

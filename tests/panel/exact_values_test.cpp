@@ -1,0 +1,191 @@
+// The function keys at the arguments where the answer is a short exact
+// number: sine, cosine and tangent at multiples of 30 and 45 degrees, the
+// inverse keys back at those angles, log10 of powers of ten, and powers
+// that are short decimals. Their neighbours keep the series' digits, huge
+// angles lose their whole turns exactly, and no sine or cosine is shown
+// beyond 1.
+#include <string>
+
+#include "Elementary.h"
+#include "PanelFixture.h"
+#include "UiText.h"
+
+INSTANTIATE_TEST_SUITE_P(TrigonometricKeys, KeySequenceTest, ::testing::Values(
+    KeyCase{"3 0 sin()", "0.5", "0.5", "", kOpNone},
+    KeyCase{"1 5 0 sin()", "0.5"},
+    KeyCase{"2 1 0 sin()", "-0.5"},
+    KeyCase{"- 3 0 sin()", "-0.5"},
+    KeyCase{"9 0 sin()", "1"},
+    KeyCase{"2 7 0 sin()", "-1"},
+    KeyCase{"1 8 0 sin()", "0"},
+    KeyCase{"3 6 0 sin()", "0"},
+    KeyCase{"3 9 0 sin()", "0.5"},
+    KeyCase{"paste:-720 sin()", "0"},
+    KeyCase{"5 + 3 0 sin()", "0.5", "0.5", "5", kOpNone},
+    KeyCase{"6 0 cos()", "0.5"},
+    KeyCase{"9 0 cos()", "0"},
+    KeyCase{"1 2 0 cos()", "-0.5"},
+    KeyCase{"1 8 0 cos()", "-1"},
+    KeyCase{"3 0 0 cos()", "0.5"},
+    KeyCase{"3 6 0 cos()", "1"},
+    KeyCase{"paste:-90.000 cos()", "0"},
+    KeyCase{"4 5 tan()", "1"},
+    KeyCase{"1 3 5 tan()", "-1"},
+    KeyCase{"- 4 5 tan()", "-1"},
+    KeyCase{"1 8 0 tan()", "0"},
+    KeyCase{"2 2 5 tan()", "1"},
+    KeyCase{"4 0 5 tan()", "1"},
+    KeyCase{"paste:-720 tan()", "0"},
+    KeyCase{"5 + 4 5 0 tan()", kTextErrorUndefined, "450", "5", kOpAdd}));
+
+INSTANTIATE_TEST_SUITE_P(InverseKeys, KeySequenceTest, ::testing::Values(
+    KeyCase{"0 arcsin()", "0"},
+    KeyCase{". 5 arcsin()", "30", "30", "", kOpNone},
+    KeyCase{"- . 5 arcsin()", "-30"},
+    KeyCase{"1 arcsin()", "90"},
+    KeyCase{"- 1 arcsin()", "-90"},
+    KeyCase{"0 arccos()", "90"},
+    KeyCase{". 5 arccos()", "60"},
+    KeyCase{"- . 5 arccos()", "120"},
+    KeyCase{"1 arccos()", "0"},
+    KeyCase{"- 1 arccos()", "180"},
+    KeyCase{"paste:0.50 arccos()", "60"},
+    KeyCase{"0 arctan()", "0"},
+    KeyCase{"1 arctan()", "45"},
+    KeyCase{"- 1 arctan()", "-45"},
+    KeyCase{"paste:1.000 arctan()", "45"},
+    KeyCase{"9 0 sin() arcsin()", "90"},
+    KeyCase{"1 8 0 cos() arccos()", "180"},
+    KeyCase{"3 0 sin() arcsin()", "30"},
+    KeyCase{"4 5 tan() arctan()", "45"}));
+
+INSTANTIATE_TEST_SUITE_P(LogarithmsOfPowersOfTen, KeySequenceTest, ::testing::Values(
+    KeyCase{"1 0 0 log10", "2", "2", "", kOpNone},
+    KeyCase{". 0 0 1 log10", "-3"},
+    KeyCase{"1 0 log10", "1"},
+    KeyCase{"1 0 0 0 log10", "3"},
+    KeyCase{"1 log10", "0"},
+    KeyCase{"paste:1e-990 log10", "-990"},
+    KeyCase{"paste:1e998 log10", "998"}));
+
+INSTANTIATE_TEST_SUITE_P(ExactPowers, KeySequenceTest, ::testing::Values(
+    KeyCase{"9 pow(^) . 5 =", "3", "", "3", kOpNone},
+    KeyCase{"4 pow(^) . 5 =", "2"},
+    KeyCase{"paste:-2 pow(^) 2 =", "4"},
+    KeyCase{"paste:-2 pow(^) 3 =", "-8"},
+    KeyCase{"1 6 pow(^) . 7 5 =", "8"},
+    KeyCase{"paste:0.25 pow(^) paste:-0.5 =", "2"},
+    KeyCase{"2 pow(^) 1 0 1 =", "2535301200456458802993406410752"},
+    KeyCase{"paste:-2 pow(^) 1 0 1 =", "-2535301200456458802993406410752"},
+    KeyCase{"2 pow(^) 3 3 2 0 =", kTextErrorOverflow}));
+
+// Just off the exact arguments the keys show the series' digits, byte for
+// byte: the key's text is the elementary function's on the same steps.
+class NeighbourTest : public PanelTest {
+protected:
+    NeighbourTest() { m_pi.m_numPi = kPi; }
+
+    CDecNumber Radians(const char* degrees)
+    {
+        CDecNumber x(degrees);
+        x = x * m_pi.m_numPi;
+        return x / CDecNumber(180);
+    }
+    CDecNumber Degrees(CDecNumber radians)
+    {
+        radians = radians * CDecNumber(180);
+        return radians / m_pi.m_numPi;
+    }
+    void ExpectShows(const std::string& keys, const CDecNumber& expected)
+    {
+        StartAgain();
+        Press(keys);
+        EXPECT_EQ(Shown(), expected.m_szText) << keys;
+        EXPECT_GT(Shown().size(), 900u) << keys;  // the series' digits, no short exact value
+    }
+
+    CPiSource m_pi;
+};
+
+TEST_F(NeighbourTest, KeepTheSeriesDigits)
+{
+    CDecNumber r, s, c;
+    ExpectShows("2 9 . 9 9 9 9 9 9 9 sin()", DecSin(m_pi, r, Radians("29.9999999")));
+    ExpectShows("3 0 . 0 0 0 0 0 0 1 sin()", DecSin(m_pi, r, Radians("30.0000001")));
+    ExpectShows("9 0 . 0 0 0 0 0 0 1 sin()", DecSin(m_pi, r, Radians("90.0000001")));
+    ExpectShows("5 9 . 9 9 9 9 9 9 9 cos()", DecCos(m_pi, r, Radians("59.9999999")));
+    DecSin(m_pi, s, Radians("44.9999999"));
+    DecCos(m_pi, c, Radians("44.9999999"));
+    ExpectShows("4 4 . 9 9 9 9 9 9 9 tan()", s / c);
+    DecSin(m_pi, s, Radians("90.0000001"));
+    DecCos(m_pi, c, Radians("90.0000001"));
+    ExpectShows("9 0 . 0 0 0 0 0 0 1 tan()", s / c);
+    ExpectShows("paste:0.5000000001 arcsin()", Degrees(DecArcSin(m_pi, r, CDecNumber("0.5000000001"))));
+    ExpectShows("paste:-0.4999999999 arccos()", Degrees(DecArcCos(m_pi, r, CDecNumber("-0.4999999999"))));
+    ExpectShows("paste:0.9999999999 arctan()", Degrees(DecArcTan(m_pi, r, CDecNumber("0.9999999999"))));
+    CDecNumber lnX, lnTen;
+    DecLn(m_pi, lnX, CDecNumber("1000.0000001"));
+    DecLn(m_pi, lnTen, CDecNumber(10));
+    ExpectShows("1 0 0 0 . 0 0 0 0 0 0 1 log10", lnX / lnTen);
+    CDecNumber ln9, scaled;
+    DecLn(m_pi, ln9, CDecNumber("9.0000001"));
+    scaled = CDecNumber("0.5") * ln9;
+    ExpectShows("9 . 0 0 0 0 0 0 1 pow(^) . 5 =", DecExp(m_pi, r, scaled));
+}
+
+// An angle of a turn or more loses its whole turns exactly before it
+// becomes radians: the key shows what it shows for the reduced angle.
+TEST_F(PanelTest, HugeAnglesShowWhatTheirReducedAngleShows)
+{
+    const std::string nines(999, '9');
+    const struct {
+        std::string angle;
+        const char* reduced;
+    } cases[] = {
+        {"paste:1" + Repeat('0', 998), "2 8 0"},
+        {"paste:" + nines, "2 7 9"},
+        {"paste:-1" + Repeat('0', 20) + ".5", "paste:-280.5"},
+        {"paste:1" + Repeat('0', 500) + "30", "3 1 0"},
+        {"paste:3600000000.123", "paste:0.123"},
+    };
+    for (const auto& c : cases) {
+        for (const char* key : {"sin()", "cos()", "tan()"}) {
+            StartAgain();
+            Press(std::string(c.reduced) + " " + key);
+            const std::string expected = Shown();
+            StartAgain();
+            Press(c.angle + " " + key);
+            EXPECT_EQ(Shown(), expected) << c.angle.substr(0, 30) << " " << key;
+        }
+    }
+    StartAgain();
+    Press("paste:1" + Repeat('0', 998) + " sin()");
+    EXPECT_EQ(Shown().substr(0, 12), "-0.984807753");  // sin 280
+    StartAgain();
+    Press("paste:" + nines + " sin()");
+    EXPECT_EQ(Shown().substr(0, 12), "-0.987688340");  // sin 279
+}
+
+// The series on the radians of the truncated pi can come out a hair beyond
+// 1 near 90 and 270 degrees; the keys show 1 and -1 there, and the inverse
+// keys take them back.
+TEST_F(PanelTest, SineAndCosineStayWithinOne)
+{
+    const std::string hair = Repeat('0', 599) + "1";  // 10^-600
+    const struct {
+        std::string keys;
+        const char* shown;
+    } cases[] = {
+        {"paste:90." + hair + " sin()", "1"},
+        {"paste:-90." + hair + " sin()", "-1"},
+        {"paste:450." + hair + " sin()", "1"},
+        {"paste:179." + Repeat('9', 600) + " cos()", "-1"},
+        {"paste:90." + hair + " sin() arcsin()", "90"},
+        {"paste:179." + Repeat('9', 600) + " cos() arccos()", "180"},
+    };
+    for (const auto& c : cases) {
+        StartAgain();
+        Press(c.keys);
+        EXPECT_EQ(Shown(), c.shown) << c.keys.substr(0, 12) << c.keys.substr(c.keys.size() - 20);
+    }
+}
