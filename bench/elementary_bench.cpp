@@ -66,6 +66,14 @@ std::vector<KeyCase> Cases()
         {"sin/1e998", kSin, tenTo998, ""},
         {"pow/1.5^-100", kPowerKey, "1.5", "-100"},
         {"factorial/1000", kFactorial, "1000", ""},
+        // Beside the exact values: the series just off them, and the powers
+        // proved exact (the root read from the power itself, or from one
+        // more exponential).
+        {"sin/31", kSin, "31", ""},
+        {"cos/31", kCos, "31", ""},
+        {"tan/31", kTan, "31", ""},
+        {"pow/9^0.5", kPowerKey, "9", "0.5"},
+        {"pow/16^0.75", kPowerKey, "16", "0.75"},
     };
 }
 

@@ -88,6 +88,13 @@ void RegisterAll()
         std::string setup;
         std::string timed;
     };
+    // Perfect powers of 249 and 499 nines: the exact-power proof reads their
+    // roots from an approximation and checks them on whole numbers.
+    const CDecNumber nines249(std::string(249, '9').c_str());
+    const CDecNumber nines499(std::string(499, '9').c_str());
+    const CDecNumber square249 = nines249 * nines249;
+    const std::string fourth249 = (square249 * square249).m_szText;  // 996 digits
+    const std::string square499 = (nines499 * nines499).m_szText;    // 998 digits
     const KeysCase keys[] = {
         {"pow/nines^nines", "paste:" + kNines + " pow(^) paste:" + kNines, "="},
         {"pow/nines^-nines", "paste:" + kNines + " pow(^) paste:-" + kNines, "="},
@@ -95,6 +102,12 @@ void RegisterAll()
         {"pow/1e-990^-1e-990", "paste:" + kTiny + " pow(^) paste:-" + kTiny, "="},
         {"pow/-nines^0.5", "paste:-" + kNines + " pow(^) paste:0.5", "="},
         {"pow/2^3320", "2 pow(^) 3320", "="},
+        {"pow/2^-3320", "2 pow(^) paste:-3320", "="},
+        {"pow/fourth^0.75", "paste:" + fourth249 + " pow(^) paste:0.75", "="},     // exact: 747 digits
+        {"pow/fourth^-0.75", "paste:" + fourth249 + " pow(^) paste:-0.75", "="},   // root proved, no decimal
+        {"pow/square^1.5", "paste:" + square499 + " pow(^) paste:1.5", "="},       // root proved, too long
+        {"pow/square^0.5", "paste:" + square499 + " pow(^) paste:0.5", "="},       // exact: 499 nines
+        {"pow/nines^0.01", "paste:" + kNines + " pow(^) paste:0.01", "="},
         {"add/nines+nines", "paste:" + kNines + " + paste:" + kNines, "="},
         {"divide/nines/1e-990", "paste:" + kNines + " / paste:" + kTiny, "="},
         {"paste/5000-digits", "", "paste:" + std::string(5000, '7')},
