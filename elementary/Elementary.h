@@ -35,4 +35,12 @@ CDecNumber& DecExp(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecLn(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecLog10(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecPow(const CPiSource& wnd, CDecNumber& result, CDecNumber base, CDecNumber exponent);
+// True when a cheap bound shows that no digit of base^exponent through the
+// logarithm would be right: the logarithm of a base near 1 is right to
+// about 989 decimals, and the exponent multiplies that error, so from an
+// exponent of 10^989 in magnitude on nothing is left. False where the power
+// is exact anyway (a base of 0 or of magnitude 1) or lies beyond the
+// number's range (|exponent (|base| - 1)| above 2400: the overflow, or a
+// power below 10^-990).
+bool DecPowHasNoRightDigit(CDecNumber base, CDecNumber exponent);
 CDecNumber& DecFactorial(const CPiSource& wnd, CDecNumber& result, CDecNumber x);

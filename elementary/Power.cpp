@@ -147,3 +147,27 @@ CDecNumber& DecPow(const CPiSource&, CDecNumber& result, CDecNumber base, CDecNu
     return OnLimbsOrTexts(
         result, [](const auto& a, const auto& b) { return PowOn(a, b); }, base, exponent);
 }
+
+namespace {
+
+// Exponents of at least 10^989 in magnitude (990 integer digits) leave no
+// right digit of a power of a base near 1 (measured: (1 + 10^-k)^(10^k) is
+// right to about 989 - k digits, none from k = 989 on).
+constexpr int kNoRightDigitExponentDigits = 990;
+// |exponent ln base| beyond about 2302.6 is out of the number's range;
+// |base| - 1 stands in for ln |base| near 1.
+constexpr int kRangeOfExponent = 2400;
+
+}  // namespace
+
+bool DecPowHasNoRightDigit(CDecNumber base, CDecNumber exponent)
+{
+    CDecimalValue value;
+    if (!ReadDecimalValue(exponent, value) || value.digits.empty()) return false;
+    if (int(value.digits.size()) + value.exponent < kNoRightDigitExponentDigits) return false;
+    CDecNumber magnitude = Magnitude(base);
+    if (magnitude == 0 || magnitude == 1) return false;
+    CDecNumber distance = Magnitude(magnitude - 1);
+    CDecNumber spread = distance * Magnitude(exponent);
+    return spread.m_nStatus == 0 && spread <= kRangeOfExponent;
+}

@@ -416,6 +416,37 @@ TEST_F(ElementaryTest, NegativeBaseWithAWholeExponentIsTheProduct)
     EXPECT_STREQ(r.m_szText, (magnitude * -1).m_szText);
 }
 
+// The bound that tells a power with no right digit: an exponent of 10^989
+// or more on a base near 1, where the power is in range.
+TEST_F(ElementaryTest, PowerWithNoRightDigitIsKnownBeforehand)
+{
+    const std::string nines(999, '9');
+    const struct {
+        std::string base;
+        std::string exponent;
+        bool noRightDigit;
+    } cases[] = {
+        {"1." + Zeros(989) + "1", "1" + Zeros(990), true},    // (1 + 10^-990)^(10^990), near e
+        {"1." + Zeros(988) + "1", "1" + Zeros(989), true},    // k = 989: none right
+        {"1." + Zeros(987) + "1", "1" + Zeros(988), false},   // k = 988: one digit right
+        {"0." + nines.substr(0, 998), "-" + nines, true},      // near e^10
+        {"-1." + Zeros(989) + "1", "1" + Zeros(990), true},   // a negative base, whole exponent
+        {"1." + Zeros(989) + "1", "1" + Zeros(998), false},   // e^(10^8): beyond the range
+        {"0." + nines.substr(0, 998), nines, true},            // near e^-10
+        {"0." + nines.substr(0, 980), "1" + Zeros(990), false}, // e^(-10^10): below 10^-990
+        {"2", "1" + Zeros(990), false},                        // far beyond the range
+        {"1", "1" + Zeros(990), false},                        // exact
+        {"-1", "1" + Zeros(990), false},
+        {"0", "1" + Zeros(990), false},
+        {"1.0000001", "1" + Zeros(10), false},
+        {"2", "0.5", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecPowHasNoRightDigit(CDecNumber(c.base.c_str()), CDecNumber(c.exponent.c_str())), c.noRightDigit)
+            << c.base.substr(0, 12) << "(" << c.base.size() << ") ^ " << c.exponent.substr(0, 12) << "(" << c.exponent.size() << ")";
+    }
+}
+
 // --- Factorial ------------------------------------------------------------
 
 std::string ExactFactorial(unsigned long n)
