@@ -103,10 +103,10 @@ void RegisterAll()
         {"pow/-nines^0.5", "paste:-" + kNines + " pow(^) paste:0.5", "="},
         {"pow/2^3320", "2 pow(^) 3320", "="},
         {"pow/2^-3320", "2 pow(^) paste:-3320", "="},
-        {"pow/fourth^0.75", "paste:" + fourth249 + " pow(^) paste:0.75", "="},     // exact: 747 digits
-        {"pow/fourth^-0.75", "paste:" + fourth249 + " pow(^) paste:-0.75", "="},   // root proved, no decimal
-        {"pow/square^1.5", "paste:" + square499 + " pow(^) paste:1.5", "="},       // root proved, too long
-        {"pow/square^0.5", "paste:" + square499 + " pow(^) paste:0.5", "="},       // exact: 499 nines
+        {"pow/fourth^0.75", "paste:" + fourth249 + " pow(^) paste:0.75", "="},    // exact: 747 digits
+        {"pow/fourth^-0.75", "paste:" + fourth249 + " pow(^) paste:-0.75", "="},  // root proved, no decimal
+        {"pow/square^1.5", "paste:" + square499 + " pow(^) paste:1.5", "="},      // root proved, too long
+        {"pow/square^0.5", "paste:" + square499 + " pow(^) paste:0.5", "="},      // exact: 499 nines
         {"pow/nines^0.01", "paste:" + kNines + " pow(^) paste:0.01", "="},
         {"add/nines+nines", "paste:" + kNines + " + paste:" + kNines, "="},
         {"divide/nines/1e-990", "paste:" + kNines + " / paste:" + kTiny, "="},
