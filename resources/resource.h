@@ -9,7 +9,7 @@
 // Icon, menu, accelerators, string table
 #define IDR_MAINFRAME 128     // the program icon
 #define IDR_MAINMENU 129      // the calculator window's menu bar
-#define IDR_ACCELERATORS 131  // Ctrl+C, Ctrl+V
+#define IDR_ACCELERATORS 131  // Ctrl+C, Ctrl+V, F2
 #define IDS_ABOUTBOX 101      // the system-menu entry that opens the About box
 
 // Dialog templates
@@ -17,6 +17,7 @@
 #define IDD_KELVANE_DIALOG 102
 #define IDD_OPTIONS 132
 #define IDD_OPTIONS_ROOT 133
+#define IDD_DIGITS 134  // the digits window
 #define IDD_OPTIONS_MEMORY 136
 
 // Calculator window (template 102): hidden self-test commands and fields
@@ -74,6 +75,10 @@
 #define IDC_KEY_POWER 1050
 #define IDC_FIRST_KEY IDC_KEY_7  // every key button lies in this range
 #define IDC_LAST_KEY IDC_KEY_POWER
+#define IDC_DIGIT_NOTE 1051  // the note under the keys: the display's significant digits
+
+// The digits window (template 134)
+#define IDC_DIGITS_TEXT 1000
 
 // Options dialog (templates 132, 133 and 136)
 #define IDC_OPTIONS_TAB 1010
@@ -87,6 +92,7 @@
 #define ID_EDIT_COPY_KEY 32774
 #define ID_EDIT_PASTE_KEY 32775
 #define ID_OPTIONS 32776
+#define ID_VIEW_DIGITS 32777  // menu 表示(&V) → 全桁表示(&D), and F2
 
 // System menu
 #define IDM_ABOUTBOX 0x0010

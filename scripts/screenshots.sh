@@ -2,7 +2,8 @@
 # Screenshots of the calculator window and of its options dialog, taken
 # under Wine on a private X server with the Japanese font, into
 # build/screenshots/<set>/ (main-window.png, error-text.png,
-# options-dialog.png, system-menu.png, about-box.png), one set for each:
+# options-dialog.png, system-menu.png, about-box.png, digits-window.png),
+# one set for each:
 #   cp932         a Japanese system (code page 932), 96 DPI
 #   cp1252        a Western system (code page 1252), 96 DPI: the same texts
 #   cp932-144dpi  a Japanese system at 150% scale (the LogPixels setting)
@@ -44,10 +45,11 @@ wait_for_x_window() {
 
 # Where the mouse clicks, in the virtual desktop's pixels at each scale
 # (the dialog grows with its font, the menus with theirs): the "C" key, the
-# "log10" key, the About entry of the open system menu.
+# "log10" key, the About entry of the open system menu, the "PI" and "M1<"
+# keys.
 declare -A CLICK=(
-    [96,C]="488 100" [96,log10]="200 101" [96,about]="90 190"
-    [144,C]="767 149" [144,log10]="317 151" [144,about]="150 272"
+    [96,C]="488 100" [96,log10]="200 101" [96,about]="90 190" [96,PI]="128 101" [96,M1]="307 101"
+    [144,C]="767 149" [144,log10]="317 151" [144,about]="150 272" [144,PI]="204 151" [144,M1]="485 151"
 )
 
 # Takes one set of pictures into $1 with the desktop at $2 DPI (96 or 144).
@@ -57,15 +59,18 @@ take_set() {
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     wineserver -w
     rm -f "$WORK/Kelvane.dat"
+    # The pictures of the calculator show its corner of the desktop; the
+    # desktop is larger, so that the digits window finds room beside it.
     local width=$((600 * dpi / 96)) height=$((360 * dpi / 96))
-    wine explorer /desktop=Kelvane,${width}x$height "$(windows_path "$WORK/Kelvane.exe")" >/dev/null 2>&1 &
+    local desktop_width=$((1000 * dpi / 96)) desktop_height=$((540 * dpi / 96))
+    wine explorer /desktop=Kelvane,${desktop_width}x$desktop_height "$(windows_path "$WORK/Kelvane.exe")" >/dev/null 2>&1 &
     wait_for_x_window "Wine"
     local desktop
     desktop=$(xdotool search --name "Wine" | head -1)
     sleep 3  # the calculator opens inside the desktop
-    shot() {
+    shot() {  # shot FILE [WIDTHxHEIGHT]
         sleep 1
-        import -window root -crop "${width}x$height+0+0" "$out/$1"
+        import -window root -crop "${2:-${width}x$height}+0+0" "$out/$1"
         log "  $out/$1"
     }
 
@@ -87,6 +92,11 @@ take_set() {
     shot about-box.png
     xdotool key Return
     sleep 0.5
+    # π into M1, then 1 ÷ 7 =, and F2: the digits window beside the calculator.
+    xdotool mousemove ${CLICK[$dpi,PI]} click 1 sleep 0.3 mousemove ${CLICK[$dpi,M1]} click 1 sleep 0.3
+    xdotool mousemove $((width - 100)) $((height - 30))
+    xdotool key --delay 100 KP_1 KP_Divide KP_7 KP_Enter F2
+    shot digits-window.png "${desktop_width}x$desktop_height"
     xdotool key Escape
     sleep 1
     wineserver -k >/dev/null 2>&1 || true  # whatever is still open goes too

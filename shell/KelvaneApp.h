@@ -2,7 +2,7 @@
 // settings file read at start and written back at the end (with the state
 // record: the memories, the result and the kept settings), the calculator
 // window run modally as the program's only message loop, and the Ctrl+C /
-// Ctrl+V accelerators for that window.
+// Ctrl+V / F2 accelerators for that window.
 #pragma once
 
 #include <windows.h>

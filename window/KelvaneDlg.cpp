@@ -4,11 +4,13 @@
 
 #include "AboutDlg.h"
 #include "Clipboard.h"
+#include "DigitLayout.h"
 #include "KeptSettings.h"
 #include "KeyTable.h"
 #include "Op1.h"
 #include "PaintDC.h"
 #include "WaitCursor.h"
+#include "WideText.h"
 #include "resource.h"
 
 const MessageMapEntry CMyKelvaneDlg::kMessageMap[] = {
@@ -23,6 +25,7 @@ const MessageMapEntry CMyKelvaneDlg::kMessageMap[] = {
     OnCommand(ID_EDIT_PASTE_MENU, &CMyKelvaneDlg::OnPaste),
     OnCommand(ID_EDIT_PASTE_KEY, &CMyKelvaneDlg::OnPaste),
     OnCommand(ID_OPTIONS, &CMyKelvaneDlg::OnOptions),
+    OnCommand(ID_VIEW_DIGITS, &CMyKelvaneDlg::OnViewDigits),
     OnMessage(WM_KEYDOWN, &CMyKelvaneDlg::OnKeyDown),
     OnMessage(WM_HOTKEY, &CMyKelvaneDlg::OnHotKey),
     OnMessage(WM_ACTIVATE, &CMyKelvaneDlg::OnActivate),
@@ -82,6 +85,7 @@ BOOL CMyKelvaneDlg::OnInitDialog()
     RegisterHotKeys();  // the keypad works from the first moment
     Start();            // nothing pending, "0" shown, memories empty, pi
     RestoreNumbers(m_numbersAtStart);
+    ShowDigits();
     return TRUE;  // focus to the first tab stop, the "終了" button
 }
 
@@ -91,7 +95,30 @@ void CMyKelvaneDlg::SetText(const char* text) { m_editDisplay.SetWindowText(text
 
 void CMyKelvaneDlg::GetText(char* buffer, int size) const { m_editDisplay.GetWindowText(buffer, size); }
 
-void CMyKelvaneDlg::OnKey(UINT id) { PressControl(static_cast<int>(id)); }
+void CMyKelvaneDlg::OnKey(UINT id)
+{
+    PressControl(static_cast<int>(id));
+    ShowDigits();
+}
+
+void CMyKelvaneDlg::ShowDigits()
+{
+    char display[kDisplayBufferSize];
+    GetText(display, sizeof display);
+    std::string note = SignificantDigitsNote(display);
+    if (note != m_note) {
+        m_note = note;
+        SetDlgItemTextW(m_hWnd, IDC_DIGIT_NOTE, Widen(note.c_str()).c_str());
+    }
+    m_digitsDlg.Update(display, g_numMem1.m_szText, g_numMem2.m_szText);
+}
+
+void CMyKelvaneDlg::OnViewDigits()
+{
+    char display[kDisplayBufferSize];
+    GetText(display, sizeof display);
+    m_digitsDlg.Open(*this, display, g_numMem1.m_szText, g_numMem2.m_szText);
+}
 
 void CMyKelvaneDlg::OnSelfTest(UINT id)
 {
@@ -104,6 +131,7 @@ void CMyKelvaneDlg::OnSelfTest(UINT id)
     CWaitScope wait;  // the square-root test can take long
     CDecNumber result = SelfTest(static_cast<int>(id), a, b, count);
     SetText(result.m_szText);
+    ShowDigits();
 }
 
 void CMyKelvaneDlg::OnCopy()
@@ -121,6 +149,7 @@ void CMyKelvaneDlg::OnPaste()
     std::string text;
     int result = PasteClipboardText(m_hWnd, text, kClipboardPasteMaxChars);
     if (result == 0 ? !PasteText(text.c_str()) : result == 1) MessageBeep(MB_OK);
+    ShowDigits();
 }
 
 void CMyKelvaneDlg::OnOptions()
@@ -132,14 +161,14 @@ void CMyKelvaneDlg::OnOptions()
 
 LRESULT CMyKelvaneDlg::OnKeyDown(WPARAM virtualKey, LPARAM)
 {
-    PressVirtualKey(static_cast<int>(virtualKey));
+    if (PressVirtualKey(static_cast<int>(virtualKey))) ShowDigits();
     Default();
     return 0;
 }
 
 LRESULT CMyKelvaneDlg::OnHotKey(WPARAM hotKeyId, LPARAM)
 {
-    PressHotKey(static_cast<int>(hotKeyId));
+    if (PressHotKey(static_cast<int>(hotKeyId))) ShowDigits();
     return 0;
 }
 

@@ -4,9 +4,12 @@
 // the elementary functions read.
 #pragma once
 
+#include <string>
+
 #include "CalculatorPanel.h"
 #include "Controls.h"
 #include "Dialog.h"
+#include "DigitsDlg.h"
 #include "DisplaySink.h"
 
 class CMyKelvaneDlg : public CDialog, public IDisplaySink, public CCalculatorPanel {
@@ -26,6 +29,12 @@ public:
     void SetText(const char* text) override;
     void GetText(char* buffer, int size) const override;
 
+    // The digits window's own keys (Ctrl+C copies its digits, Esc hides it),
+    // offered before the calculator's accelerators. TRUE: used.
+    BOOL PreTranslateDigitsKeys(MSG* pMsg) { return m_digitsDlg.PreTranslateKeys(pMsg); }
+    // The digits window, for the settings: open or not, and where.
+    CDigitsDlg& DigitsWindow() { return m_digitsDlg; }
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
@@ -35,6 +44,10 @@ private:
     void OnCopy();
     void OnPaste();
     void OnOptions();
+    void OnViewDigits();  // menu 全桁表示, F2: open the digits window or bring it to the front
+    // After every key, paste and self test: the note under the keys and the
+    // digits window follow the display and the memories.
+    void ShowDigits();
     LRESULT OnKeyDown(WPARAM virtualKey, LPARAM);
     LRESULT OnHotKey(WPARAM hotKeyId, LPARAM);
     LRESULT OnActivate(WPARAM state, LPARAM);
@@ -62,6 +75,8 @@ private:
     CKeptNumbers m_numbersAtStart;
     CKeptNumbers m_numbersAtExit;  // taken as the window is destroyed
     bool m_bClosed = false;
+    CDigitsDlg m_digitsDlg;  // created at its first opening
+    std::string m_note;      // the note's text as last written
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };
