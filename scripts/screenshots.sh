@@ -14,7 +14,7 @@ source "$KELVANE_ROOT/scripts/windows-lib.sh"
 
 if [ "${1:-}" != --inside-x ]; then
     build_windows
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inside-x
+    exec xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" "$0" --inside-x
 fi
 
 WINEPREFIX=""

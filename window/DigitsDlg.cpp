@@ -1,5 +1,8 @@
 #include "DigitsDlg.h"
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "Clipboard.h"
@@ -26,10 +29,24 @@ void CDigitsDlg::DoDataExchange(CDataExchange* pDX)
     pDX->BindControl(IDC_DIGITS_TEXT, m_editText);
 }
 
+namespace {
+// The text's own Copy (its context menu) copies the plain number too.
+LRESULT CALLBACK TextProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR dialog)
+{
+    if (message == WM_COPY) {
+        reinterpret_cast<CDigitsDlg*>(dialog)->CopyNumber();
+        return 0;
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(hWnd, TextProc, id);
+    return DefSubclassProc(hWnd, message, wParam, lParam);
+}
+}  // namespace
+
 BOOL CDigitsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     EnsureFixedPitch();
+    if (m_editText.m_hWnd != nullptr) SetWindowSubclass(m_editText.m_hWnd, TextProc, 1, reinterpret_cast<DWORD_PTR>(this));
     return FALSE;  // the focus stays where it is: the window opens beside the calculator
 }
 

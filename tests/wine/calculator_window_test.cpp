@@ -97,7 +97,7 @@ TEST_F(CalculatorWindowTest, MenuBarHoldsTheCommands)
 {
     HMENU bar = GetMenu(m_dialog.m_hWnd);
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(GetMenuItemCount(bar), 3);
+    ASSERT_EQ(GetMenuItemCount(bar), 4);
     struct Item {
         int popup;
         int position;
@@ -108,7 +108,8 @@ TEST_F(CalculatorWindowTest, MenuBarHoldsTheCommands)
         {0, 0, IDOK, "終了(&X)"},
         {1, 0, ID_EDIT_COPY_MENU, "コピー(&C)\tCtrl+C"},
         {1, 1, ID_EDIT_PASTE_MENU, "貼り付け(&P)\tCtrl+V"},
-        {2, 0, ID_OPTIONS, "オプション設定(&P)"},
+        {2, 0, ID_VIEW_DIGITS, "全桁表示(&D)\tF2"},
+        {3, 0, ID_OPTIONS, "オプション設定(&P)"},
     };
     for (const Item& item : items) {
         HMENU popup = GetSubMenu(bar, item.popup);
@@ -118,7 +119,8 @@ TEST_F(CalculatorWindowTest, MenuBarHoldsTheCommands)
     }
     EXPECT_EQ(MenuText(bar, 0), "ファイル(&F)");
     EXPECT_EQ(MenuText(bar, 1), "編集(&E)");
-    EXPECT_EQ(MenuText(bar, 2), "オプション(&O)");
+    EXPECT_EQ(MenuText(bar, 2), "表示(&V)");
+    EXPECT_EQ(MenuText(bar, 3), "オプション(&O)");
 }
 
 TEST_F(CalculatorWindowTest, IconsHaveTheSizesTheSystemAsksFor)

@@ -230,6 +230,11 @@ TEST_F(DigitsWindowTest, CtrlCCopiesThePlainNumber)
     ASSERT_TRUE(PutClipboardText("old"));
     XKeys(digits, "ctrl+c");
     EXPECT_TRUE(WaitForClipboard(display.substr(3 + perRow, 15), copied)) << copied;
+
+    // The text's own Copy (its context menu sends WM_COPY) gives the same.
+    ASSERT_TRUE(PutClipboardText("old"));
+    SendMessageW(text, WM_COPY, 0, 0);
+    EXPECT_TRUE(WaitForClipboard(display.substr(3 + perRow, 15), copied)) << copied;
 }
 
 }  // namespace
