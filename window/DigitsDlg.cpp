@@ -6,11 +6,13 @@
 #include <algorithm>
 
 #include "Clipboard.h"
+#include "KeptSettings.h"
 #include "WideText.h"
 #include "resource.h"
 
 const MessageMapEntry CDigitsDlg::kMessageMap[] = {
     OnMessage(WM_SIZE, &CDigitsDlg::OnSize),
+    OnMessage(WM_MOVE, &CDigitsDlg::OnMove),
     OnMessage(WM_GETMINMAXINFO, &CDigitsDlg::OnGetMinMaxInfo),
     OnMessage(WM_DESTROY, &CDigitsDlg::OnDestroy),
 };
@@ -79,7 +81,17 @@ void CDigitsDlg::Open(CWnd& owner, const char* display, const char* mem1, const 
 {
     if (m_hWnd == nullptr) {
         if (!Create(IDD_DIGITS, &owner)) return;
-        PlaceBeside(owner);
+        if (g_keptSettings.HasDigitsWindowPlacement()) {
+            // Where it stood in the last run (the system keeps it on a screen).
+            const WindowRect& kept = g_keptSettings.DigitsWindowPlacement();
+            WINDOWPLACEMENT placement = {};
+            placement.length = sizeof placement;
+            placement.showCmd = SW_HIDE;
+            placement.rcNormalPosition = RECT{kept.left, kept.top, kept.right, kept.bottom};
+            SetWindowPlacement(m_hWnd, &placement);
+        } else {
+            PlaceBeside(owner);
+        }
     }
     m_texts[0] = display;
     m_texts[1] = mem1;
@@ -87,6 +99,22 @@ void CDigitsDlg::Open(CWnd& owner, const char* display, const char* mem1, const 
     ::ShowWindow(m_hWnd, IsIconic() ? SW_SHOWNOACTIVATE : SW_SHOWNA);
     SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Relayout(true);
+    g_keptSettings.SetDigitsWindowOpen(true);
+    KeepPlacement();
+}
+
+void CDigitsDlg::KeepPlacement() const
+{
+    WINDOWPLACEMENT placement = {};
+    if (!GetPlacement(placement)) return;
+    const RECT& normal = placement.rcNormalPosition;
+    g_keptSettings.SetDigitsWindowPlacement(WindowRect{normal.left, normal.top, normal.right, normal.bottom});
+}
+
+LRESULT CDigitsDlg::OnMove(WPARAM, LPARAM)
+{
+    if (IsOpen()) KeepPlacement();
+    return 0;
 }
 
 void CDigitsDlg::PlaceBeside(const CWnd& owner)
@@ -119,7 +147,11 @@ void CDigitsDlg::Update(const char* display, const char* mem1, const char* mem2)
     Relayout(true);
 }
 
-void CDigitsDlg::OnCancel() { ::ShowWindow(m_hWnd, SW_HIDE); }
+void CDigitsDlg::OnCancel()
+{
+    ::ShowWindow(m_hWnd, SW_HIDE);
+    g_keptSettings.SetDigitsWindowOpen(false);
+}
 
 LRESULT CDigitsDlg::OnDestroy(WPARAM, LPARAM)
 {
@@ -137,6 +169,7 @@ LRESULT CDigitsDlg::OnSize(WPARAM, LPARAM)
     GetClientRect(&client);
     if (m_editText.m_hWnd != nullptr) m_editText.MoveWindow(client);
     if (IsOpen() && DigitsPerRowForWidth() != m_digitsPerRow) Relayout(true);
+    if (IsOpen()) KeepPlacement();
     return 0;
 }
 
@@ -240,13 +273,4 @@ bool CDigitsDlg::GetPlacement(WINDOWPLACEMENT& placement) const
     if (m_hWnd == nullptr) return false;
     placement.length = sizeof placement;
     return GetWindowPlacement(m_hWnd, &placement) != FALSE;
-}
-
-void CDigitsDlg::SetPlacement(const WINDOWPLACEMENT& placement)
-{
-    if (m_hWnd == nullptr) return;
-    WINDOWPLACEMENT place = placement;
-    place.length = sizeof place;
-    place.showCmd = IsOpen() ? SW_SHOWNA : SW_HIDE;
-    SetWindowPlacement(m_hWnd, &place);
 }

@@ -30,10 +30,8 @@ public:
     // before the calculator's accelerators. TRUE: the message was used.
     BOOL PreTranslateKeys(MSG* pMsg);
 
-    // The window's place on the screen and whether it is open, for the
-    // settings (GetPlacement is false before the window exists).
+    // The window's place on the screen (false before the window exists).
     bool GetPlacement(WINDOWPLACEMENT& placement) const;
-    void SetPlacement(const WINDOWPLACEMENT& placement);
 
     BOOL OnInitDialog() override;
     void OnCancel() override;  // Esc, the close box: hide, never end anything
@@ -47,6 +45,11 @@ protected:
 
 private:
     LRESULT OnSize(WPARAM, LPARAM);
+    LRESULT OnMove(WPARAM, LPARAM);
+    // Whether it is open and where it stands go to the kept settings
+    // (g_keptSettings) as they change; the first opening of a run takes
+    // the kept place.
+    void KeepPlacement() const;
     LRESULT OnGetMinMaxInfo(WPARAM, LPARAM minMaxInfo);
     LRESULT OnDestroy(WPARAM, LPARAM);
     void EnsureFixedPitch();

@@ -86,7 +86,8 @@ BOOL CMyKelvaneDlg::OnInitDialog()
     Start();            // nothing pending, "0" shown, memories empty, pi
     RestoreNumbers(m_numbersAtStart);
     ShowDigits();
-    return TRUE;  // focus to the first tab stop, the "終了" button
+    if (g_keptSettings.DigitsWindowOpen()) OnViewDigits();  // open as the last run left it
+    return TRUE;                                            // focus to the first tab stop, the "終了" button
 }
 
 CKeptNumbers CMyKelvaneDlg::NumbersAtExit() const { return m_bClosed ? m_numbersAtExit : NumbersToKeep(); }

@@ -32,8 +32,6 @@ public:
     // The digits window's own keys (Ctrl+C copies its digits, Esc hides it),
     // offered before the calculator's accelerators. TRUE: used.
     BOOL PreTranslateDigitsKeys(MSG* pMsg) { return m_digitsDlg.PreTranslateKeys(pMsg); }
-    // The digits window, for the settings: open or not, and where.
-    CDigitsDlg& DigitsWindow() { return m_digitsDlg; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
