@@ -237,4 +237,51 @@ TEST_F(DigitsWindowTest, CtrlCCopiesThePlainNumber)
     EXPECT_TRUE(WaitForClipboard(display.substr(3 + perRow, 15), copied)) << copied;
 }
 
+// The next run opens the window again where it stood, with the kept
+// numbers laid out; a window closed before the end stays closed.
+TEST(DigitsWindowKept, OpenStateAndPlaceComeBack)
+{
+    RECT placed = {};
+    CKelvane first;
+    ASSERT_TRUE(first.Start());
+    ASSERT_TRUE(first.Press("PI M1<"));
+    first.Command(ID_VIEW_DIGITS);
+    HWND digits = WaitForProcessWindow(first.ProcessId(), kCaption);
+    ASSERT_NE(digits, nullptr);
+    SetWindowPos(digits, nullptr, 40, 60, 500, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(GetWindowRect(digits, &placed));
+    EXPECT_EQ(first.Close(), 0u);
+
+    CKelvane second;
+    WriteFileBytes(second.SettingsPath(), ReadFileBytes(first.SettingsPath()));
+    ASSERT_TRUE(second.Start());
+    digits = WaitForProcessWindow(second.ProcessId(), kCaption);
+    ASSERT_NE(digits, nullptr) << "the window left open did not open again";
+    RECT again = {};
+    ASSERT_TRUE(GetWindowRect(digits, &again));
+    EXPECT_EQ(again.left, placed.left);
+    EXPECT_EQ(again.top, placed.top);
+    EXPECT_EQ(again.right, placed.right);
+    EXPECT_EQ(again.bottom, placed.bottom);
+    EXPECT_NE(MatchingRowLength(LongWindowText(GetDlgItem(digits, IDC_DIGITS_TEXT)), second.Display(), kPi, ""), 0);
+    PostMessageW(digits, WM_SYSCOMMAND, SC_CLOSE, 0);  // closed before the end
+    for (int i = 0; i < 100 && IsWindowVisible(digits); ++i) Sleep(30);
+    EXPECT_EQ(second.Close(), 0u);
+
+    CKelvane third;
+    WriteFileBytes(third.SettingsPath(), ReadFileBytes(second.SettingsPath()));
+    ASSERT_TRUE(third.Start());
+    Sleep(500);
+    HWND none = nullptr;
+    EnumThreadWindows(
+        GetWindowThreadProcessId(third.Window(), nullptr),
+        [](HWND hWnd, LPARAM found) {
+            if (IsWindowVisible(hWnd) && WindowText(hWnd) == kCaption) *reinterpret_cast<HWND*>(found) = hWnd;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&none));
+    EXPECT_EQ(none, nullptr) << "a window closed in the last run opened again";
+    EXPECT_EQ(third.Close(), 0u);
+}
+
 }  // namespace
