@@ -3,7 +3,6 @@
 #include <gmp.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "ElementaryFixture.h"
@@ -331,6 +330,21 @@ TEST_F(ElementaryTest, PowerTakesTheLogarithmRouteWhereThePowerIsNoShortDecimal)
     }
 }
 
+// base^n in full, from GMP.
+std::string PowerDigits(unsigned long base, unsigned long n)
+{
+    mpz_t power;
+    mpz_init(power);
+    mpz_ui_pow_ui(power, base, n);
+    char* digits = mpz_get_str(nullptr, 10, power);
+    const std::string text = digits;
+    void (*release)(void*, size_t);
+    mp_get_memory_functions(nullptr, nullptr, &release);
+    release(digits, text.size() + 1);
+    mpz_clear(power);
+    return text;
+}
+
 // A power that is a decimal of at most 999 significant digits is shown
 // exactly: whole exponents beyond 100, roots (q-th roots for exponents p/q
 // with q up to 100) and negative exponents whose reciprocal ends.
@@ -369,20 +383,11 @@ TEST_F(ElementaryTest, PowerIsExactWhereItIsADecimal)
     }
     CDecNumber r;
     // 10000001^101 and 2^3000 in full, from GMP.
-    mpz_t power;
-    mpz_init(power);
-    mpz_ui_pow_ui(power, 10000001, 101);
-    std::string digits = mpz_get_str(nullptr, 10, power);
+    const std::string digits = PowerDigits(10000001, 101);
     DecPow(m_wnd, r, CDecNumber("1.0000001"), CDecNumber(101));
     EXPECT_EQ(std::string(r.m_szText), digits.substr(0, digits.size() - 707) + "." + digits.substr(digits.size() - 707));
-    mpz_ui_pow_ui(power, 2, 3000);
-    char* text = mpz_get_str(nullptr, 10, power);
     DecPow(m_wnd, r, CDecNumber(2), CDecNumber(3000));
-    EXPECT_STREQ(r.m_szText, text);
-    void (*release)(void*, size_t);
-    mp_get_memory_functions(nullptr, nullptr, &release);
-    release(text, std::strlen(text) + 1);
-    mpz_clear(power);
+    EXPECT_EQ(std::string(r.m_szText), PowerDigits(2, 3000));
 }
 
 TEST_F(ElementaryTest, NegativeBaseWithAWholeExponentIsTheProduct)
