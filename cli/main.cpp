@@ -10,6 +10,7 @@
 // Keys may be separated by blanks or written together ("2+3*4="). Exit
 // status: 0 done, 1 input unreadable or the result not written, 2 a part
 // that is no key, a refused paste or a bad option.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,7 +83,8 @@ void PrintHelp()
         "            significant digits), then rows of digits in groups of ten, each\n"
         "            led by the position of its first digit (decimals counted from the\n"
         "            point rightwards, integer digits leftwards); M1 and M2 follow when\n"
-        "            they hold a value. Rows of 50 digits, fewer when COLUMNS is narrower.\n"
+        "            they hold a value. Rows of 50 digits, fewer on a narrower terminal\n"
+        "            (COLUMNS, or the terminal's own width).\n"
         "\n"
         "Keys:\n");
     PrintTokens();
@@ -165,11 +167,17 @@ bool PressAll(CCalculatorPanel& panel, const CTextDisplay& display, const std::v
     return true;
 }
 
-// Digits in a row of --digits: 50, or as many whole groups as COLUMNS allows.
+// Digits in a row of --digits: 50, or as many whole groups as COLUMNS (or,
+// without it, the terminal that standard output writes to) allows.
 int DigitsPerRowForTerminal()
 {
     const char* columns = std::getenv("COLUMNS");
-    if (columns == nullptr || *columns == '\0') return kDefaultDigitsPerRow;
+    if (columns == nullptr || *columns == '\0') {
+        winsize size = {};
+        if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+            return std::min(kDefaultDigitsPerRow, DigitsPerRow(size.ws_col));
+        return kDefaultDigitsPerRow;
+    }
     char* end = nullptr;
     errno = 0;
     const long value = std::strtol(columns, &end, 10);

@@ -43,6 +43,10 @@ digits)
     COLUMNS=40 "$cli" --digits 1 / 7 = >"$tmp/out" </dev/null || fail "exit $?"
     [ "$(line_of 3 "$tmp/out")" = "   1  1428571428 5714285714 2857142857" ] || fail "COLUMNS=40: $(line_of 3 "$tmp/out")"
     [ "$(line_of 4 "$tmp/out")" = "  31  1428571428 5714285714 2857142857" ] || fail "COLUMNS=40: $(line_of 4 "$tmp/out")"
+    # Without COLUMNS, the width of the terminal (a pseudo-terminal from script(1)).
+    env -u COLUMNS script -qc "stty cols 40; env -u COLUMNS '$cli' --digits 1 / 7 =" /dev/null </dev/null |
+        tr -d '\r' >"$tmp/out"
+    [ "$(line_of 3 "$tmp/out")" = "   1  1428571428 5714285714 2857142857" ] || fail "a 40-column terminal: $(cat "$tmp/out")"
     # Wide terminals keep rows of 50; an unreadable COLUMNS is ignored.
     for columns in 200 abc -3; do
         COLUMNS=$columns "$cli" --digits 1 / 7 = >"$tmp/out" </dev/null || fail "exit $?"
