@@ -12,7 +12,6 @@
 #include "CalculatorPanel.h"
 #include "KeyTokens.h"
 #include "TextDisplay.h"
-#include "UiText.h"
 
 namespace {
 
@@ -22,16 +21,14 @@ const std::string kTiny = "0." + std::string(989, '0') + "1";  // 10^-990
 struct DisplayCase {
     std::string name;
     std::string setup;  // key tokens pressed before the timed key
-    const char* text;   // or a text put straight on the display (nullptr: none)
 };
 
 std::vector<DisplayCase> Displays()
 {
     return {
-        {"nines", "paste:" + kNines, nullptr},     {"-nines", "paste:-" + kNines, nullptr},
-        {"1e-990", "paste:" + kTiny, nullptr},     {"-1e-990", "paste:-" + kTiny, nullptr},
-        {"domain-error", "log10", nullptr},        {"error", "C log10", nullptr},
-        {"overflow-error", "4 5 0 log2", nullptr}, {"undefined-error", "", kTextErrorUndefined},
+        {"nines", "paste:" + kNines},     {"-nines", "paste:-" + kNines}, {"1e-990", "paste:" + kTiny},
+        {"-1e-990", "paste:-" + kTiny},   {"domain-error", "log10"},      {"error", "C log10"},
+        {"overflow-error", "4 5 0 log2"}, {"undefined-error", "1 / 0 ="},
     };
 }
 
@@ -50,7 +47,7 @@ void PressTokens(CCalculatorPanel& panel, const std::string& tokens)
 }
 
 // Setup keys, then the timed keys, on a fresh calculator each iteration.
-void PressAfter(benchmark::State& state, std::string setup, const char* text, std::string timed)
+void PressAfter(benchmark::State& state, std::string setup, std::string timed)
 {
     CTextDisplay display;
     CCalculatorPanel panel(display);
@@ -61,7 +58,6 @@ void PressAfter(benchmark::State& state, std::string setup, const char* text, st
         panel.Start();
         panel.PressClear();
         PressTokens(panel, setup);
-        if (text) display.SetText(text);
         state.ResumeTiming();
         PressTokens(panel, timed);
         benchmark::DoNotOptimize(display.Text());
@@ -71,8 +67,8 @@ void PressAfter(benchmark::State& state, std::string setup, const char* text, st
 void SelfTest(benchmark::State& state, int command, std::string a, std::string b, std::string count)
 {
     for (auto _ : state) {
-        CDecNumber shown = CCalculatorPanel::SelfTest(command, a.c_str(), b.c_str(), count.c_str());
-        benchmark::DoNotOptimize(shown.m_szText);
+        SelfTestOutcome shown = CCalculatorPanel::SelfTest(command, a.c_str(), b.c_str(), count.c_str());
+        benchmark::DoNotOptimize(shown.value.m_szText);
     }
 }
 
@@ -80,7 +76,7 @@ void RegisterAll()
 {
     for (const DisplayCase& d : Displays())
         for (const char* key : kFunctionKeys)
-            benchmark::RegisterBenchmark((std::string(key) + "/" + d.name).c_str(), PressAfter, d.setup, d.text, std::string(key))
+            benchmark::RegisterBenchmark((std::string(key) + "/" + d.name).c_str(), PressAfter, d.setup, std::string(key))
                 ->Unit(benchmark::kMillisecond);
 
     struct KeysCase {
@@ -114,7 +110,7 @@ void RegisterAll()
         {"paste/refused", "", "paste:+"},
     };
     for (const KeysCase& k : keys)
-        benchmark::RegisterBenchmark(k.name, PressAfter, k.setup, nullptr, k.timed)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(k.name, PressAfter, k.setup, k.timed)->Unit(benchmark::kMillisecond);
 
     const std::string longField(3000, '9');
     struct SelfTestCase {

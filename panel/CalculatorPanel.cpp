@@ -18,7 +18,7 @@ CCalculatorPanel::CCalculatorPanel(IDisplaySink& display) : m_display(display) {
 void CCalculatorPanel::Start()
 {
     g_nPendingOp = kOpNone;
-    m_display.SetText("0");  // shown, not held: the entry stays empty
+    ShowText("0");  // shown, not held: the entry stays empty
     g_numMem1 = "";
     g_numMem2 = "";
     m_numPi = kPi;
@@ -62,7 +62,25 @@ CKeptNumbers CCalculatorPanel::NumbersToKeep() const
 void CCalculatorPanel::ShowNumber(CDecNumber& reg)
 {
     reg.CutDigits();  // the only limit on a typed entry's length
-    m_display.SetText(reg.m_szText);
+    ShowText(reg.m_szText);
+}
+
+void CCalculatorPanel::ShowText(const char* text)
+{
+    m_shownError = ErrorKind::kNone;
+    m_display.SetText(text);
+}
+
+void CCalculatorPanel::ShowError(ErrorKind error)
+{
+    m_shownError = error;
+    m_display.SetText(ErrorText(error, m_language));
+}
+
+void CCalculatorPanel::SetLanguage(UiLanguage language)
+{
+    m_language = language;
+    if (m_shownError != ErrorKind::kNone) ShowError(m_shownError);
 }
 
 void CCalculatorPanel::ReadDisplay(char (&text)[kPasteMaxChars + 1]) const { m_display.GetText(text, sizeof text); }
@@ -111,22 +129,55 @@ void CCalculatorPanel::PressBackspace()
 
 // ---- Operators -------------------------------------------------------------
 
+// The engine's quotient by zero is 0; as a key's result that would be a
+// failure shown as a number, so the key is undone with the undefined error.
+// An empty entry counts as zero here, as in the arithmetic.
 void CCalculatorPanel::ApplyPendingOp()
 {
     switch (g_nPendingOp) {
     case kOpAdd: g_numAccum = g_numAccum + g_numInput; break;
     case kOpSubtract: g_numAccum = g_numAccum - g_numInput; break;
     case kOpMultiply: g_numAccum = g_numAccum * g_numInput; break;
-    case kOpDivide: g_numAccum = g_numAccum / g_numInput; break;
+    case kOpDivide:
+        if (CDecNumber(g_numInput) == 0) m_keyError = ErrorKind::kUndefined;
+        else g_numAccum = g_numAccum / g_numInput;
+        break;
     default: break;
     }
+}
+
+// DecPow gives 0 for 0 to a negative power and for a negative base with a
+// power that is not whole; neither has a value, so the key is undone with
+// its error instead. "Whole" is exact here: (-8)^(1/3 cut to 990 decimals)
+// has no real value either.
+void CCalculatorPanel::CompletePower()
+{
+    CDecNumber exponent(g_numInput);
+    CDecNumber base(g_numAccum);
+    if (base == 0 && exponent < 0) {
+        m_keyError = ErrorKind::kUndefined;
+        return;
+    }
+    if (base < 0) {
+        CDecNumber whole(exponent);
+        IntegerPart(whole);
+        if (whole != exponent) {
+            m_keyError = ErrorKind::kDomain;
+            return;
+        }
+    }
+    CWaitScope wait;
+    CDecNumber result;
+    DecPow(*this, result, base, exponent);
+    g_numAccum = result;
 }
 
 void CCalculatorPanel::PressOperator(int op)
 {
     if (g_numInput.GetLength() != 0) {
         if (g_nPendingOp == kOpNone) g_numAccum = g_numInput;
-        else ApplyPendingOp();  // a pending power is only computed by "＝": its exponent is dropped
+        else if (g_nPendingOp == kOpPower) CompletePower();
+        else ApplyPendingOp();
     }
     g_nPendingOp = op;
     ShowNumber(g_numAccum);
@@ -175,16 +226,8 @@ void CCalculatorPanel::PressKeyboardMinus()
 void CCalculatorPanel::PressEquals()
 {
     if (g_nPendingOp == kOpNone) return;  // a second "＝" does nothing
-    if (g_nPendingOp == kOpPower) {
-        CWaitScope wait;
-        CDecNumber exponent(g_numInput);
-        CDecNumber base(g_numAccum);
-        CDecNumber result;
-        DecPow(*this, result, base, exponent);
-        g_numAccum = result;
-    } else {
-        ApplyPendingOp();
-    }
+    if (g_nPendingOp == kOpPower) CompletePower();
+    else ApplyPendingOp();
     g_nPendingOp = kOpNone;
     ShowNumber(g_numAccum);
     g_numInput = "";
@@ -206,9 +249,10 @@ void CCalculatorPanel::MemoryRecall(CDecNumber& memory)
 
 void CCalculatorPanel::MemoryAdd(CDecNumber& memory)
 {
+    if (m_shownError != ErrorKind::kNone) return;  // an error is no value to add
     char text[kPasteMaxChars + 1];
     ReadDisplay(text);                // what is displayed, whichever register it came from
-    if (!IsNumberText(text)) return;  // an error text is no value to add
+    if (!IsNumberText(text)) return;  // a text written past the panel is no value either
     CDecNumber shown;
     shown = text;
     memory = memory + shown;
@@ -217,6 +261,7 @@ void CCalculatorPanel::MemoryAdd(CDecNumber& memory)
 
 void CCalculatorPanel::MemorySubtract(CDecNumber& memory)
 {
+    if (m_shownError != ErrorKind::kNone) return;
     char text[kPasteMaxChars + 1];
     ReadDisplay(text);
     if (!IsNumberText(text)) return;
@@ -250,16 +295,18 @@ void CCalculatorPanel::PressFunction(KeyAction action)
     char shown[kPasteMaxChars + 1];
     ReadDisplay(shown);
     CWaitScope wait;  // a function can take more than a minute
-    FunctionOutcome outcome = EvaluateFunctionKey(action, *this, shown);
+    // An error on the display is no argument (PI, which reads nothing, still works).
+    FunctionOutcome outcome = EvaluateFunctionKey(action, *this, m_shownError == ErrorKind::kNone ? shown : nullptr);
     switch (outcome.kind) {
     case FunctionOutcome::Kind::kUnchanged: break;
     case FunctionOutcome::Kind::kText:
-        m_display.SetText(outcome.text);  // no register changes
+        ShowText(outcome.text);  // no register changes
         break;
+    case FunctionOutcome::Kind::kError: ShowError(outcome.error); break;
     case FunctionOutcome::Kind::kResult:
         g_numInput = outcome.value;
         g_nPendingOp = kOpNone;  // a pending operation is dropped
-        m_display.SetText(outcome.value.m_szText);
+        ShowText(outcome.value.m_szText);
         break;
     }
 }
@@ -315,15 +362,20 @@ bool AnyRegisterMarked()
 
 // Only arithmetic results carry the mark, so a register can only become
 // marked during a key; checking after each key keeps every register a value
-// below 10^999 between keys.
+// below 10^999 between keys. A result with no value at all (a division by
+// zero, a power outside its domain) is noted in m_keyError while the key
+// runs, and undone the same way.
 void CCalculatorPanel::Press(KeyAction action)
 {
     static RegisterSnapshot before;  // 8 KB: kept off the stack
     Save(before);
+    m_keyError = ErrorKind::kNone;
     Dispatch(action);
-    if (AnyRegisterMarked()) {
+    if (AnyRegisterMarked() && m_keyError == ErrorKind::kNone) m_keyError = ErrorKind::kOverflow;
+    if (m_keyError != ErrorKind::kNone) {
         Restore(before);
-        m_display.SetText(kTextErrorOverflow);
+        ShowError(m_keyError);
+        m_keyError = ErrorKind::kNone;
     }
 }
 

@@ -9,8 +9,15 @@
 #include "KeyTable.h"
 #include "Registers.h"
 #include "StateRecord.h"
+#include "UiText.h"
 
 constexpr int kPasteMaxChars = 1023;  // characters of a paste taken into the entry
+
+// What a hidden self test gives: a value, or an error in its place.
+struct SelfTestOutcome {
+    ErrorKind error = ErrorKind::kNone;
+    CDecNumber value;  // when error is kNone: cut to the digit limit
+};
 
 class CCalculatorPanel : public CPiSource {
 public:
@@ -34,6 +41,15 @@ public:
     // Cuts the register in place to 999 digits and shows its text.
     void ShowNumber(CDecNumber& reg);
 
+    // The language of the error texts (Japanese unless set). An error on
+    // the display is shown again in the new language.
+    void SetLanguage(UiLanguage language);
+    UiLanguage Language() const { return m_language; }
+    // The error the display shows, or ErrorKind::kNone while it shows a
+    // number (or nothing). The function keys and M+/M- change nothing while
+    // it shows an error.
+    ErrorKind ShownError() const { return m_shownError; }
+
     // Keypad.
     void PressDigit(char digit);  // '1'..'9'
     void PressZeros(int count);   // 1 for "0", 3 for "000"
@@ -55,14 +71,19 @@ public:
 
     // Runs one key of the key table: the one entry point of the buttons, the
     // hot keys, the key-down codes, the command line and the tests. A key
-    // that would leave a register holding a value marked too large
-    // (kStatusOverflow) is undone: every register stays as it was before
-    // the key and the display shows kTextErrorOverflow.
+    // whose result has no value is undone: every register stays as it was
+    // before the key and the display shows the error. That is a register
+    // left holding a value marked too large (kStatusOverflow): the overflow
+    // error; a division by zero (the empty entry counts as zero) or 0 to a
+    // negative power: the undefined error; a negative base with a power
+    // that is not whole: the domain error. The function keys show their
+    // errors (route or factorial of a negative: the domain error) without
+    // writing a register.
     void Press(KeyAction action);
 
     // A function key (kSqrt .. kFactorial): reads the displayed text, shows
-    // the result or an error text, and puts a result into the entry. On a
-    // display that is not a number it changes nothing.
+    // the result or an error, and puts a result into the entry. While the
+    // display shows an error it changes nothing.
     void PressFunction(KeyAction action);
 
     // Runs what the button with this control id does (keypad, memories,
@@ -86,19 +107,31 @@ public:
     // reads it but saturating where atoi would overflow; at most 10,001 steps
     // are run (every non-negative operand has settled long before, see
     // SelfTest.cpp). Fields of any length are taken safely.
-    // A result of 10^999 or more comes back as the text kTextErrorOverflow;
-    // an operand field that holds no number gives kTextError, computing
-    // nothing.
-    static CDecNumber SelfTest(int commandId, const char* a, const char* b, const char* count);
+    // A result of 10^999 or more comes back as ErrorKind::kOverflow, a
+    // division by zero (an empty divisor too) as kUndefined, the square-root
+    // test of a negative operand as kDomain; an operand field that holds no
+    // number gives kPlain, computing nothing. Any other id gives the empty
+    // text.
+    static SelfTestOutcome SelfTest(int commandId, const char* a, const char* b, const char* count);
+    // Runs SelfTest and shows its value or error in the display.
+    void ShowSelfTest(int commandId, const char* a, const char* b, const char* count);
 
     IDisplaySink& Display() { return m_display; }
 
 private:
-    void Dispatch(KeyAction action);  // Press without the overflow guard
+    void Dispatch(KeyAction action);  // Press without the guard that undoes a key
     void ApplyPendingOp();            // accumulator (op) entry into the accumulator, codes 1..4
+    void CompletePower();             // accumulator to the power of the entry into the accumulator
     // Copies the displayed text (at most kPasteMaxChars characters, more than
-    // any number or error text the display shows).
+    // any number the display shows).
     void ReadDisplay(char (&text)[kPasteMaxChars + 1]) const;
+    // Every write of the display goes through these two, so m_shownError
+    // always tells what the display holds.
+    void ShowText(const char* text);
+    void ShowError(ErrorKind error);
 
     IDisplaySink& m_display;
+    UiLanguage m_language = UiLanguage::kJapanese;
+    ErrorKind m_shownError = ErrorKind::kNone;
+    ErrorKind m_keyError = ErrorKind::kNone;  // set during a key whose result has no value; Press undoes the key
 };

@@ -10,9 +10,9 @@
 
 namespace {
 
-// Computes a key's result from x; returns the error text to show instead,
-// or nullptr when result holds the value.
-using FunctionBody = const char* (*)(const CPiSource& pi, CDecNumber& x, CDecNumber& result);
+// Computes a key's result from x; returns the error to show instead, or
+// ErrorKind::kNone when result holds the value.
+using FunctionBody = ErrorKind (*)(const CPiSource& pi, CDecNumber& x, CDecNumber& result);
 
 // Degrees to radians: x × π, then ÷ 180, in that order.
 void ToRadians(const CPiSource& pi, CDecNumber& x)
@@ -37,10 +37,11 @@ bool BeyondOne(CDecNumber& x)
     return magnitude > 1;
 }
 
-const char* Sqrt(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+ErrorKind Sqrt(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
+    if (x < 0) return ErrorKind::kDomain;  // DecSqrt would give 0
     DecSqrt(pi, result, x);
-    return nullptr;
+    return ErrorKind::kNone;
 }
 
 // A sine or cosine the series computed a hair beyond 1 (from the truncated
@@ -54,26 +55,23 @@ void WithinOne(CDecNumber& value)
 
 // sin() and cos(): whole turns off exactly, then the exact value where it is
 // rational, else the series on the radians, kept within [-1, 1].
-const char* SineOrCosine(TrigFunction function, const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+ErrorKind SineOrCosine(TrigFunction function, const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
     DecReduceDegrees(x, x);
     if (const char* exact = ExactTrigValue(function, x)) {
         result = exact;
-        return nullptr;
+        return ErrorKind::kNone;
     }
     ToRadians(pi, x);
     if (function == TrigFunction::kSine) DecSin(pi, result, x);
     else DecCos(pi, result, x);
     WithinOne(result);
-    return nullptr;
+    return ErrorKind::kNone;
 }
 
-const char* Sin(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
-{
-    return SineOrCosine(TrigFunction::kSine, pi, x, result);
-}
+ErrorKind Sin(const CPiSource& pi, CDecNumber& x, CDecNumber& result) { return SineOrCosine(TrigFunction::kSine, pi, x, result); }
 
-const char* Cos(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+ErrorKind Cos(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
     return SineOrCosine(TrigFunction::kCosine, pi, x, result);
 }
@@ -82,28 +80,28 @@ const char* Cos(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 // or at an odd multiple of 90 no value at all (pi is truncated, so the
 // cosine computed there would be tiny but not 0, and the quotient a huge
 // number that means nothing).
-const char* Tan(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+ErrorKind Tan(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
     DecReduceDegrees(x, x);
     if (const char* exact = ExactTrigValue(TrigFunction::kTangent, x)) {
-        if (exact == kUndefinedTangent) return kTextErrorUndefined;
+        if (exact == kUndefinedTangent) return ErrorKind::kUndefined;
         result = exact;
-        return nullptr;
+        return ErrorKind::kNone;
     }
     ToRadians(pi, x);
     CDecNumber s;
     CDecNumber c;
     DecSin(pi, s, x);
     DecCos(pi, c, x);
-    if (c == 0) return kTextErrorUndefined;
+    if (c == 0) return ErrorKind::kUndefined;
     result = s / c;
-    return nullptr;
+    return ErrorKind::kNone;
 }
 
-const char* Pi(const CPiSource& pi, CDecNumber&, CDecNumber& result)
+ErrorKind Pi(const CPiSource& pi, CDecNumber&, CDecNumber& result)
 {
     result = pi.m_numPi;
-    return nullptr;
+    return ErrorKind::kNone;
 }
 
 // The exact angle where it is rational; otherwise r = the inverse function
@@ -121,43 +119,45 @@ void InverseInDegrees(InverseTrigFunction function, InverseFunction inverse, con
     ToDegrees(pi, r, result);
 }
 
-const char* ArcSin(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+ErrorKind ArcSin(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
-    if (BeyondOne(x)) return kTextErrorDomain;
+    if (BeyondOne(x)) return ErrorKind::kDomain;
     InverseInDegrees(InverseTrigFunction::kArcSine, DecArcSin, pi, x, result);
-    return nullptr;
+    return ErrorKind::kNone;
 }
 
-const char* ArcCos(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+ErrorKind ArcCos(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
-    if (BeyondOne(x)) return kTextErrorDomain;
+    if (BeyondOne(x)) return ErrorKind::kDomain;
     InverseInDegrees(InverseTrigFunction::kArcCosine, DecArcCos, pi, x, result);
-    return nullptr;
+    return ErrorKind::kNone;
 }
 
-const char* ArcTan(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+ErrorKind ArcTan(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
     InverseInDegrees(InverseTrigFunction::kArcTangent, DecArcTan, pi, x, result);
-    return nullptr;
+    return ErrorKind::kNone;
 }
 
-const char* Log10(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+ErrorKind Log10(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
-    if (x <= 0) return kTextErrorDomain;
+    if (x.GetLength() == 0) return ErrorKind::kPlain;  // an empty display: no argument at all
+    if (x <= 0) return ErrorKind::kDomain;
     DecLog10(pi, result, x);
-    return nullptr;
+    return ErrorKind::kNone;
 }
 
-const char* Exp(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+ErrorKind Exp(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
     DecExp(pi, result, x);
-    return nullptr;
+    return ErrorKind::kNone;
 }
 
-const char* Factorial(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+ErrorKind Factorial(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
+    if (x < 0) return ErrorKind::kDomain;  // DecFactorial would give 0
     DecFactorial(pi, result, x);
-    return nullptr;
+    return ErrorKind::kNone;
 }
 
 struct FunctionKey {
@@ -176,7 +176,7 @@ const FunctionKey kFunctionKeys[] = {
     {KeyAction::kArcSin, true, "0", ArcSin},
     {KeyAction::kArcCos, true, "90", ArcCos},
     {KeyAction::kArcTan, true, "0", ArcTan},
-    {KeyAction::kLog10, true, kTextError, Log10},
+    {KeyAction::kLog10, true, nullptr, Log10},
     {KeyAction::kExp, true, "1", Exp},
     {KeyAction::kFactorial, true, "1", Factorial},
 };
@@ -215,7 +215,7 @@ FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const
 
     CDecNumber x;
     if (key->readsDisplay) {
-        if (!IsNumberText(shown)) return outcome;  // an error text is no argument
+        if (shown == nullptr || !IsNumberText(shown)) return outcome;  // an error is no argument
         if (shown[0] == '\0' && key->emptyDisplay != nullptr) {
             outcome.kind = FunctionOutcome::Kind::kText;
             outcome.text = key->emptyDisplay;
@@ -223,9 +223,9 @@ FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const
         }
         x = shown;
     }
-    if (const char* error = key->body(pi, x, outcome.value)) {
-        outcome.kind = FunctionOutcome::Kind::kText;
-        outcome.text = error;
+    outcome.error = key->body(pi, x, outcome.value);
+    if (outcome.error != ErrorKind::kNone) {
+        outcome.kind = FunctionOutcome::Kind::kError;
         return outcome;
     }
     outcome.value.CutDigits();

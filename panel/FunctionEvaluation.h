@@ -7,16 +7,19 @@
 #include "DecNumber.h"
 #include "Elementary.h"
 #include "KeyTable.h"
+#include "UiText.h"
 
 struct FunctionOutcome {
     enum class Kind {
-        kUnchanged,  // nothing to do: the display is not a number, or the action is no function key
-        kText,       // show text (an error text or an empty display's shortcut); no register changes
+        kUnchanged,  // nothing to do: the display shows an error, or the action is no function key
+        kText,       // show text (an empty display's shortcut); no register changes
+        kError,      // show error; no register changes
         kResult,     // show value, which becomes the entry
     };
     Kind kind = Kind::kUnchanged;
-    const char* text = nullptr;  // for kText
-    CDecNumber value;            // for kResult: cut to the digit limit; may carry kStatusOverflow
+    const char* text = nullptr;          // for kText
+    ErrorKind error = ErrorKind::kNone;  // for kError
+    CDecNumber value;                    // for kResult: cut to the digit limit; may carry kStatusOverflow
 };
 
 bool IsFunctionKey(KeyAction action);
@@ -26,5 +29,6 @@ bool IsFunctionKey(KeyAction action);
 // ('-', '5.', '-.') are numbers; an error text is not.
 bool IsNumberText(const char* text);
 
-// What the function key does with the displayed text shown.
+// What the function key does with the displayed text shown; shown is
+// nullptr while the display shows an error.
 FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown);

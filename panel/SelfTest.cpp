@@ -23,7 +23,9 @@ namespace {
 constexpr int kMaxRootSteps = 10000;
 
 // The steps run for a count: the count itself up to the bound, beyond it
-// the bound or one more, whichever is as odd or even as the count.
+// the bound or one more, whichever is as odd or even as the count. (A
+// negative operand shows the domain error before any step; the bound keeps
+// any other operand that might not settle from running for hours.)
 int BoundedRootSteps(int count)
 {
     if (count <= kMaxRootSteps) return count;
@@ -96,26 +98,49 @@ CDecNumber SquareRootSteps(const CDecNumber& s, int n)
 
 }  // namespace
 
-CDecNumber CCalculatorPanel::SelfTest(int commandId, const char* a, const char* b, const char* count)
+SelfTestOutcome CCalculatorPanel::SelfTest(int commandId, const char* a, const char* b, const char* count)
 {
+    SelfTestOutcome outcome;  // one named result, returned in place
     // An operand field that holds no number ('-', digits, at most one point)
     // would give meaningless digits, and slowly: nothing is computed.
     const bool usesB = commandId != IDC_TEST_ROOT;
-    if (!IsNumberText(a) || (usesB && !IsNumberText(b))) return CDecNumber(kTextError);
-    CDecNumber x = FromField(a);
+    if (!IsNumberText(a) || (usesB && !IsNumberText(b))) {
+        outcome.error = ErrorKind::kPlain;
+        return outcome;
+    }
+    CDecNumber& x = outcome.value;
+    x = FromField(a);
     switch (commandId) {
     case IDC_TEST_ADD: x = x + FromField(b); break;
     case IDC_TEST_SUBTRACT: x = x - FromField(b); break;
     case IDC_TEST_MULTIPLY: x = x * FromField(b); break;
-    case IDC_TEST_DIVIDE: x = x / FromField(b); break;
+    case IDC_TEST_DIVIDE: {
+        CDecNumber divisor = FromField(b);
+        if (divisor == 0) outcome.error = ErrorKind::kUndefined;  // the engine's quotient would be 0
+        else x = x / divisor;
+        break;
+    }
     case IDC_TEST_ROOT: {
+        if (x < 0) {
+            outcome.error = ErrorKind::kDomain;  // no real root; the steps would wander for ever
+            break;
+        }
         CWaitScope wait;
         x = SquareRootSteps(x, BoundedRootSteps(ReadStepCount(count)));
         break;
     }
     default: x = ""; break;  // not a self-test command
     }
-    if (x.m_nStatus & kStatusOverflow) x = kTextErrorOverflow;  // never a cut number as a result
+    if (outcome.error == ErrorKind::kNone && (x.m_nStatus & kStatusOverflow))
+        outcome.error = ErrorKind::kOverflow;  // never a cut number as a result
+    if (outcome.error != ErrorKind::kNone) x = "";
     x.CutDigits();
-    return x;  // one named result, returned in place
+    return outcome;
+}
+
+void CCalculatorPanel::ShowSelfTest(int commandId, const char* a, const char* b, const char* count)
+{
+    SelfTestOutcome outcome = SelfTest(commandId, a, b, count);
+    if (outcome.error != ErrorKind::kNone) ShowError(outcome.error);
+    else ShowText(outcome.value.m_szText);
 }

@@ -1,9 +1,30 @@
 #include "UiText.h"
 
-const char kTextErrorUndefined[] = "エラー: 定義されません";
-const char kTextErrorDomain[] = "エラー: 定義域外";
-const char kTextError[] = "エラー";
-const char kTextErrorOverflow[] = "エラー: 桁あふれ";
+namespace {
+
+struct ErrorTextRow {
+    ErrorKind kind;
+    const char* japanese;
+    const char* english;
+};
+
+// clang-format off
+const ErrorTextRow kErrorTexts[] = {
+    {ErrorKind::kPlain,     "エラー",                 "Error"},
+    {ErrorKind::kOverflow,  "エラー: 桁あふれ",       "Error: overflow"},
+    {ErrorKind::kUndefined, "エラー: 定義されません", "Error: undefined"},
+    {ErrorKind::kDomain,    "エラー: 定義域外",       "Error: out of domain"},
+};
+// clang-format on
+
+}  // namespace
+
+const char* ErrorText(ErrorKind kind, UiLanguage language)
+{
+    for (const ErrorTextRow& row : kErrorTexts)
+        if (row.kind == kind) return language == UiLanguage::kEnglish ? row.english : row.japanese;
+    return "";
+}
 
 const char kCaptionAdd[] = "＋";
 const char kCaptionMinus[] = "－";

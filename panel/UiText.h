@@ -4,11 +4,26 @@
 // as UTF-16.
 #pragma once
 
-// Error texts the display shows instead of a result.
-extern const char kTextErrorUndefined[];  // tan() of an odd multiple of 90 degrees
-extern const char kTextErrorDomain[];     // arcsin()/arccos() beyond 1, log10 of x <= 0
-extern const char kTextError[];           // log10 of an empty display
-extern const char kTextErrorOverflow[];   // a result of 10^999 or more; the key was undone
+// What the display shows instead of a number. The panel keeps the kind and
+// renders it into the language's text only to show it, so nothing has to
+// read a text back to learn that the display holds no number.
+enum class ErrorKind {
+    kNone,       // the display holds a number (or nothing)
+    kPlain,      // log10 of an empty display; a self test's operand field that is no number
+    kOverflow,   // a result of 10^999 or more; the key was undone
+    kUndefined,  // division by zero, 0 to a negative power, tan() of an odd multiple of 90 degrees
+    kDomain,     // route or factorial of a negative, a negative base with a power that is not whole,
+                 // arcsin()/arccos() beyond 1, log10 of x <= 0
+};
+
+// The language of the texts the user reads.
+enum class UiLanguage {
+    kJapanese,
+    kEnglish,
+};
+
+// The display's text for an error in a language; "" for ErrorKind::kNone.
+const char* ErrorText(ErrorKind kind, UiLanguage language);
 
 // Captions of the keys that are not ASCII.
 extern const char kCaptionAdd[];

@@ -130,8 +130,7 @@ void CMyKelvaneDlg::OnSelfTest(UINT id)
     m_editTestB.GetWindowText(b, sizeof b);
     m_editTestCount.GetWindowText(count, sizeof count);
     CWaitScope wait;  // the square-root test can take long
-    CDecNumber result = SelfTest(static_cast<int>(id), a, b, count);
-    SetText(result.m_szText);
+    ShowSelfTest(static_cast<int>(id), a, b, count);
     ShowDigits();
 }
 

@@ -12,6 +12,12 @@
 #include "KeyTokens.h"
 #include "TextDisplay.h"
 
+// The display's error texts in Japanese, the language a panel starts in.
+constexpr char kShownError[] = "エラー";
+constexpr char kShownOverflow[] = "エラー: 桁あふれ";
+constexpr char kShownUndefined[] = "エラー: 定義されません";
+constexpr char kShownDomain[] = "エラー: 定義域外";
+
 // "Leave this register unchecked" in a table row.
 constexpr const char* kAny = nullptr;
 constexpr int kAnyOp = -1;

@@ -19,17 +19,17 @@ INSTANTIATE_TEST_SUITE_P(EmptyDisplayShortcuts, KeySequenceTest, ::testing::Valu
     KeyCase{"5 + 3 BS arctan()", "0", "", "5", kOpAdd},
     KeyCase{"5 + 3 BS exp", "1", "", "5", kOpAdd},
     KeyCase{"5 + 3 BS log2", "1", "", "5", kOpAdd},
-    KeyCase{"5 + 3 BS log10", kTextError, "", "5", kOpAdd},
+    KeyCase{"5 + 3 BS log10", kShownError, "", "5", kOpAdd},
     KeyCase{"5 + 3 BS route", "0", "0", "5", kOpNone}));  // no shortcut: the root of the empty text
 
 INSTANTIATE_TEST_SUITE_P(DomainErrors, KeySequenceTest, ::testing::Values(
-    KeyCase{"7 + 2 arcsin()", kTextErrorDomain, "2", "7", kOpAdd},
-    KeyCase{"- 2 arcsin()", kTextErrorDomain, "-2"},
-    KeyCase{"1 . 0 0 0 1 arccos()", kTextErrorDomain, "1.0001"},
-    KeyCase{"- 2 arccos()", kTextErrorDomain, "-2"},
-    KeyCase{"log10", kTextErrorDomain, ""},                  // the opening "0"
-    KeyCase{"- 5 log10", kTextErrorDomain, "-5"},
-    KeyCase{"7 + 0 . log10", kTextErrorDomain, "0.", "7", kOpAdd}));
+    KeyCase{"7 + 2 arcsin()", kShownDomain, "2", "7", kOpAdd},
+    KeyCase{"- 2 arcsin()", kShownDomain, "-2"},
+    KeyCase{"1 . 0 0 0 1 arccos()", kShownDomain, "1.0001"},
+    KeyCase{"- 2 arccos()", kShownDomain, "-2"},
+    KeyCase{"log10", kShownDomain, ""},                  // the opening "0"
+    KeyCase{"- 5 log10", kShownDomain, "-5"},
+    KeyCase{"7 + 0 . log10", kShownDomain, "0.", "7", kOpAdd}));
 
 // Cheap arguments with exact results.
 INSTANTIATE_TEST_SUITE_P(Results, KeySequenceTest, ::testing::Values(
@@ -116,7 +116,7 @@ TEST_P(TanAtOddMultiplesOfNinety, IsUndefined)
     Press("tan()");
     const std::string shown = Shown();
     if (GetParam().undefined) {
-        EXPECT_EQ(shown, kTextErrorUndefined);
+        EXPECT_EQ(shown, kShownUndefined);
         EXPECT_EQ(g_numInput.m_szText, argument);
         EXPECT_EQ(g_nPendingOp, kOpAdd);
     } else {
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, TanAtOddMultiplesOfNinety, ::testing::Values(
 // An error text is no number: the function keys and M+/M- leave the display
 // and every register as they are (PI, which reads no display, still works).
 struct ErrorTextCase {
-    const char* keys;  // leave an error text on the display; nullptr: the text is put there directly
+    const char* keys;  // leave an error on the display; nullptr: the text is put there directly
     const char* shown;
 };
 
@@ -180,12 +180,16 @@ TEST_P(KeysOnAnErrorText, ChangeNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachErrorText, KeysOnAnErrorText, ::testing::Values(
-    ErrorTextCase{"log10", kTextErrorDomain},
-    ErrorTextCase{"7 + 2 arcsin()", kTextErrorDomain},
-    ErrorTextCase{nullptr, kTextErrorUndefined},
-    ErrorTextCase{nullptr, "1,5"},
-    ErrorTextCase{"5 + 3 BS log10", kTextError},
-    ErrorTextCase{"4 5 0 log2", kTextErrorOverflow}));
+    ErrorTextCase{"log10", kShownDomain},
+    ErrorTextCase{"7 + 2 arcsin()", kShownDomain},
+    ErrorTextCase{"9 0 tan()", kShownUndefined},
+    ErrorTextCase{"1 / 0 =", kShownUndefined},
+    ErrorTextCase{"- 4 route", kShownDomain},
+    ErrorTextCase{"- 5 log2", kShownDomain},
+    ErrorTextCase{"paste:-8 pow(^) . 5 =", kShownDomain},
+    ErrorTextCase{nullptr, "1,5"},                   // a text written past the panel
+    ErrorTextCase{"5 + 3 BS log10", kShownError},
+    ErrorTextCase{"4 5 0 log2", kShownOverflow}));
 
 // Counts what the keys ask of the wait cursor.
 class CountingCursor : public IWaitCursor {

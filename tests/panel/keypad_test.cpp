@@ -58,14 +58,20 @@ INSTANTIATE_TEST_SUITE_P(MultiplyDividePower, KeySequenceTest, ::testing::Values
     KeyCase{"10 / 4 =", "2.5"},
     KeyCase{"5 * - 3 =", "0"},                         // (-0) x (-3)
     KeyCase{"5 * =", "", "", "", kOpNone},             // a product with the empty text is empty
-    KeyCase{"5 / =", "0"},
-    KeyCase{"7 / 0 =", "0"},                           // division by zero gives zero
     KeyCase{"2 pow(^) 3 =", "8", "", "8", kOpNone},
     KeyCase{"2 pow(^) 10 =", "1024"},
     KeyCase{"2 pow(^) =", "1"},                        // an empty exponent counts as 0
-    KeyCase{"2 pow(^) 3 +", "2", "", "2", kOpAdd},     // the pending power is not computed ...
-    KeyCase{"2 pow(^) 3 + 1 =", "3"},                  // ... and its exponent is thrown away
-    KeyCase{"2 pow(^) 3 pow(^) 2 =", "4"}));
+    KeyCase{"2 pow(^) 3 +", "8", "", "8", kOpAdd},     // an operator completes the power ...
+    KeyCase{"2 pow(^) 3 + 1 =", "9"},
+    KeyCase{"2 pow(^) 3 pow(^) 2 =", "64"},
+    KeyCase{"2 pow(^) 3 * 2 =", "16"},
+    KeyCase{"2 pow(^) 3 / 4 =", "2"},
+    KeyCase{"2 pow(^) 3 - 1 =", "7"},
+    KeyCase{"2 pow(^) 3 KEY- 1 =", "7"},
+    KeyCase{"2 pow(^) + 1 =", "3", "", "3", kOpNone},  // ... but with an empty entry the last operator wins
+    KeyCase{"2 pow(^) * 5 =", "10"},
+    KeyCase{"2 + pow(^) 3 =", "8"},
+    KeyCase{"2 pow(^) - 3 =", kShownUndefined, "-3", "-0", kOpPower}));  // "－" made the base -0: (-0)^-3
 
 // The keyboard's minus key differs from the "－" button where the entry is
 // empty or ends in something other than a digit, and nothing is pending.

@@ -29,7 +29,7 @@ TEST_P(OverflowTest, UndoesTheKey)
 {
     const OverflowCase& c = GetParam();
     Press(c.keys);
-    EXPECT_EQ(Shown(), kTextErrorOverflow);
+    EXPECT_EQ(Shown(), kShownOverflow);
     EXPECT_EQ(g_numInput.m_szText, c.input);
     EXPECT_EQ(g_numAccum.m_szText, c.accum);
     EXPECT_EQ(g_nPendingOp, c.pending);
@@ -58,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, OverflowTest, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(BelowTheLimit, KeySequenceTest, ::testing::Values(
     KeyCase{"- 2 3 0 2 exp", "0", "0"},                // e^-2302 truncates to zero
     KeyCase{"paste:1 / paste:0.1 =", "10"},
-    KeyCase{"paste:5 / 0 =", "0"}));
+    KeyCase{"paste:0 / paste:0.1 =", "0"}));
 
 TEST_F(PanelTest, LargestResultsAreShown)
 {
     Press("4 4 9 log2");
-    EXPECT_NE(Shown(), kTextErrorOverflow);
+    EXPECT_NE(Shown(), kShownOverflow);
     EXPECT_EQ(Shown().size(), 998u);  // 449! has 998 digits
     EXPECT_EQ(Shown(), g_numInput.m_szText);
     Press("C 2 3 0 0 exp");

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(RefusedPaste, KeySequenceTest, ::testing::Values(
     KeyCase{"5 paste:", "5", "5"},
     KeyCase{"4 M1< 9 paste:1,00", "9", "9", "", kOpNone, "4"},
     KeyCase{"paste:1e999", "0", ""},
-    KeyCase{"log10 paste:x", kTextErrorDomain, ""},
+    KeyCase{"log10 paste:x", kShownDomain, ""},
     KeyCase{"paste:.", "0", ""},
     KeyCase{"2 pow(^) paste:: 3 =", "8"}));
 
@@ -81,7 +81,8 @@ class SelfTestTable : public PanelTest, public ::testing::WithParamInterface<Sel
 TEST_P(SelfTestTable, Shows)
 {
     const SelfTestCase& c = GetParam();
-    EXPECT_STREQ(CCalculatorPanel::SelfTest(c.command, c.a, c.b, c.count).m_szText, c.shown);
+    m_panel.ShowSelfTest(c.command, c.a, c.b, c.count);
+    EXPECT_EQ(Shown(), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, SelfTestTable, ::testing::Values(
@@ -90,8 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, SelfTestTable, ::testing::Values(
     SelfTestCase{1002, "", "4", "", "-4"},
     SelfTestCase{1005, "1.5", "4", "", "6"},
     SelfTestCase{1006, "1", "8", "", "0.125"},
-    SelfTestCase{1006, "5", "0", "", "0"},         // division by zero
-    SelfTestCase{1006, "5", "", "", "0"},          // an empty divisor
+    SelfTestCase{1006, "5", "0", "", kShownUndefined},        // division by zero
+    SelfTestCase{1006, "5", "", "", kShownUndefined},         // an empty divisor counts as zero
+    SelfTestCase{1006, "0", "-0.00", "", kShownUndefined},
+    SelfTestCase{1006, "5", "-.", "", kShownUndefined},       // a partial number, zero
+    SelfTestCase{1006, "0", "5", "", "0"},
     SelfTestCase{1004, "5", "6", "", ""}));        // not a test command
 
 // The square-root test starts from s x s; no steps leave that.
@@ -101,18 +105,22 @@ INSTANTIATE_TEST_SUITE_P(SquareRootSteps, SelfTestTable, ::testing::Values(
     SelfTestCase{1007, "3", "", "abc", "9"},       // atoi gives 0
     SelfTestCase{1007, "3", "", "", "9"},
     SelfTestCase{1007, "3", "", "-99999999999999999999", "9"},
-    SelfTestCase{1007, "4", "", "1", "8.125"},     // (4/16 + 16) / 2
+    SelfTestCase{1007, "4", "", "1", "8.125"},// (4/16 + 16) / 2
     SelfTestCase{1007, "4", "", " +1xyz", "8.125"}, // read as atoi reads
-    SelfTestCase{1007, "0", "", "5", "0"}));
+    SelfTestCase{1007, "0", "", "5", "0"},
+    SelfTestCase{1007, "-0", "", "5", "0"},
+    SelfTestCase{1007, "-2", "", "3", kShownDomain},         // no real root, whatever the count
+    SelfTestCase{1007, "-2", "", "0", kShownDomain},
+    SelfTestCase{1007, "-0.001", "", "2147483647", kShownDomain}));
 
 // An operand field that holds no number computes nothing; the root test
 // reads no second field.
 INSTANTIATE_TEST_SUITE_P(FieldsThatAreNoNumbers, SelfTestTable, ::testing::Values(
-    SelfTestCase{1000, "abc", "1", "", kTextError},
-    SelfTestCase{1006, "1", "x", "", kTextError},
-    SelfTestCase{1005, "1,5", "2", "", kTextError},
+    SelfTestCase{1000, "abc", "1", "", kShownError},
+    SelfTestCase{1006, "1", "x", "", kShownError},
+    SelfTestCase{1005, "1,5", "2", "", kShownError},
     SelfTestCase{1002, "-", "2", "", "-2"},        // a lone minus is a partial number, zero
-    SelfTestCase{1007, "+2", "", "3", kTextError},
+    SelfTestCase{1007, "+2", "", "3", kShownError},
     SelfTestCase{1007, "4", "zz", "1", "8.125"}));
 
 // The plain loop the square-root test describes, step by step.
@@ -139,7 +147,7 @@ TEST(SelfTestSquareRoot, MatchesThePlainLoopStepByStep)
     for (const char* s : {"2", "10", "0.5"}) {
         for (int n = 0; n <= 24; ++n) {
             const std::string count = std::to_string(n);
-            EXPECT_EQ(CCalculatorPanel::SelfTest(1007, s, "", count.c_str()).m_szText, NaiveRootSteps(s, n))
+            EXPECT_EQ(CCalculatorPanel::SelfTest(1007, s, "", count.c_str()).value.m_szText, NaiveRootSteps(s, n))
                 << "s=" << s << " n=" << n;
         }
     }
@@ -147,7 +155,7 @@ TEST(SelfTestSquareRoot, MatchesThePlainLoopStepByStep)
 
 TEST(SelfTestSquareRoot, ConvergesToTheRootOfTwo)
 {
-    const std::string root = CCalculatorPanel::SelfTest(1007, "2", "", "20").m_szText;
+    const std::string root = CCalculatorPanel::SelfTest(1007, "2", "", "20").value.m_szText;
     EXPECT_EQ(root.compare(0, 10, "1.41421356"), 0) << root.substr(0, 20);
 }
 
@@ -156,23 +164,23 @@ TEST(SelfTestSquareRoot, ConvergesToTheRootOfTwo)
 TEST(SelfTestSquareRoot, HugeStepCountsEndWithTheSettledValue)
 {
     for (const char* s : {"2", "3", "0.07"}) {
-        EXPECT_EQ(CCalculatorPanel::SelfTest(1007, s, "", "99999999999").m_szText, NaiveRootSteps(s, 101))
+        EXPECT_EQ(CCalculatorPanel::SelfTest(1007, s, "", "99999999999").value.m_szText, NaiveRootSteps(s, 101))
             << "s=" << s;
-        EXPECT_EQ(CCalculatorPanel::SelfTest(1007, s, "", "2147483646").m_szText, NaiveRootSteps(s, 100))
+        EXPECT_EQ(CCalculatorPanel::SelfTest(1007, s, "", "2147483646").value.m_szText, NaiveRootSteps(s, 100))
             << "s=" << s;
     }
 }
 
 // The steps are bounded (10,000, or 10,001 to keep the count's parity):
 // one of the slowest non-negative operands to settle gives what the plain
-// loop gives once settled, and a negative operand, which never settles,
-// stops at the bound instead of running for hours.
+// loop gives once settled. A negative operand, which never settles, is
+// refused before any step.
 TEST(SelfTestSquareRoot, StepsAreBoundedWithoutChangingSettledResults)
 {
     const std::string threes = Repeat('3', 499);  // its square has 998 digits
-    EXPECT_EQ(CCalculatorPanel::SelfTest(1007, threes.c_str(), "", "2147483647").m_szText,
+    EXPECT_EQ(CCalculatorPanel::SelfTest(1007, threes.c_str(), "", "2147483647").value.m_szText,
               NaiveRootSteps(threes.c_str(), 2601));
-    EXPECT_EQ(CCalculatorPanel::SelfTest(1007, "-2", "", "2147483647").m_szText, NaiveRootSteps("-2", 10001));
+    EXPECT_EQ(CCalculatorPanel::SelfTest(1007, "-2", "", "2147483647").error, ErrorKind::kDomain);
 }
 
 TEST_F(PanelTest, SelfTestsTouchNoRegister)
@@ -191,8 +199,10 @@ TEST_F(PanelTest, SelfTestsTouchNoRegister)
 TEST(SelfTestFields, OverlongFieldsAreTakenSafely)
 {
     const std::string huge = Repeat('9', 5000);
-    const std::string difference = CCalculatorPanel::SelfTest(1002, huge.c_str(), "1", "").m_szText;
+    const std::string difference = CCalculatorPanel::SelfTest(1002, huge.c_str(), "1", "").value.m_szText;
     EXPECT_EQ(difference, Repeat('9', 998) + "8");
     // The field's cut is an input limit; the sum reaches 10^999 and is refused.
-    EXPECT_STREQ(CCalculatorPanel::SelfTest(1000, huge.c_str(), "1", "").m_szText, kTextErrorOverflow);
+    const SelfTestOutcome sum = CCalculatorPanel::SelfTest(1000, huge.c_str(), "1", "");
+    EXPECT_EQ(sum.error, ErrorKind::kOverflow);
+    EXPECT_STREQ(sum.value.m_szText, "");  // never a cut number
 }

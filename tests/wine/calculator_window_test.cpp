@@ -168,10 +168,11 @@ TEST_P(DisplayTextTest, ReadsBackAsUnicode)
 }
 
 INSTANTIATE_TEST_SUITE_P(ErrorTexts, DisplayTextTest, ::testing::Values(
-    DisplayTextCase{kTextErrorUndefined, L"エラー: 定義されません"},
-    DisplayTextCase{kTextErrorDomain, L"エラー: 定義域外"},
-    DisplayTextCase{kTextError, L"エラー"},
-    DisplayTextCase{kTextErrorOverflow, L"エラー: 桁あふれ"},
+    DisplayTextCase{ErrorText(ErrorKind::kUndefined, UiLanguage::kJapanese), L"エラー: 定義されません"},
+    DisplayTextCase{ErrorText(ErrorKind::kDomain, UiLanguage::kJapanese), L"エラー: 定義域外"},
+    DisplayTextCase{ErrorText(ErrorKind::kPlain, UiLanguage::kJapanese), L"エラー"},
+    DisplayTextCase{ErrorText(ErrorKind::kOverflow, UiLanguage::kJapanese), L"エラー: 桁あふれ"},
+    DisplayTextCase{ErrorText(ErrorKind::kDomain, UiLanguage::kEnglish), L"Error: out of domain"},
     DisplayTextCase{"-12.5", L"-12.5"}));
 
 TEST_F(CalculatorWindowTest, ErrorTextOfAKeyIsUnicode)
