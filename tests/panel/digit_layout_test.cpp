@@ -11,6 +11,13 @@
 
 namespace {
 
+// The display's error texts, Japanese and English.
+const char* const kTextErrorUndefined = ErrorText(ErrorKind::kUndefined, UiLanguage::kJapanese);
+const char* const kTextErrorDomain = ErrorText(ErrorKind::kDomain, UiLanguage::kJapanese);
+const char* const kTextError = ErrorText(ErrorKind::kPlain, UiLanguage::kJapanese);
+const char* const kTextErrorOverflow = ErrorText(ErrorKind::kOverflow, UiLanguage::kJapanese);
+const char* const kTextErrorEnglish = ErrorText(ErrorKind::kUndefined, UiLanguage::kEnglish);
+
 std::string Repeat(const std::string& piece, int count)
 {
     std::string text;
@@ -86,6 +93,7 @@ std::vector<LayoutCase> LayoutCases()
         {kTextErrorDomain,         50, "", 1, kTextErrorDomain,    kTextErrorDomain},
         {kTextError,               50, "", 1, kTextError,          kTextError},
         {kTextErrorOverflow,       50, "", 1, kTextErrorOverflow,  kTextErrorOverflow},
+        {kTextErrorEnglish,        50, "", 1, kTextErrorEnglish,   kTextErrorEnglish},
         {"1.2.3",                  50, "", 1, "1.2.3",             "1.2.3"},
         {"--5",                    50, "", 1, "--5",               "--5"},
     };
@@ -217,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, SignificantDigitsNoteTest, ::testing::Values(
     NoteCase{"-",                     "有効 0 桁"},
     NoteCase{"",                      ""},
     NoteCase{kTextErrorDomain,        ""},
-    NoteCase{kTextErrorOverflow,      ""}));
+    NoteCase{kTextErrorOverflow,      ""},
+    NoteCase{kTextErrorEnglish,       ""}));
 
 // The display, M1 and M2 together, as the digits window and --digits show them.
 TEST(DigitReportTest, MemoriesFollowTheDisplayLabelled)
