@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, SelfTestCommandTest, ::testing::Values(
     SelfTestCase{IDC_TEST_ADD, "0.1", "0.2", "", "0.3"},
     SelfTestCase{IDC_TEST_SUBTRACT, "1", "0.25", "", "0.75"},
     SelfTestCase{IDC_TEST_MULTIPLY, "12", "-12", "", "-144"},
-    SelfTestCase{IDC_TEST_DIVIDE, "1", "0", "", "0"},  // division by zero gives zero
+    SelfTestCase{IDC_TEST_DIVIDE, "1", "0", "", "エラー: 定義されません"},  // division by zero
+    SelfTestCase{IDC_TEST_ROOT, "-2", "", "5", "エラー: 定義域外"},          // no real root
     SelfTestCase{IDC_TEST_ROOT, "2", "", "20", "1.41421356"},
     SelfTestCase{IDC_TEST_ROOT, "3", "", "abc", "9"}));  // no steps: s × s
 
