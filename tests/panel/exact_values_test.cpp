@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(TrigonometricKeys, KeySequenceTest, ::testing::Values(
     KeyCase{"2 2 5 tan()", "1"},
     KeyCase{"4 0 5 tan()", "1"},
     KeyCase{"paste:-720 tan()", "0"},
-    KeyCase{"5 + 4 5 0 tan()", kTextErrorUndefined, "450", "5", kOpAdd}));
+    KeyCase{"5 + 4 5 0 tan()", kShownUndefined, "450", "5", kOpAdd}));
 
 INSTANTIATE_TEST_SUITE_P(InverseKeys, KeySequenceTest, ::testing::Values(
     KeyCase{"0 arcsin()", "0"},
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(ExactPowers, KeySequenceTest, ::testing::Values(
     KeyCase{"paste:0.25 pow(^) paste:-0.5 =", "2"},
     KeyCase{"2 pow(^) 1 0 1 =", "2535301200456458802993406410752"},
     KeyCase{"paste:-2 pow(^) 1 0 1 =", "-2535301200456458802993406410752"},
-    KeyCase{"2 pow(^) 3 3 2 0 =", kTextErrorOverflow}));
+    KeyCase{"2 pow(^) 3 3 2 0 =", kShownOverflow}));
 
 // Just off the exact arguments the keys show the series' digits, byte for
 // byte: the key's text is the elementary function's on the same steps.
