@@ -8,6 +8,8 @@
 #include <cassert>
 #include <cstring>
 
+#include "SwitchPoints.h"
+
 namespace limb {
 
 namespace {
@@ -135,7 +137,6 @@ Limb add_n(Limb* r, const Limb* a, const Limb* b, int n)
     // Long spans run as two carry chains side by side, as in mul_1: the
     // upper half starts without a carry, and the lower half's last carry
     // then runs into it (on only through limbs B - 1).
-    constexpr int kTwoChainLimbs = 16;
     Limb carry = 0;
     if (n < kTwoChainLimbs) {
         for (int i = 0; i < n; ++i) add_step(r, a, b, i, carry);
@@ -193,7 +194,6 @@ Limb mul_1(Limb* r, const Limb* a, int n, Limb m)
     // two chains side by side: the upper half starts from the high limb of
     // the product below it and no carry, and the lower half's last carry is
     // then added into the upper half (it runs on only through limbs B - 1).
-    constexpr int kTwoChainLimbs = 16;
     uint64_t prevHigh = 0;
     uint64_t carry = 0;
     if (n < kTwoChainLimbs) {
@@ -248,50 +248,20 @@ Limb submul_1(Limb* r, const Limb* a, int n, Limb m)
     return Limb(prevHigh + borrow);
 }
 
-void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb)
+namespace {
+
+// The rows of b times a from column low up: mul_basecase's sweep (low = 0)
+// and mul_high's. Rows are accumulated into 64-bit cells without carrying,
+// four rows per sweep so that each cell is loaded and stored once for four
+// products (a loop the compiler vectorises), each sweep begun at the column
+// low. Every kRows rows move_up brings the cells below 1.2e18; kRows more
+// rows then stay under 2^64. One chained pass at the end leaves every cell
+// below B.
+inline void product_rows(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low)
 {
-    assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs);
-    assert(!overlap(r, na + nb, a, na) && !overlap(r, na + nb, b, nb));
-    // Rows are accumulated into 64-bit cells without carrying, four rows per
-    // sweep so that each cell is loaded and stored once for four products (a
-    // loop the compiler vectorises). Every kRows rows move_up brings the
-    // cells below 1.2e18; kRows more rows then stay under 2^64. One chained
-    // pass at the end leaves every cell below B.
-    constexpr int kRows = 16;
-    constexpr int kGroup = 4;
-    static_assert(kRows % kGroup == 0, "a carry pass ends a whole group");
+    static_assert(kGroup == 4, "add_four_rows adds four rows a sweep");
     // a with kGroup - 1 zeros on either side, so every sweep reads in bounds.
     Limb padded[2 * kMaxLimbs + 2 * kGroup];  // na may reach 2 * kMaxLimbs - 1 when nb is small
-    for (int k = 0; k < kGroup - 1; ++k) padded[k] = padded[kGroup - 1 + na + k] = 0;
-    for (int i = 0; i < na; ++i) padded[kGroup - 1 + i] = a[i];
-    const Limb* w = padded + kGroup - 1;
-
-    uint64_t acc[2 * kMaxLimbs + kGroup];
-    const int n = na + nb;
-    for (int k = 0; k < n + kGroup; ++k) acc[k] = 0;
-    for (int j0 = 0; j0 < nb; j0 += kRows) {
-        const int j1 = j0 + kRows < nb ? j0 + kRows : nb;
-        for (int j = j0; j < j1; j += kGroup)
-            add_four_rows(acc + j, w, na + kGroup - 1, b[j], j + 1 < j1 ? b[j + 1] : 0, j + 2 < j1 ? b[j + 2] : 0,
-                          j + 3 < j1 ? b[j + 3] : 0);
-        if (j1 == nb) break;
-        // Cells below j0 take no more products; those up to the top row's end do.
-        const int end = na + j1 + kGroup - 1 < n ? na + j1 + kGroup - 1 : n;
-        move_up(acc, j0, end);
-    }
-    const uint64_t carry = carry_cells(r, acc, 0, n);
-    assert(carry == 0);
-    (void)carry;
-}
-
-void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low)
-{
-    assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs && low >= 0);
-    assert(low >= na + nb || (!overlap(r + low, na + nb - low, a, na) && !overlap(r + low, na + nb - low, b, nb)));
-    // mul_basecase's sweeps of four rows, each begun at the column low.
-    constexpr int kRows = 16;
-    constexpr int kGroup = 4;
-    Limb padded[2 * kMaxLimbs + 2 * kGroup];
     for (int k = 0; k < kGroup - 1; ++k) padded[k] = padded[kGroup - 1 + na + k] = 0;
     for (int i = 0; i < na; ++i) padded[kGroup - 1 + i] = a[i];
     const Limb* w = padded + kGroup - 1;
@@ -309,6 +279,8 @@ void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low)
                               j + 3 < j1 ? b[j + 3] : 0);
         }
         if (j1 == nb) break;
+        // Cells below j0 (and below low) take no more products; those up to
+        // the top row's end do.
         const int start = j0 > low ? j0 : low;
         const int end = na + j1 + kGroup - 1 < n ? na + j1 + kGroup - 1 : n;
         move_up(acc, start, end);
@@ -316,6 +288,22 @@ void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low)
     const uint64_t carry = carry_cells(r, acc, low, n);
     assert(carry == 0);
     (void)carry;
+}
+
+}  // namespace
+
+void mul_basecase(Limb* r, const Limb* a, int na, const Limb* b, int nb)
+{
+    assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs);
+    assert(!overlap(r, na + nb, a, na) && !overlap(r, na + nb, b, nb));
+    product_rows(r, a, na, b, nb, 0);
+}
+
+void mul_high(Limb* r, const Limb* a, int na, const Limb* b, int nb, int low)
+{
+    assert(1 <= nb && nb <= na && na + nb <= 2 * kMaxLimbs && low >= 0);
+    assert(low >= na + nb || (!overlap(r + low, na + nb - low, a, na) && !overlap(r + low, na + nb - low, b, nb)));
+    product_rows(r, a, na, b, nb, low);
 }
 
 namespace {
@@ -426,7 +414,6 @@ Limb divrem_1(Limb* q, const Limb* a, int n, Limb d)
     assert(0 < d && d < kBase && n >= 0 && same_or_separate(q, a, n));
     if (kBase % d == 0) return divrem_1_of_base(q, a, n, d);
     const uint64_t m = UINT64_MAX / d;
-    constexpr int kSpanLimbs = 32;  // below this one chain costs less than the spans' set-up
     if (n >= kSpanLimbs) return divrem_1_in_spans(q, a, n, d, m);
     uint64_t rem = 0;
     for (int i = n - 1; i >= 0; --i) q[i] = Limb(divide_by_reciprocal(rem * kBase + a[i], d, m, rem));

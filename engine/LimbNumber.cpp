@@ -9,6 +9,8 @@
 #include <cassert>
 #include <cstring>
 
+#include "SwitchPoints.h"
+
 namespace {
 
 using limb::Limb;
@@ -261,6 +263,7 @@ struct CLimbNumberOps {
         assert(n <= CLimbNumber::kCapacity);  // at most 999 digits, each side of the point in whole limbs
         if (m != r.m_limbs) std::memmove(r.m_limbs, m, sizeof(Limb) * n);
         r.m_nStatus = (overLimit || (operandMarks & kStatusOverflow) != 0) && n != 0 ? kStatusOverflow : 0;
+        assert(r.FieldsConsistent());
         return cutFraction;
     }
 
@@ -348,9 +351,8 @@ struct CLimbNumberOps {
     // whole product.
     static bool ShortProduct(const CLimbNumber& x, const CLimbNumber& y, CLimbNumber& r)
     {
-        constexpr int kMinLimbs = 16;  // below this the whole product costs little
         constexpr int kGuardLimbs = 3;
-        if (x.m_size < kMinLimbs || y.m_size < kMinLimbs) return false;
+        if (x.m_size < limb::kMinLimbs || y.m_size < limb::kMinLimbs) return false;
         const CLimbNumber& a = x.m_size >= y.m_size ? x : y;
         const CLimbNumber& b = x.m_size >= y.m_size ? y : x;
         int F = x.m_fractionLimbs + y.m_fractionLimbs;
@@ -418,6 +420,7 @@ struct CLimbNumberOps {
         assert(size <= CLimbNumber::kCapacity);
         std::memcpy(r.m_limbs, m, sizeof(Limb) * size);
         r.m_nStatus = marked ? kStatusOverflow : 0;
+        assert(r.FieldsConsistent());
         return true;
     }
 
@@ -643,6 +646,7 @@ struct CLimbNumberOps {
         out.m_fraction = fraction;
         out.m_fractionLimbs = fractionLimbs;
         out.m_nStatus = 0;
+        assert(out.FieldsConsistent());
         return true;
     }
 
@@ -726,6 +730,18 @@ void CLimbNumber::ToNumber(CDecNumber& out) const
     out.m_nStatus = m_nStatus;
 }
 
+bool CLimbNumber::FieldsConsistent() const
+{
+    if (m_size < 0 || m_size > kCapacity || (m_size > 0 && m_limbs[m_size - 1] == 0)) return false;
+    for (int k = 0; k < m_size; ++k)
+        if (m_limbs[k] >= limb::kBase) return false;
+    if (m_fraction < 0 || m_fractionLimbs != FractionLimbs(m_fraction) || (m_fraction > 0 && !m_point)) return false;
+    const int padding = limb::kDigits * m_fractionLimbs - m_fraction;
+    if (m_size > 0 && m_limbs[0] % kPowers[padding] != 0) return false;
+    if (IntegerDigits() + m_fraction > kMaxDigits) return false;
+    return m_nStatus == 0 || (m_nStatus == kStatusOverflow && m_size > 0);
+}
+
 int CLimbNumber::IntegerDigits() const
 {
     const int integerDigits = DigitCount(m_limbs, m_size) - limb::kDigits * m_fractionLimbs;
@@ -749,6 +765,7 @@ void CLimbNumber::Trim()
         }
     }
     m_point = m_fraction > 0;
+    assert(FieldsConsistent());
 }
 
 CLimbNumber& CLimbNumber::CutDigits()

@@ -110,13 +110,20 @@ private:
     bool Equal(CLimbNumber& y);
     bool EqualLeft(const CLimbNumber& y);
     bool EqualConst(const CLimbNumber& y) const;
+    // The fields agree with one another (see below); every finish asserts it.
+    bool FieldsConsistent() const;
     friend struct CLimbNumberOps;
 
+    // m_size limbs without a high zero limb, each below the base, at most
+    // kCapacity; m_fractionLimbs = m_fraction / 9 rounded up, and the lowest
+    // limb's digits below the text's last one are zero; a fraction only
+    // with a point; at most kMaxDigits digits; the overflow mark only on a
+    // value that is not zero.
     bool m_negative = false;
     bool m_point = false;
     int32_t m_nStatus = 0;
-    int m_fraction = 0;       // the text's digits after the point
-    int m_fractionLimbs = 0;  // limbs after the point: m_fraction / 9 rounded up
-    int m_size = 0;           // limbs in use, without high zero limbs; 0 for zero
+    int m_fraction = 0;                 // the text's digits after the point
+    int m_fractionLimbs = 0;            // limbs after the point: m_fraction / 9 rounded up
+    int m_size = 0;                     // limbs in use, without high zero limbs; 0 for zero
     limb::Limb m_limbs[kCapacity + 1];  // one more for a carry or a top limb before the cut
 };

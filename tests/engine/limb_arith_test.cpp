@@ -3,6 +3,7 @@
 // biased towards long runs of 9s and 0s so that carries and borrows cross
 // whole spans. The seed is printed; KELVANE_SEED replays a run.
 #include "LimbArith.h"
+#include "SwitchPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -475,6 +476,108 @@ TEST_F(LimbArith, DivideQuotientWithDelayedCarries) {
         v[0] = 1;
         check(Limbs(size_t(n + 1), limb::kBase - 1), v);
     }
+}
+
+// Divisions whose last correction decides a digit, the remainders before it
+// shown: u a multiple of v whose last trial digit came out one low (the
+// remainder equals v), and trial digits one high (a negative remainder).
+// In the Knuth division the same operands need the divisor added back
+// (step D6). Limbs low first.
+TEST_F(LimbArith, DivisionsThatEndOnACorrection) {
+    auto check = [&](const Limbs& u, const Limbs& v) {
+        const int nu = int(u.size()), nv = int(v.size());
+        const std::string su = ToString(u), sv = ToString(v);
+        Limbs q = Limbs(size_t(nu - nv + 1)), r = Limbs(size_t(nv));
+        limb::divrem(q.data(), r.data(), u.data(), nu, v.data(), nv);
+        EXPECT_LT(OracleCompare(ToString(r), sv), 0) << su << " / " << sv;
+        EXPECT_EQ(OracleAdd(OracleMul(ToString(q), sv), ToString(r)), su) << su << " / " << sv;
+        Limbs delayed(size_t(nu - nv + 1));
+        limb::div_q(delayed.data(), u.data(), nu, v.data(), nv);
+        EXPECT_EQ(delayed, q) << su << " / " << sv;
+    };
+    auto product = [](const Limbs& v, const Limbs& q) {
+        Limbs u(v.size() + q.size());
+        limb::mul_basecase(u.data(), v.data(), int(v.size()), q.data(), int(q.size()));
+        return Limbs(u.begin(), u.begin() + limb::normalized_size(u.data(), int(u.size())));
+    };
+    const struct {
+        Limbs v, q;
+    } multiples[] = {
+        {{732247578, 137111935, 808103121, 203126998}, {986484665, 999999999}},
+    };
+    for (const auto& row : multiples) check(product(row.v, row.q), row.v);
+    const struct {
+        Limbs u, v;
+    } rows[] = {
+        // exact multiples, the last trial digit one low
+        {{78978887, 842042225, 670285934, 977612869, 921021112}, {999999999, 1, 975693141, 999999999}},
+        {{990990317, 155319726, 205705214, 990990316, 1}, {1, 601055425, 999999999}},
+        {{519712168, 417780907, 688248425, 355345875, 1}, {653353164, 132768630, 688099691}},
+        // one below a multiple: a trial digit one high, a negative remainder, D6
+        {{999999999, 999999999, 588284034, 60092956, 563474284, 654429727, 940684687, 470342344},
+         {0, 500000000, 627592844, 0, 940684688}},
+        {{999999999, 841977557, 0, 70042716, 533133530, 841977559}, {1, 0, 820872202, 1, 1}},
+        // a negative trial digit
+        {{500000000, 499999999, 249999999, 877896393, 622103606, 811051805}, {500000000, 0, 1, 622103608, 1}},
+    };
+    for (const auto& row : rows) check(row.u, row.v);
+}
+
+// The lengths on both sides of each switch point of SwitchPoints.h, against
+// the oracle: the sum and the single-limb product (two chains), the division
+// by one limb (spans), the full and the high product (rows between carry
+// passes, rows per sweep). All-nines operands carry the most.
+TEST_F(LimbArith, LengthsAroundTheSwitchPoints) {
+    std::vector<int> chainLengths, spanLengths, rowCounts;
+    for (int d = -2; d <= 2; ++d) {
+        chainLengths.push_back(limb::kTwoChainLimbs + d);
+        chainLengths.push_back(2 * limb::kTwoChainLimbs + d);
+        spanLengths.push_back(limb::kSpanLimbs + d);
+        spanLengths.push_back(2 * limb::kSpanLimbs + d);
+        rowCounts.push_back(limb::kRows + d);
+        rowCounts.push_back(2 * limb::kRows + d);
+        if (limb::kGroup + d >= 1) rowCounts.push_back(limb::kGroup + d);
+    }
+    for (int n : chainLengths)
+        for (bool nines : {false, true}) {
+            const Limbs a = nines ? Limbs(size_t(n), limb::kBase - 1) : random_.Limbs2(n);
+            const Limbs b = nines ? Limbs(size_t(n), limb::kBase - 1) : random_.Limbs2(n);
+            Limbs r = Limbs(size_t(n));
+            const Limb carry = limb::add_n(r.data(), a.data(), b.data(), n);
+            EXPECT_EQ(OracleAdd(ToString(r), carry ? OraclePowerOfBase(n) : "0"), OracleAdd(ToString(a), ToString(b)))
+                << "add_n, " << n << " limbs";
+            const Limb m = nines ? limb::kBase - 1 : random_.Multiplier();
+            const Limb high = limb::mul_1(r.data(), a.data(), n, m);
+            EXPECT_EQ(OracleAdd(OracleMul(std::to_string(high), OraclePowerOfBase(n)), ToString(r)),
+                      OracleMul(ToString(a), std::to_string(m)))
+                << "mul_1, " << n << " limbs";
+        }
+    for (int n : spanLengths)
+        for (Limb d : {3u, 999999937u}) {
+            const Limbs a = random_.Limbs2(n);
+            Limbs q = Limbs(size_t(n));
+            const Limb rem = limb::divrem_1(q.data(), a.data(), n, d);
+            EXPECT_EQ(OracleAdd(OracleMul(ToString(q), std::to_string(d)), std::to_string(rem)), ToString(a))
+                << "divrem_1, " << n << " limbs";
+        }
+    for (int nb : rowCounts)
+        for (int na : {nb, nb + 1, 3 * limb::kRows + 1}) {
+            if (na < nb) continue;
+            const Limbs a(size_t(na), limb::kBase - 1), b(size_t(nb), limb::kBase - 1);
+            Limbs r = Limbs(size_t(na + nb));
+            limb::mul_basecase(r.data(), a.data(), na, b.data(), nb);
+            EXPECT_EQ(ToString(r), OracleMul(ToString(a), ToString(b))) << "mul_basecase, " << na << " x " << nb;
+            const int low = (na + nb) / 2;
+            Limbs high(size_t(na + nb), 0);
+            limb::mul_high(high.data(), a.data(), na, b.data(), nb, low);
+            const Limbs& full = r;
+            for (int k = low; k < na + nb; ++k) EXPECT_LT(high[size_t(k)], limb::kBase);
+            // The high part lies below the product and within (nb + 1) B^(low + 1) of it.
+            const std::string part = ToString(Limbs(high.begin() + low, high.end())) + std::string(size_t(limb::kDigits * low), '0');
+            EXPECT_LE(OracleCompare(part, ToString(full)), 0) << "mul_high, " << na << " x " << nb;
+            EXPECT_GT(OracleCompare(OracleAdd(part, OracleMul(std::to_string(nb + 1), OraclePowerOfBase(low + 1))), ToString(full)), 0)
+                << "mul_high, " << na << " x " << nb;
+        }
 }
 
 // Digit strings added and subtracted eight digits per word, with the carry

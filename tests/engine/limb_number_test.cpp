@@ -15,6 +15,7 @@
 
 #include "DecNumber.h"
 #include "LimbNumber.h"
+#include "SwitchPoints.h"
 
 namespace {
 
@@ -413,6 +414,27 @@ TEST(LimbNumberTest, ProductsAroundTheCut)
             ExpectSame(x.text / y.text, x.limbs / y.limbs, a + " / " + b);
             CheckInPlace(x, y, a + " , " + b);
         }
+}
+
+// Factors on both sides of the length from which a product the cut shortens
+// forms only its high limbs, beside long factors, all-nines and mixed: the
+// short and the whole product give the same text.
+TEST(LimbNumberTest, ProductsAroundTheShortProductSwitch)
+{
+    LimbNumberRandom random;
+    for (int d = -1; d <= 1; ++d) {
+        const int limbs = limb::kMinLimbs + d;
+        for (int other : {limbs, 60, 105})
+            for (bool nines : {false, true}) {
+                const std::string a = nines ? std::string(size_t(limb::kDigits * limbs), '9') : random.Digits(limb::kDigits * limbs);
+                const std::string b = nines ? std::string(size_t(limb::kDigits * other), '9') : random.Digits(limb::kDigits * other);
+                for (const std::string& xText : {"0." + a, "7" + a.substr(1) + ".5"}) {
+                    const std::string yText = "0." + b.substr(0, size_t(kMaxDigits - 1));
+                    Pair x = Make(xText), y = Make(yText);
+                    ExpectSame(x.text * y.text, x.limbs * y.limbs, xText + " * " + yText);
+                }
+            }
+    }
 }
 
 }  // namespace
