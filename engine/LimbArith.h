@@ -1,8 +1,8 @@
 // Span kernels on natural numbers held as base-10^9 limbs, lowest limb first.
 //
 // They know nothing of texts, signs or points: they take pointers and limb
-// counts and return the carry, borrow or remainder. LimbKernels.cpp turns the
-// engine's texts into limbs and back. Every limb is below kBase. Nothing here
+// counts and return the carry, borrow or remainder (DigitWords.h turns digit
+// characters into limbs and back). Every limb is below kBase. Nothing here
 // allocates; the few scratch arrays live on the stack, bounded by kMaxLimbs.
 #pragma once
 
@@ -66,24 +66,5 @@ void divrem(Limb* q, Limb* r, const Limb* u, int nu, const Limb* v, int nv);
 // multiply-subtract loop then vectorises). 3 <= nv <= nu <= kMaxLimbs,
 // v[nv-1] != 0. q overlaps neither u nor v.
 void div_q(Limb* q, const Limb* u, int nu, const Limb* v, int nv);
-
-// Decimal digit strings of equal length n, most significant digit first,
-// characters '0'..'9':
-// r = a + b mod 10^n; returns the carry (0 or 1). r may alias a and/or b.
-int add_digits(char* r, const char* a, const char* b, int n);
-// r = a - b mod 10^n; returns the borrow (0 or 1). r may alias a and/or b.
-int sub_digits(char* r, const char* a, const char* b, int n);
-// True when every one of s[0..n) is '0'..'9'.
-bool all_digits(const char* s, int n);
-// The count of '0' characters at the start of s[0..n).
-int leading_zeros(const char* s, int n);
-
-// r[0..ceil(n/9)) = the value of the decimal digit characters s[0..n), most
-// significant first; returns ceil(n/9). Every s[i] is '0'..'9'.
-int from_digits(Limb* r, const char* s, int n);
-
-// Writes a[0..na) mod 10^n as exactly n digit characters (zero-padded, most
-// significant first) to s[0..n). No terminator.
-void to_digits(char* s, int n, const Limb* a, int na);
 
 }  // namespace limb

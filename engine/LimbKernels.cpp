@@ -11,7 +11,7 @@
 
 #include "DecNumber.h"
 #include "DigitLimit.h"
-#include "LimbArith.h"
+#include "DigitWords.h"
 
 namespace {
 
@@ -169,15 +169,6 @@ bool WordSubtract(const char* a, int la, const char* b, int lb, CDecNumber& resu
 
 namespace {
 
-// Digits of the value a[0..n), n normalised: 0 for zero.
-int DigitCount(const Limb* a, int n)
-{
-    if (n == 0) return 0;
-    int count = limb::kDigits * (n - 1) + 1;
-    for (Limb top = a[n - 1]; top >= 10; top /= 10) ++count;
-    return count;
-}
-
 // Writes digits lo..hi-1 of a[0..na) (digit 0 the units) to s[0..hi-lo),
 // most significant first, and the digits below lo down to the limb boundary
 // after them: at most limb::kDigits - 1 further characters.
@@ -221,7 +212,7 @@ int WriteFixedPoint(char* text, const Limb* a, int na, int pointDigits, bool wit
 {
     int length = 0;
     if (withInteger) {
-        const int significant = DigitCount(a, na);
+        const int significant = limb::digit_count(a, na);
         const int first = significant - 1 > pointDigits ? significant - 1 : pointDigits;
         length = first + 1 - pointDigits;
         if (length > kKeptCharacters) {  // the cut keeps integer digits alone: the rest never counts
@@ -285,7 +276,7 @@ bool LimbMultiply(const char* a, int la, const char* b, int lb, CDecNumber& resu
         else limb::mul_basecase(limbsP, limbsB, sb, limbsA, sa);
         sp = limb::normalized_size(limbsP, sa + sb);
     }
-    const int significant = DigitCount(limbsP, sp);
+    const int significant = limb::digit_count(limbsP, sp);
     const int digits = significant == na + nb ? na + nb : na + nb - 1;  // a zero top digit is not written
     Store(text, WriteFixedPoint(text, limbsP, sp, pointDigits, digits > pointDigits), result);
     return true;

@@ -2,6 +2,7 @@
 // (schoolbook, one digit at a time; speed is no concern there). Operands are
 // biased towards long runs of 9s and 0s so that carries and borrows cross
 // whole spans. The seed is printed; KELVANE_SEED replays a run.
+#include "DigitWords.h"
 #include "LimbArith.h"
 #include "SwitchPoints.h"
 

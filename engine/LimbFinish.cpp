@@ -1,0 +1,95 @@
+// The finish of every CLimbNumber result, as the text kernels finish their
+// texts: trailing fraction zeros and a bare point go, the cut keeps 999
+// digits (998 when a point stays), the kernel marks an integer part over the
+// limit, and the operator adds the operands' marks unless the result is
+// zero.
+#include "LimbNumberOps.h"
+
+#include <cassert>
+#include <cstring>
+
+#include "SwitchPoints.h"
+
+using limb::Limb;
+
+// Normalise, mark, cut and store a raw result, as the kernels and
+// ComposeResult do with their texts.
+void CLimbNumberOps::Finish(Raw& raw, int32_t operandMarks, CLimbNumber& r)
+{
+    Limb* m = raw.limbs;
+    int n = limb::normalized_size(m, raw.size);
+    int F = raw.fractionLimbs;
+    int f = raw.fraction;
+    if (F < 0) {  // a quotient whose low zero limbs were left out: they come back
+        std::memmove(m - F, m, sizeof(Limb) * n);
+        std::memset(m, 0, sizeof(Limb) * -F);
+        n -= F;
+        F = 0;
+        f = 0;
+    }
+    FinishLimbs(m, n, F, f, raw.point, raw.negative, operandMarks, r);
+}
+
+// Finish on the limbs m[0..n) (F >= 0), which may lie in r's own limbs:
+// the cut then moves them down within r. Returns whether a cut kept
+// part of the fraction: only then can the result end in zeros, which an
+// assignment would strip from a non-negative one.
+bool CLimbNumberOps::FinishLimbs(Limb* m, int n, int F, int f, bool point, bool negative, int32_t operandMarks, CLimbNumber& r)
+{
+    n = limb::normalized_size(m, n);
+    if (point) {  // trailing fraction zeros (the limbs' padding is not the text's), then a bare point
+        int zeros = n == 0 ? f : TrailingZeroDigits(m, n) - (limb::kDigits * F - f);
+        if (zeros > f) zeros = f;
+        f -= zeros;
+        point = f > 0;
+    }
+    n = DropZeroLimbs(m, n, F, f);  // zero limbs below the last decimal go
+    const int digits = limb::digit_count(m, n);
+    const int integerDigits = digits - limb::kDigits * F > 1 ? digits - limb::kDigits * F : 1;
+    const bool overLimit = integerDigits > kMaxDigits;
+    bool cutFraction = false;
+    if (integerDigits + f > kMaxDigits) {
+        const int excess = integerDigits + f - kMaxDigits;
+        if (point && f >= excess) {
+            // The last excess decimals go; the text is then one character
+            // over, and the clamp takes one more decimal, or the point
+            // when no decimal is left.
+            const int keep = f - excess;
+            f = keep > 0 ? keep - 1 : 0;
+            point = keep > 0;
+            n = CutFraction(m, n, F, f);
+            cutFraction = point;
+        } else {
+            // The integer part alone is over the limit: its first 999
+            // digits, a decimal shift (only on overflow).
+            m += F;
+            n -= F;
+            F = 0;
+            n = ShiftDown(m, n, integerDigits - kMaxDigits);
+            f = 0;
+            point = false;
+        }
+    }
+    r.m_negative = negative;
+    r.m_point = point;
+    r.m_fraction = f;
+    r.m_fractionLimbs = F;
+    r.m_size = n;
+    assert(n <= CLimbNumber::kCapacity);  // at most 999 digits, each side of the point in whole limbs
+    if (m != r.m_limbs) std::memmove(r.m_limbs, m, sizeof(Limb) * n);
+    r.m_nStatus = (overLimit || (operandMarks & kStatusOverflow) != 0) && n != 0 ? kStatusOverflow : 0;
+    assert(r.FieldsConsistent());
+    return cutFraction;
+}
+
+bool CLimbNumber::FieldsConsistent() const
+{
+    if (m_size < 0 || m_size > kCapacity || (m_size > 0 && m_limbs[m_size - 1] == 0)) return false;
+    for (int k = 0; k < m_size; ++k)
+        if (m_limbs[k] >= limb::kBase) return false;
+    if (m_fraction < 0 || m_fractionLimbs != FractionLimbs(m_fraction) || (m_fraction > 0 && !m_point)) return false;
+    const int padding = limb::kDigits * m_fractionLimbs - m_fraction;
+    if (m_size > 0 && m_limbs[0] % limb::kPowersOfTen[padding] != 0) return false;
+    if (IntegerDigits() + m_fraction > kMaxDigits) return false;
+    return m_nStatus == 0 || (m_nStatus == kStatusOverflow && m_size > 0);
+}
