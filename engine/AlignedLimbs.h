@@ -13,6 +13,8 @@
 
 using limb::Limb;
 
+static_assert(CLimbNumber::kLimbDigits == limb::kDigits && sizeof(Limb) == sizeof(uint32_t), "CLimbNumber holds limbs");
+
 constexpr int kWideLimbs = limb::kMaxLimbs;
 // Every exact result fits a wide buffer: a scaled dividend has at most two
 // operands' limbs and the quotient's 110 fraction limbs.

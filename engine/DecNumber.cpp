@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "DigitLimit.h"
+#include "MagnitudeKernels.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "DecNumber.h"
 #include "DigitLimit.h"
+#include "MagnitudeKernels.h"
 #include "LimbKernels.h"
 #include "CharKernels.h"
 

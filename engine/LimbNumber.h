@@ -21,12 +21,12 @@
 #include <cstdint>
 
 #include "DecNumber.h"
-#include "LimbArith.h"
 
 class CLimbNumber {
 public:
     // 999 digits, the integer part and the fraction each in whole limbs.
-    static constexpr int kCapacity = (kMaxDigits + 2 * (limb::kDigits - 1)) / limb::kDigits;
+    static constexpr int kLimbDigits = 9;  // decimal digits a limb holds: its base is 10^9
+    static constexpr int kCapacity = (kMaxDigits + 2 * (kLimbDigits - 1)) / kLimbDigits;
 
     CLimbNumber() {}  // the value 0 (the series never read a number before assigning it)
     CLimbNumber(int value);
@@ -125,5 +125,5 @@ private:
     int m_fraction = 0;                 // the text's digits after the point
     int m_fractionLimbs = 0;            // limbs after the point: m_fraction / 9 rounded up
     int m_size = 0;                     // limbs in use, without high zero limbs; 0 for zero
-    limb::Limb m_limbs[kCapacity + 1];  // one more for a carry or a top limb before the cut
+    uint32_t m_limbs[kCapacity + 1];  // one more for a carry or a top limb before the cut
 };

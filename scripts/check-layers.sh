@@ -2,7 +2,9 @@
 # Checks that the top-level source folders depend one way: every
 # #include "X.h" is resolved to the folder that holds X.h, and each folder
 # may include only from the folders listed for it below (lower layers).
-# Also checks that the portable folders include no Windows header.
+# A folder with a file "public-headers" (one header name a line) offers the
+# other folders only those; its other headers are internal to it. Also
+# checks that the portable folders include no Windows header.
 # Prints the folder graph; exits 1 on any include outside its layer or on a
 # cycle. Run by ctest (test "folder_layers").
 set -euo pipefail
@@ -50,6 +52,10 @@ for dir in $folders; do
             continue
         fi
         [ "$to" = "$dir" ] && continue
+        if [ -f "$to/public-headers" ] && ! grep -qxF "${header##*/}" "$to/public-headers"; then
+            echo "$file:$line: \"$header\" is internal to $to/ (not in $to/public-headers)" >&2
+            status=1
+        fi
         edges["$dir $to"]=1
         case " ${allowed[$dir]} " in
             *" $to "*) ;;

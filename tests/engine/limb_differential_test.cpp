@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DecNumber.h"
+#include "MagnitudeKernels.h"
 #include "LimbKernels.h"
 #include "CharKernels.h"
 

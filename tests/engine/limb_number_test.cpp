@@ -426,8 +426,8 @@ TEST(LimbNumberTest, ProductsAroundTheShortProductSwitch)
         const int limbs = limb::kMinLimbs + d;
         for (int other : {limbs, 60, 105})
             for (bool nines : {false, true}) {
-                const std::string a = nines ? std::string(size_t(limb::kDigits * limbs), '9') : random.Digits(limb::kDigits * limbs);
-                const std::string b = nines ? std::string(size_t(limb::kDigits * other), '9') : random.Digits(limb::kDigits * other);
+                const std::string a = nines ? std::string(size_t(CLimbNumber::kLimbDigits * limbs), '9') : random.Digits(CLimbNumber::kLimbDigits * limbs);
+                const std::string b = nines ? std::string(size_t(CLimbNumber::kLimbDigits * other), '9') : random.Digits(CLimbNumber::kLimbDigits * other);
                 for (const std::string& xText : {"0." + a, "7" + a.substr(1) + ".5"}) {
                     const std::string yText = "0." + b.substr(0, size_t(kMaxDigits - 1));
                     Pair x = Make(xText), y = Make(yText);

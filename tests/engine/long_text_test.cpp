@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestText.h"
+#include "MagnitudeKernels.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestText.h"
+#include "MagnitudeKernels.h"
 #include "CharKernels.h"
 
 namespace {
