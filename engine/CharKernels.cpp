@@ -19,12 +19,6 @@ constexpr int kProductCells = 3001;                // digit positions 0..3000 of
 constexpr int kMaxQuotientChars = 1990;            // quotient text bound
 constexpr int kMaxScaledDigits = 2 * kMaxOperand;  // an operand's digits plus the other's fraction
 
-int ClampLength(int length)
-{
-    if (length < 0) return 0;
-    return length > kMaxOperand ? kMaxOperand : length;
-}
-
 int DigitValue(char c) { return static_cast<signed char>(c) - '0'; }
 
 int FloorMod10(int v)
@@ -36,26 +30,6 @@ int FloorMod10(int v)
 int FloorDiv10(int v) { return (v - FloorMod10(v)) / 10; }
 
 char DigitChar(int v) { return static_cast<char>('0' + v); }
-
-// Normalises a finished result text (reading order, NUL-terminated), drops
-// its superfluous leading zeros, marks it when its integer part is over the
-// limit, cuts it to the digit limit and stores it.
-void StoreResult(char* text, int length, CDecNumber& result)
-{
-    text[length] = '\0';
-    int leadingZeros = CDecNumber::Normalize(text, length);
-    length = 0;
-    while (text[length] != '\0') ++length;  // Normalize may have shortened it
-    if (leadingZeros > length - 1) leadingZeros = length > 0 ? length - 1 : 0;
-    text += leadingZeros;
-    length -= leadingZeros;
-    const bool overLimit = IntegerPartOverLimit(text, length);
-    length = CutToDigitLimit(text, length);
-    if (length > kMaxOperand) length = kMaxOperand;  // the cut leaves at most 1001
-    std::memcpy(result.m_szText, text, length);
-    result.m_szText[length] = '\0';
-    result.m_nStatus = overLimit ? kStatusOverflow : 0;
-}
 
 // ---- addition and subtraction -------------------------------------------
 
@@ -134,15 +108,15 @@ void SumOrDifference(const char* a, int la, const char* b, int lb, bool subtract
     char A[kMaxOperand + 1];
     char B[kMaxOperand + 1];
     char r[kMaxSumChars + 2];
-    la = ClampLength(la);
-    lb = ClampLength(lb);
+    la = ClampedLength(la);
+    lb = ClampedLength(lb);
     int fa = ReverseText(a, la, A);
     int fb = ReverseText(b, lb, B);
     int n = AlignedSumOrDifference(A, la, fa, B, lb, fb, subtract, r);
 
     char text[kMaxSumChars + 2];
     for (int k = 0; k < n; ++k) text[k] = r[n - 1 - k];
-    StoreResult(text, n, result);
+    FinishKernelText(text, n, result);
 }
 
 // ---- multiplication -----------------------------------------------------
@@ -182,8 +156,8 @@ void CharMultiply(const char* a, int la, const char* b, int lb, CDecNumber& resu
     int A[kMaxOperand];
     int B[kMaxOperand];
     int cells[kProductCells];
-    la = ClampLength(la);
-    lb = ClampLength(lb);
+    la = ClampedLength(la);
+    lb = ClampedLength(lb);
     int fa = 0, fb = 0;
     int na = ReverseDigits(a, la, A, &fa);
     int nb = ReverseDigits(b, lb, B, &fb);
@@ -224,7 +198,7 @@ void CharMultiply(const char* a, int la, const char* b, int lb, CDecNumber& resu
         if (pointDigits > 0 && p == pointDigits - 1) text[length++] = '.';
         text[length++] = p < n ? DigitChar(cells[p]) : '0';
     }
-    StoreResult(text, length, result);
+    FinishKernelText(text, length, result);
 }
 
 // ---- division -----------------------------------------------------------
@@ -342,8 +316,8 @@ struct Remainder {
 // a scaled operand may have up to about 2000 digits.
 void CharDivide(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
-    la = ClampLength(la);
-    lb = ClampLength(lb);
+    la = ClampedLength(la);
+    lb = ClampedLength(lb);
     static_assert(kMaxScaledDigits >= 2 * kMaxOperand, "scaled operands must fit");
     unsigned char dividend[kMaxScaledDigits + 2];
     DigitString divisor;
@@ -354,7 +328,7 @@ void CharDivide(const char* a, int la, const char* b, int lb, CDecNumber& result
     char quotient[kMaxQuotientChars + 4];
     if (AllZero(divisor.digit, nb) || AllZero(dividend, na)) {  // x / 0 and 0 / y give zero
         quotient[0] = '0';
-        StoreResult(quotient, 1, result);
+        FinishKernelText(quotient, 1, result);
         return;
     }
     for (; fb > fa; --fb) dividend[na++] = 0;
@@ -396,5 +370,5 @@ void CharDivide(const char* a, int la, const char* b, int lb, CDecNumber& result
         if (length >= kMaxQuotientChars) break;
     }
     if (length == 0) quotient[length++] = '0';
-    StoreResult(quotient, length, result);
+    FinishKernelText(quotient, length, result);
 }

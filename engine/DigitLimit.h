@@ -9,6 +9,13 @@
 // Longest text a number can hold (its buffer less the terminator).
 constexpr int kMaxTextLength = kTextCapacity - 1;
 
+// A length handed to a kernel, clamped to [0, kMaxTextLength].
+inline int ClampedLength(int length)
+{
+    if (length < 0) return 0;
+    return length > kMaxTextLength ? kMaxTextLength : length;
+}
+
 // Length of a text, never counting beyond kMaxTextLength characters.
 inline int BoundedLength(const char* text) { return static_cast<int>(strnlen(text, kMaxTextLength)); }
 
@@ -31,3 +38,10 @@ inline bool IntegerPartOverLimit(const char* text, int length)
     int integerDigits = point ? static_cast<int>(static_cast<const char*>(point) - text) : length;
     return integerDigits > kMaxDigits;
 }
+
+// The last step of every magnitude kernel, on its raw result text (length
+// characters, with room for a terminator): normalise it (trailing fraction
+// zeros, a trailing point), drop its superfluous leading zeros, mark it when
+// its integer part is over the limit, cut it to the digit limit and store it
+// in result.
+void FinishKernelText(char* text, int length, CDecNumber& result);

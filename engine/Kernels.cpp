@@ -27,12 +27,6 @@ bool PointsInto(const char* text, const CDecNumber& number)
     return notAfter(number.m_szText, text) && notAfter(text, number.m_szText + kTextCapacity - 1);
 }
 
-int ClampLength(int length)
-{
-    if (length < 0) return 0;
-    return length > kMaxTextLength ? kMaxTextLength : length;
-}
-
 template <FastPath fast, KernelPath byChar>
 void Run(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
@@ -64,8 +58,8 @@ KELVANE_NOINLINE void RunOnCopies(const char* a, int la, const char* b, int lb, 
 template <FastPath fast, KernelPath byChar>
 CDecNumber* RunKernel(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
-    la = ClampLength(la);
-    lb = ClampLength(lb);
+    la = ClampedLength(la);
+    lb = ClampedLength(lb);
     if (PointsInto(a, result) || PointsInto(b, result)) RunOnCopies<fast, byChar>(a, la, b, lb, result);
     else Run<fast, byChar>(a, la, b, lb, result);
     return &result;

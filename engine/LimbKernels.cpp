@@ -11,6 +11,7 @@
 
 #include "DecNumber.h"
 #include "DigitLimit.h"
+#include "DecimalText.h"
 #include "DigitWords.h"
 
 namespace {
@@ -26,95 +27,16 @@ constexpr int kMaxOperandLimbs = (kMaxOperandLength + limb::kDigits - 1) / limb:
 constexpr int kMaxScaledLimbs = (kMaxScaledDigits + limb::kDigits - 1) / limb::kDigits;
 static_assert(kMaxScaledLimbs <= limb::kMaxLimbs, "the scaled dividend must fit the division kernel");
 
-// A well-formed unsigned operand: digits with at most one point.
-struct Operand {
-    const char* text;
-    int intDigits;     // characters before the point (all of them without one)
-    int fracDigits;    // characters after the point
-    int leadingZeros;  // '0' digits before the first other digit, across the point
-    bool hasPoint;
-
-    int Digits() const { return intDigits + fracDigits; }
-    int SignificantDigits() const { return Digits() - leadingZeros; }
-    const char* Fraction() const { return text + intDigits + (hasPoint ? 1 : 0); }
-
-    // Writes the digits without the point to out; returns their count.
-    int CopyDigits(char* out) const
-    {
-        std::memcpy(out, text, intDigits);
-        if (fracDigits > 0) std::memcpy(out + intDigits, Fraction(), fracDigits);
-        return Digits();
-    }
-
-    // The digits from the first one that is not '0', without the point: in
-    // place when they are all in one part, else copied to scratch.
-    const char* Significant(char* scratch) const
-    {
-        if (leadingZeros >= intDigits) return Fraction() + (leadingZeros - intDigits);
-        if (fracDigits == 0) return text + leadingZeros;
-        CopyDigits(scratch);
-        return scratch + leadingZeros;
-    }
-};
-
-// Checks one part of an operand (digits only) and counts its leading zeros;
-// returns -1 when it holds any other character.
-int ScanPart(const char* part, int length)
+// An operand the limb path takes: a plain decimal text of at most
+// kMaxOperandLength characters.
+bool Parse(const char* text, int length, DecimalText& op)
 {
-    const int zeros = limb::leading_zeros(part, length);
-    return limb::all_digits(part + zeros, length - zeros) ? zeros : -1;
-}
-
-// Reads the leading zeros on the way: a series term is mostly zeros, and
-// this check and count take them eight bytes at a time.
-bool Parse(const char* text, int length, Operand& op)
-{
-    if (length < 0 || length > kMaxOperandLength) return false;
-    const char* point = static_cast<const char*>(std::memchr(text, '.', length));
-    const int intDigits = point ? int(point - text) : length;
-    const int fracDigits = point ? length - intDigits - 1 : 0;
-    // A second point fails the digit test of the fraction.
-    const int intZeros = ScanPart(text, intDigits);
-    if (intZeros < 0) return false;
-    int leadingZeros = intZeros;
-    if (point) {
-        if (intZeros == intDigits) {
-            const int fracZeros = ScanPart(point + 1, fracDigits);
-            if (fracZeros < 0) return false;
-            leadingZeros += fracZeros;
-        } else if (!limb::all_digits(point + 1, fracDigits)) {
-            return false;
-        }
-    }
-    op.text = text;
-    op.hasPoint = point != nullptr;
-    op.intDigits = intDigits;
-    op.fracDigits = fracDigits;
-    op.leadingZeros = leadingZeros;
-    return true;
-}
-
-// The character kernels' last step: normalise the raw text (trailing fraction
-// zeros, a trailing point), drop its superfluous leading zeros, mark it when
-// its integer part is over the limit, cut it to the digit limit and store it. text has room for its terminator.
-void Store(char* text, int length, CDecNumber& result)
-{
-    text[length] = '\0';
-    int leadingZeros = CDecNumber::Normalize(text, length);
-    length = int(std::strlen(text));
-    if (leadingZeros > length - 1) leadingZeros = length > 0 ? length - 1 : 0;
-    text += leadingZeros;
-    length -= leadingZeros;
-    const bool overLimit = IntegerPartOverLimit(text, length);
-    length = CutToDigitLimit(text, length);
-    std::memcpy(result.m_szText, text, length);
-    result.m_szText[length] = '\0';
-    result.m_nStatus = overLimit ? kStatusOverflow : 0;
+    return length <= kMaxOperandLength && ReadDecimalText(text, length, op);
 }
 
 // op's digit characters placed in a row of width intWidth + fracWidth with
 // the points lined up; the rest of the row is '0'.
-void PlaceAligned(const Operand& op, int intWidth, int fracWidth, char* row)
+void PlaceAligned(const DecimalText& op, int intWidth, int fracWidth, char* row)
 {
     std::memset(row, '0', intWidth + fracWidth);
     std::memcpy(row + intWidth - op.intDigits, op.text, op.intDigits);
@@ -128,7 +50,7 @@ void PlaceAligned(const Operand& op, int intWidth, int fracWidth, char* row)
 // modulo the width, as the digit-by-digit borrow does.
 bool SumOrDifference(const char* a, int la, const char* b, int lb, bool subtract, CDecNumber& result)
 {
-    Operand x, y;
+    DecimalText x, y;
     if (!Parse(a, la, x) || !Parse(b, lb, y)) return false;
     const int intWidth = (x.intDigits > y.intDigits ? x.intDigits : y.intDigits) + 1;
     const int fracWidth = x.fracDigits > y.fracDigits ? x.fracDigits : y.fracDigits;
@@ -151,7 +73,7 @@ bool SumOrDifference(const char* a, int la, const char* b, int lb, bool subtract
         std::memcpy(text + length, rowA + intWidth, fracWidth);
         length += fracWidth;
     }
-    Store(text, length, result);
+    FinishKernelText(text, length, result);
     return true;
 }
 
@@ -201,13 +123,13 @@ constexpr int kKeptCharacters = 1010;
 static_assert(kKeptCharacters > kMaxDigits + 2, "the stand-in digit must lie beyond the cut");
 
 // Writes a[0..na) (normalised) with its point before the lowest pointDigits
-// digits, as Store will read it: the integer digits from the first
+// digits, as FinishKernelText will read it: the integer digits from the first
 // significant one, or the 0 before the point when there are none (no integer
 // digit at all when withInteger is false), then the point and the fraction
 // digits up to kKeptCharacters, and one stand-in digit; of a longer integer
 // part, its first kKeptCharacters digits alone. Returns the length.
 // text has room for kKeptCharacters + 2 limbs of characters past the
-// integer digits. Trailing zeros and a bare point are left to Store.
+// integer digits. Trailing zeros and a bare point are left to FinishKernelText.
 int WriteFixedPoint(char* text, const Limb* a, int na, int pointDigits, bool withInteger)
 {
     int length = 0;
@@ -242,7 +164,7 @@ int WriteFixedPoint(char* text, const Limb* a, int na, int pointDigits, bool wit
 // result are written (WriteFixedPoint).
 bool LimbMultiply(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
-    Operand x, y;
+    DecimalText x, y;
     if (!Parse(a, la, x) || !Parse(b, lb, y)) return false;
 
     const int na = x.Digits();
@@ -257,7 +179,7 @@ bool LimbMultiply(const char* a, int la, const char* b, int lb, CDecNumber& resu
             std::memset(text + length, '0', pointDigits);
             length += pointDigits;
         }
-        Store(text, length, result);
+        FinishKernelText(text, length, result);
         return true;
     }
 
@@ -278,7 +200,7 @@ bool LimbMultiply(const char* a, int la, const char* b, int lb, CDecNumber& resu
     }
     const int significant = limb::digit_count(limbsP, sp);
     const int digits = significant == na + nb ? na + nb : na + nb - 1;  // a zero top digit is not written
-    Store(text, WriteFixedPoint(text, limbsP, sp, pointDigits, digits > pointDigits), result);
+    FinishKernelText(text, WriteFixedPoint(text, limbsP, sp, pointDigits, digits > pointDigits), result);
     return true;
 }
 
@@ -289,17 +211,17 @@ bool LimbMultiply(const char* a, int la, const char* b, int lb, CDecNumber& resu
 // dividend or divisor gives "0". The long division writes the integer
 // digits without leading zeros ("0" when there are none), then the point
 // and the fraction without its trailing zeros, which WriteFixedPoint and
-// Store give alike; the cut to the digit limit comes long before the
+// FinishKernelText give alike; the cut to the digit limit comes long before the
 // 1990-character bound of that text.
 bool LimbDivide(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
-    Operand x, y;
+    DecimalText x, y;
     if (!Parse(a, la, x) || !Parse(b, lb, y)) return false;
 
     char text[kMaxScaledLimbs * limb::kDigits + 2 * limb::kDigits + 4];
     if (x.SignificantDigits() == 0 || y.SignificantDigits() == 0) {
         text[0] = '0';
-        Store(text, 1, result);
+        FinishKernelText(text, 1, result);
         return true;
     }
     char scratchA[kMaxOperandLength];
@@ -342,6 +264,6 @@ bool LimbDivide(const char* a, int la, const char* b, int lb, CDecNumber& result
         else limb::div_q(q, u, nu, v, nv);
         nq = limb::normalized_size(q, nq);
     }
-    Store(text, WriteFixedPoint(text, q, nq, kQuotientDecimals, true), result);
+    FinishKernelText(text, WriteFixedPoint(text, q, nq, kQuotientDecimals, true), result);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "DecimalText.h"
 #include "SwitchPoints.h"
 
 using limb::Limb;
@@ -138,18 +139,15 @@ CLimbNumber CLimbNumberOps::Divide(const CLimbNumber& x, const CLimbNumber& y, i
 // digits without a leading zero), optionally a point and digits.
 bool CLimbNumberOps::Parse(const char* text, int length, CLimbNumber& out)
 {
-    int at = 0;
     const bool negative = length > 0 && text[0] == '-';
-    if (negative) ++at;
-    if (at >= length) return false;
-    const char* point = static_cast<const char*>(std::memchr(text + at, '.', length - at));
-    const int integerEnd = point ? static_cast<int>(point - text) : length;
-    const int integerDigits = integerEnd - at;
-    const int fraction = point ? length - integerEnd - 1 : 0;
-    if (integerDigits < 1 || (integerDigits > 1 && text[at] == '0')) return false;
+    const int at = negative ? 1 : 0;
+    DecimalText d;
+    if (!ReadDecimalText(text + at, length - at, d)) return false;
+    const int integerDigits = d.intDigits;
+    const int fraction = d.fracDigits;
+    if (integerDigits < 1 || (integerDigits > 1 && d.leadingZeros > 0)) return false;
     if (integerDigits + fraction > kMaxDigits) return false;
-    if (!limb::all_digits(text + at, integerDigits)) return false;
-    if (fraction > 0 && !limb::all_digits(point + 1, fraction)) return false;
+    const char* point = d.hasPoint ? text + at + integerDigits : nullptr;
     // The digits, then zeros up to the last fraction limb's end.
     const int fractionLimbs = FractionLimbs(fraction);
     const int padded = limb::kDigits * fractionLimbs;

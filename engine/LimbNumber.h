@@ -122,8 +122,8 @@ private:
     bool m_negative = false;
     bool m_point = false;
     int32_t m_nStatus = 0;
-    int m_fraction = 0;                 // the text's digits after the point
-    int m_fractionLimbs = 0;            // limbs after the point: m_fraction / 9 rounded up
-    int m_size = 0;                     // limbs in use, without high zero limbs; 0 for zero
+    int m_fraction = 0;               // the text's digits after the point
+    int m_fractionLimbs = 0;          // limbs after the point: m_fraction / 9 rounded up
+    int m_size = 0;                   // limbs in use, without high zero limbs; 0 for zero
     uint32_t m_limbs[kCapacity + 1];  // one more for a carry or a top limb before the cut
 };
