@@ -39,10 +39,7 @@ N PlusQuotient(const N& estimate, const N& x)
     return estimate + x / estimate;
 }
 
-CLimbNumber PlusQuotient(const CLimbNumber& estimate, const CLimbNumber& x)
-{
-    return estimate.PlusQuotient(x, estimate);
-}
+CLimbNumber PlusQuotient(const CLimbNumber& estimate, const CLimbNumber& x) { return estimate.PlusQuotient(x, estimate); }
 
 }  // namespace
 

@@ -12,7 +12,7 @@ KELVANE_BUILD=${KELVANE_BUILD:-$KELVANE_ROOT/build}
 [[ $KELVANE_BUILD == /* ]] || KELVANE_BUILD=$PWD/$KELVANE_BUILD
 
 # Debian packages each kind of build needs.
-NATIVE_PACKAGES="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libmpfr-dev bc clang libclang-rt-14-dev libedit-dev tmux man-db"
+NATIVE_PACKAGES="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libmpfr-dev bc clang clang-format libclang-rt-14-dev libedit-dev tmux man-db"
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool fonts-ipafont-gothic imagemagick locales"
 
 log() { printf '%s\n' "$*" >&2; }

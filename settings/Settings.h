@@ -1,7 +1,9 @@
 // The settings block and its file "Kelvane.dat" in the current directory:
 // exactly 4000 bytes, the root precision first (signed 32-bit,
 // little-endian, as Windows stores an int), the rest carried from the file
-// back into the file unchanged.
+// back into the file unchanged. The root precision is kept in the file and
+// shown and set in the options dialog, but no result depends on it: every
+// square root and power is computed to the full 999 digits.
 #pragma once
 
 #include <cstdint>
