@@ -2,8 +2,8 @@
 // exactly 4000 bytes, the root precision first (signed 32-bit,
 // little-endian, as Windows stores an int), the rest carried from the file
 // back into the file unchanged. The root precision is kept in the file and
-// shown and set in the options dialog, but no result depends on it: every
-// square root and power is computed to the full 999 digits.
+// shown and set in the options dialog, but no calculation reads it: it
+// changes no result.
 #pragma once
 
 #include <cstdint>
