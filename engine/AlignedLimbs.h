@@ -140,17 +140,24 @@ inline void SubtractShifted(Limb* r, int nr, const Limb* b, int nb, int at)
     }
 }
 
-// Truncates the value m[0..n) B^-F to f <= 9F decimals: the whole limbs
-// below go (m moves up) and the lowest kept limb loses its digits past the
-// f-th. Returns the new size; F becomes f / 9 rounded up.
-inline int CutFraction(Limb*& m, int n, int& F, int f)
+// The value m[0..n) B^-F with the whole limbs below f decimals left out (m
+// moves up); F becomes f / 9 rounded up. Returns the new count of limbs.
+inline int DropFractionLimbs(Limb*& m, int n, int& F, int f)
 {
     const int keepLimbs = FractionLimbs(f);
     const int drop = F - keepLimbs;
     m += drop;
-    n = n > drop ? n - drop : 0;
     F = keepLimbs;
-    const int padding = limb::kDigits * keepLimbs - f;
+    return n > drop ? n - drop : 0;
+}
+
+// Truncates the value m[0..n) B^-F to f <= 9F decimals: the whole limbs
+// below go and the lowest kept limb loses its digits past the f-th. Returns
+// the new size.
+inline int CutFraction(Limb*& m, int n, int& F, int f)
+{
+    n = DropFractionLimbs(m, n, F, f);
+    const int padding = limb::kDigits * F - f;
     if (padding > 0 && n > 0) m[0] -= m[0] % limb::kPowersOfTen[padding];
     return limb::normalized_size(m, n);
 }
@@ -160,12 +167,8 @@ inline int CutFraction(Limb*& m, int n, int& F, int f)
 // by a power of ten that is not a constant).
 inline int DropZeroLimbs(Limb*& m, int n, int& F, int f)
 {
-    const int keepLimbs = FractionLimbs(f);
-    const int drop = F - keepLimbs;
-    m += drop;
-    n = n > drop ? n - drop : 0;
-    F = keepLimbs;
-    assert(n == 0 || m[0] % limb::kPowersOfTen[limb::kDigits * keepLimbs - f] == 0);
+    n = DropFractionLimbs(m, n, F, f);
+    assert(n == 0 || m[0] % limb::kPowersOfTen[limb::kDigits * F - f] == 0);
     return limb::normalized_size(m, n);
 }
 
