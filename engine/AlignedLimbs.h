@@ -24,6 +24,10 @@ static_assert(kWideLimbs > 2 * CLimbNumber::kCapacity + kQuotientDecimals / limb
 // Limbs after the point for f fraction digits.
 constexpr int FractionLimbs(int f) { return (f + limb::kDigits - 1) / limb::kDigits; }
 
+// Internal linkage: each file that uses these gets its own copy, which the
+// compiler inlines as it did when they were local to one file.
+namespace {
+
 // a = floor(a / 10^k); returns the new size.
 inline int ShiftDown(Limb* a, int n, int k)
 {
@@ -171,6 +175,8 @@ inline int DropZeroLimbs(Limb*& m, int n, int& F, int f)
     assert(n == 0 || m[0] % limb::kPowersOfTen[limb::kDigits * F - f] == 0);
     return limb::normalized_size(m, n);
 }
+
+}  // namespace
 
 // An exact result before the kernels' finish: sign, limbs aligned to the
 // point, the text's fraction digits (the limbs' lowest 9 fractionLimbs -

@@ -38,6 +38,8 @@ struct DecimalText {
     }
 };
 
+namespace {
+
 // Checks one part of an operand (digits only) and counts its leading zeros;
 // returns -1 when it holds any other character.
 inline int ScanDigitPart(const char* part, int length)
@@ -77,3 +79,5 @@ inline bool ReadDecimalText(const char* text, int length, DecimalText& op)
     op.leadingZeros = leadingZeros;
     return true;
 }
+
+}  // namespace

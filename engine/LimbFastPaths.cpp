@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "LimbFinish.h"
 #include "SwitchPoints.h"
 
 using limb::Limb;

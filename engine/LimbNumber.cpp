@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "DecimalText.h"
+#include "LimbFinish.h"
 #include "SwitchPoints.h"
 
 using limb::Limb;
@@ -243,6 +244,18 @@ void CLimbNumber::ToNumber(CDecNumber& out) const
     }
     text[at] = '\0';
     out.m_nStatus = m_nStatus;
+}
+
+bool CLimbNumber::FieldsConsistent() const
+{
+    if (m_size < 0 || m_size > kCapacity || (m_size > 0 && m_limbs[m_size - 1] == 0)) return false;
+    for (int k = 0; k < m_size; ++k)
+        if (m_limbs[k] >= limb::kBase) return false;
+    if (m_fraction < 0 || m_fractionLimbs != FractionLimbs(m_fraction) || (m_fraction > 0 && !m_point)) return false;
+    const int padding = limb::kDigits * m_fractionLimbs - m_fraction;
+    if (m_size > 0 && m_limbs[0] % limb::kPowersOfTen[padding] != 0) return false;
+    if (IntegerDigits() + m_fraction > kMaxDigits) return false;
+    return m_nStatus == 0 || (m_nStatus == kStatusOverflow && m_size > 0);
 }
 
 int CLimbNumber::IntegerDigits() const

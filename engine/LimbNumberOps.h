@@ -1,5 +1,5 @@
 // CLimbNumber's operations with access to its representation: the finish
-// every result takes (LimbFinish.cpp), the operators (LimbNumber.cpp) and
+// every result takes (LimbFinish.h), the operators (LimbNumber.cpp) and
 // the fast paths (LimbFastPaths.cpp). Internal to the engine.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include "LimbNumber.h"
 
 struct CLimbNumberOps {
-    // The finish (LimbFinish.cpp).
+    // The finish (LimbFinish.h).
     static void Finish(Raw& raw, int32_t operandMarks, CLimbNumber& r);
     static bool FinishLimbs(Limb* m, int n, int F, int f, bool point, bool negative, int32_t operandMarks, CLimbNumber& r);
 

@@ -2,19 +2,18 @@
 // texts: trailing fraction zeros and a bare point go, the cut keeps 999
 // digits (998 when a point stays), the kernel marks an integer part over the
 // limit, and the operator adds the operands' marks unless the result is
-// zero.
-#include "LimbNumberOps.h"
+// zero. Inline: every operator and fast path ends in it, and for short
+// operands it is a good part of the work. Internal to the engine.
+#pragma once
 
 #include <cassert>
 #include <cstring>
 
-#include "SwitchPoints.h"
-
-using limb::Limb;
+#include "LimbNumberOps.h"
 
 // Normalise, mark, cut and store a raw result, as the kernels and
 // ComposeResult do with their texts.
-void CLimbNumberOps::Finish(Raw& raw, int32_t operandMarks, CLimbNumber& r)
+inline void CLimbNumberOps::Finish(Raw& raw, int32_t operandMarks, CLimbNumber& r)
 {
     Limb* m = raw.limbs;
     int n = limb::normalized_size(m, raw.size);
@@ -34,7 +33,8 @@ void CLimbNumberOps::Finish(Raw& raw, int32_t operandMarks, CLimbNumber& r)
 // the cut then moves them down within r. Returns whether a cut kept
 // part of the fraction: only then can the result end in zeros, which an
 // assignment would strip from a non-negative one.
-bool CLimbNumberOps::FinishLimbs(Limb* m, int n, int F, int f, bool point, bool negative, int32_t operandMarks, CLimbNumber& r)
+inline bool CLimbNumberOps::FinishLimbs(Limb* m, int n, int F, int f, bool point, bool negative, int32_t operandMarks,
+                                        CLimbNumber& r)
 {
     n = limb::normalized_size(m, n);
     if (point) {  // trailing fraction zeros (the limbs' padding is not the text's), then a bare point
@@ -80,16 +80,4 @@ bool CLimbNumberOps::FinishLimbs(Limb* m, int n, int F, int f, bool point, bool 
     r.m_nStatus = (overLimit || (operandMarks & kStatusOverflow) != 0) && n != 0 ? kStatusOverflow : 0;
     assert(r.FieldsConsistent());
     return cutFraction;
-}
-
-bool CLimbNumber::FieldsConsistent() const
-{
-    if (m_size < 0 || m_size > kCapacity || (m_size > 0 && m_limbs[m_size - 1] == 0)) return false;
-    for (int k = 0; k < m_size; ++k)
-        if (m_limbs[k] >= limb::kBase) return false;
-    if (m_fraction < 0 || m_fractionLimbs != FractionLimbs(m_fraction) || (m_fraction > 0 && !m_point)) return false;
-    const int padding = limb::kDigits * m_fractionLimbs - m_fraction;
-    if (m_size > 0 && m_limbs[0] % limb::kPowersOfTen[padding] != 0) return false;
-    if (IntegerDigits() + m_fraction > kMaxDigits) return false;
-    return m_nStatus == 0 || (m_nStatus == kStatusOverflow && m_size > 0);
 }
