@@ -250,6 +250,35 @@ TEST_F(LimbArith, SingleLimbMultiplyCarryLandsOnTheBase) {
     }
 }
 
+// A multiply-and-add whose limb sum reaches 2B, carrying 2 into the next
+// limb, and a multiply-and-subtract that borrows 2 the same way: a[0] (B-1)
+// leaves the high limb B - 2 for the next step, whose low limb is B - 1.
+TEST_F(LimbArith, MultiplyAccumulateCarriesAndBorrowsTwo) {
+    const Limb top = limb::kBase - 1;
+    const struct {
+        Limbs r, a;
+        Limb m;
+    } cases[] = {
+        {{top, top}, {top, 1}, top},
+        {{top, top, top}, {top, 1, 1}, top},
+        {{0, 0}, {top, 1}, top},
+        {{0, 0, 0}, {top, 1, 1}, top},
+    };
+    for (const auto& c : cases) {
+        const int n = int(c.a.size());
+        const std::string sr = ToString(c.r), sa = ToString(c.a), sm = std::to_string(c.m);
+        Limbs sum = c.r;
+        const Limb carry = limb::addmul_1(sum.data(), c.a.data(), n, c.m);
+        EXPECT_EQ(OracleAdd(OracleMul(std::to_string(carry), OraclePowerOfBase(n)), ToString(sum)), OracleAdd(sr, OracleMul(sa, sm)))
+            << sr << " + " << sa << " * " << sm;
+        Limbs difference = c.r;
+        const Limb borrow = limb::submul_1(difference.data(), c.a.data(), n, c.m);
+        for (Limb v : difference) EXPECT_LT(v, limb::kBase);
+        EXPECT_EQ(OracleAdd(ToString(difference), OracleMul(sa, sm)), OracleAdd(sr, OracleMul(std::to_string(borrow), OraclePowerOfBase(n))))
+            << sr << " - " << sa << " * " << sm;
+    }
+}
+
 // Long spans run as two chains, the lower one's carry added into the upper
 // half afterwards: carries that run through the middle and on through limbs
 // of B - 1 to the top, at lengths on both sides of the switch, odd and even.
