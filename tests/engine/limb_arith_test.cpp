@@ -269,6 +269,7 @@ TEST_F(LimbArith, MultiplyAccumulateCarriesAndBorrowsTwo) {
         const std::string sr = ToString(c.r), sa = ToString(c.a), sm = std::to_string(c.m);
         Limbs sum = c.r;
         const Limb carry = limb::addmul_1(sum.data(), c.a.data(), n, c.m);
+        for (Limb v : sum) EXPECT_LT(v, limb::kBase);
         EXPECT_EQ(OracleAdd(OracleMul(std::to_string(carry), OraclePowerOfBase(n)), ToString(sum)), OracleAdd(sr, OracleMul(sa, sm)))
             << sr << " + " << sa << " * " << sm;
         Limbs difference = c.r;
