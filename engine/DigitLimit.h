@@ -44,4 +44,17 @@ inline bool IntegerPartOverLimit(const char* text, int length)
 // zeros, a trailing point), drop its superfluous leading zeros, mark it when
 // its integer part is over the limit, cut it to the digit limit and store it
 // in result.
-void FinishKernelText(char* text, int length, CDecNumber& result);
+inline void FinishKernelText(char* text, int length, CDecNumber& result)
+{
+    text[length] = '\0';
+    int leadingZeros = CDecNumber::Normalize(text, length);
+    length = static_cast<int>(std::strlen(text));  // Normalize may have shortened it
+    if (leadingZeros > length - 1) leadingZeros = length > 0 ? length - 1 : 0;
+    text += leadingZeros;
+    length -= leadingZeros;
+    const bool overLimit = IntegerPartOverLimit(text, length);
+    length = CutToDigitLimit(text, length);  // at most 1001 characters
+    std::memcpy(result.m_szText, text, length);
+    result.m_szText[length] = '\0';
+    result.m_nStatus = overLimit ? kStatusOverflow : 0;
+}
