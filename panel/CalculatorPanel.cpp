@@ -166,6 +166,13 @@ void CCalculatorPanel::CompletePower()
             return;
         }
     }
+    // A base near 1 to an exponent of 10^989 or more: the logarithm route
+    // would keep no right digit (or overflow where the power does not), so
+    // the key says so instead of showing a number that means nothing.
+    if (DecPowHasNoRightDigit(base, exponent)) {
+        m_keyError = ErrorKind::kPrecision;
+        return;
+    }
     CWaitScope wait;
     CDecNumber result;
     DecPow(*this, result, base, exponent);

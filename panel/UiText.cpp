@@ -14,6 +14,7 @@ const ErrorTextRow kErrorTexts[] = {
     {ErrorKind::kOverflow,  "エラー: 桁あふれ",       "Error: overflow"},
     {ErrorKind::kUndefined, "エラー: 定義されません", "Error: undefined"},
     {ErrorKind::kDomain,    "エラー: 定義域外",       "Error: out of domain"},
+    {ErrorKind::kPrecision, "エラー: 精度不足",       "Error: precision lost"},
 };
 // clang-format on
 

@@ -16,6 +16,7 @@
 constexpr char kShownError[] = "エラー";
 constexpr char kShownOverflow[] = "エラー: 桁あふれ";
 constexpr char kShownUndefined[] = "エラー: 定義されません";
+constexpr char kShownPrecision[] = "エラー: 精度不足";
 constexpr char kShownDomain[] = "エラー: 定義域外";
 
 // "Leave this register unchecked" in a table row.

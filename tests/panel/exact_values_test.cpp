@@ -189,3 +189,35 @@ TEST_F(PanelTest, SineAndCosineStayWithinOne)
         EXPECT_EQ(Shown(), c.shown) << c.keys.substr(0, 12) << c.keys.substr(c.keys.size() - 20);
     }
 }
+
+// A power whose logarithm route would keep no right digit shows the
+// precision error and leaves the registers as they were before "=" (as the
+// overflow does); one decade closer to a sane exponent it shows a number.
+TEST_F(PanelTest, PowerWithNoRightDigitShowsThePrecisionError)
+{
+    const std::string nines(999, '9');
+    const struct {
+        std::string base;
+        std::string exponent;
+        bool error;
+    } cases[] = {
+        {"0." + nines.substr(0, 998), "-" + nines, true},             // e^10; the route overflowed
+        {"1." + Repeat('0', 989) + "1", "1" + Repeat('0', 990), true},  // e; the route gave 1
+        {"1." + Repeat('0', 988) + "1", "1" + Repeat('0', 989), true},
+        {"1." + Repeat('0', 987) + "1", "1" + Repeat('0', 988), false},  // one digit right: 2.66...
+        {"2", "1" + Repeat('0', 990), false},                           // the overflow
+    };
+    for (const auto& c : cases) {
+        StartAgain();
+        Press("paste:" + c.base + " pow(^) paste:" + c.exponent);
+        const std::string exponent = g_numInput.m_szText;
+        Press("=");
+        if (c.error) {
+            EXPECT_EQ(Shown(), kShownPrecision) << c.base.size() << " " << c.exponent.size();
+            EXPECT_EQ(g_numInput.m_szText, exponent);
+            EXPECT_EQ(g_nPendingOp, kOpPower);
+        } else {
+            EXPECT_NE(Shown(), kShownPrecision) << c.base.size() << " " << c.exponent.size();
+        }
+    }
+}
