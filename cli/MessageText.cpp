@@ -34,10 +34,13 @@ size_t DecodeUtf8(std::string_view text, char32_t& code)
     return n;
 }
 
+// Control characters, the characters that reorder or break lines, and the
+// spaces that look like a blank or like nothing (no-break, thin, narrow,
+// zero-width), which would hide why a text was refused.
 bool NeedsEscape(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x200E && c <= 0x200F) ||
-           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xA0 || (c >= 0x2000 && c <= 0x200F) || c == 0x2028 || c == 0x2029 ||
+           (c >= 0x202A && c <= 0x202F) || c == 0x205F || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
 }
 
 void AppendEscape(std::string& out, const char* format, unsigned value)

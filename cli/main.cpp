@@ -31,6 +31,7 @@
 #include "KeyTokens.h"
 #include "LineInput.h"
 #include "MessageText.h"
+#include "PastedNumber.h"
 #include "TextDisplay.h"
 
 #ifndef KELVANE_VERSION
@@ -99,7 +100,9 @@ void PrintHelp()
         "  BS deletes one character; C clears; M1< stores, M1> recalls; log2 is the factorial.\n"
         "  paste:TEXT pastes TEXT into the entry, as the clipboard would; it takes the\n"
         "  rest of its blank-separated word, which must be a number such as 1,234.5,\n"
-        "  -2.5e-3 or full-width digits; any other text is refused. An argument\n"
+        "  -2.5e-3 or full-width digits of at most 999 integer digits; any other\n"
+        "  text is refused. Groups of three may also be split by U+00A0, U+2009 or\n"
+        "  U+202F (or blanks, in an argument: 'paste:1 234 567'). An argument\n"
         "  that begins with paste: pastes all the rest of it: kelvane 'paste: 12.5 '\n"
         "  A run of digits and points, such as 123 or 12.5, presses them one by one.\n"
         "\n"
@@ -125,10 +128,13 @@ bool PressOne(CCalculatorPanel& panel, const CTextDisplay& display, std::string_
     const std::string token(key);
     if (!PressKeyToken(panel, token.c_str())) {
         const std::string_view prefix(kPasteTokenPrefix);
-        if (key.substr(0, prefix.size()) == prefix)
-            std::fprintf(stderr, "kelvane: refused paste '%s': not a number; nothing was pasted\n",
-                         EscapeForMessage(key.substr(prefix.size())).c_str());
-        else std::fprintf(stderr, "kelvane: the calculator refused the key '%s'\n", EscapeForMessage(token).c_str());
+        if (key.substr(0, prefix.size()) == prefix) {
+            const std::string text(key.substr(prefix.size()));
+            std::string plain;
+            const bool tooLong = ReadPastedNumber(text.c_str(), plain) == PasteVerdict::kTooLong;
+            std::fprintf(stderr, "kelvane: refused paste '%s': %s; nothing was pasted\n", EscapeForMessage(text).c_str(),
+                         tooLong ? "too long, a number of more than 999 digits" : "not a number");
+        } else std::fprintf(stderr, "kelvane: the calculator refused the key '%s'\n", EscapeForMessage(token).c_str());
         return false;
     }
     if (trace) std::printf("%s\t%s\n", EscapeForMessage(token, SIZE_MAX).c_str(), display.Text());
@@ -220,7 +226,7 @@ int RunStream(CCalculatorPanel& panel, const CTextDisplay& display, bool trace, 
             return Flushed() ? 0 : kExitFailure;
         case CKeyReader::kUnknown: ReportUnknown(key); return kExitRefused;
         case CKeyReader::kTooLong:
-            std::fprintf(stderr, "kelvane: a key longer than %zu bytes: '%s'\n", CKeyReader::kDefaultBufferBytes,
+            std::fprintf(stderr, "kelvane: a key of %zu bytes or more: '%s'\n", CKeyReader::kDefaultBufferBytes,
                          EscapeForMessage(key).c_str());
             return kExitRefused;
         case CKeyReader::kReadError:

@@ -285,7 +285,7 @@ void CCalculatorPanel::MemoryClear(CDecNumber& memory) { memory = ""; }
 bool CCalculatorPanel::PasteText(const char* utf8)
 {
     std::string plain;
-    if (!ReadPastedNumber(utf8, plain)) return false;
+    if (ReadPastedNumber(utf8, plain) != PasteVerdict::kNumber) return false;
     // A long digit text keeps its first kPasteMaxChars characters; ShowNumber
     // then cuts it to 999 digits, an input limit and no overflow.
     CopyBoundedText(plain.data(), plain.size(), g_numInput.m_szText, kPasteMaxChars + 1);

@@ -9,6 +9,12 @@ namespace {
 // A character no number holds: every byte that does not map onto the
 // number's ASCII alphabet becomes this, and the parse refuses it.
 constexpr char kForeign = '\x01';
+// The spaces beside the ASCII blank, each kept apart: which may stand
+// around the number and which between groups of three digits differs.
+constexpr char kNoBreakSpace = '\x02';        // U+00A0: around, and between groups
+constexpr char kThinSpace = '\x03';           // U+2009: around, and between groups
+constexpr char kNarrowNoBreakSpace = '\x04';  // U+202F: between groups only
+constexpr char kIdeographicSpace = '\x05';    // U+3000: around only
 
 // The full-width forms (U+FF0B '＋' .. U+FF19 '９') in UTF-8: EF BC 8B..99.
 char FullWidthForm(unsigned char third)
@@ -25,8 +31,8 @@ char FullWidthForm(unsigned char third)
 }
 
 // The text with each character mapped onto ASCII: ASCII stays, the
-// full-width forms and U+2212 become their ASCII forms, the full-width
-// blank U+3000 a blank, anything else kForeign.
+// full-width forms and U+2212 become their ASCII forms, the spaces above
+// their own marks, anything else kForeign.
 std::string ToAscii(const char* utf8)
 {
     std::string out;
@@ -41,7 +47,16 @@ std::string ToAscii(const char* utf8)
             out += '-';  // U+2212 MINUS SIGN
             p += 3;
         } else if (p[0] == 0xE3 && p[1] == 0x80 && p[2] == 0x80) {
-            out += ' ';  // U+3000 IDEOGRAPHIC SPACE, a blank
+            out += kIdeographicSpace;
+            p += 3;
+        } else if (p[0] == 0xC2 && p[1] == 0xA0) {
+            out += kNoBreakSpace;
+            p += 2;
+        } else if (p[0] == 0xE2 && p[1] == 0x80 && p[2] == 0x89) {
+            out += kThinSpace;
+            p += 3;
+        } else if (p[0] == 0xE2 && p[1] == 0x80 && p[2] == 0xAF) {
+            out += kNarrowNoBreakSpace;
             p += 3;
         } else {
             out += kForeign;  // one byte at a time: whatever follows is foreign as well or gets its own look
@@ -51,48 +66,62 @@ std::string ToAscii(const char* utf8)
     return out;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// What may stand around the number.
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == kNoBreakSpace || c == kThinSpace || c == kIdeographicSpace;
+}
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// What may stand between groups of three integer digits.
+bool IsGroupSeparator(char c)
+{
+    return c == ',' || c == ' ' || c == kNoBreakSpace || c == kThinSpace || c == kNarrowNoBreakSpace;
+}
 
-// Integer digits with optional grouping commas, from text[at]; appends the
-// digits to digits and moves at past them. False when commas are present
-// but the groups are not one to three digits, then threes.
+// Integer digits with optional group separators, from text[at]; appends
+// the digits to digits and moves at past them. False when separators are
+// present but the groups are not one to three digits, then threes, or when
+// the separators are not all the same character.
 bool ReadIntegerDigits(const std::string& text, size_t& at, std::string& digits)
 {
     size_t group = 0;
-    bool grouped = false;
-    bool firstGroup = true;
+    char separator = '\0';
     for (; at < text.size(); ++at) {
         const char c = text[at];
         if (IsDigit(c)) {
             digits += c;
             ++group;
-        } else if (c == ',') {
-            if (firstGroup ? (group < 1 || group > 3) : group != 3) return false;
-            grouped = true;
-            firstGroup = false;
+        } else if (IsGroupSeparator(c) && (separator == '\0' || c == separator)) {
+            if (separator == '\0' ? (group < 1 || group > 3) : group != 3) return false;
+            separator = c;
             group = 0;
         } else {
             break;
         }
     }
-    return !grouped || group == 3;
+    return separator == '\0' || group == 3;
 }
 
-// Exponent digits, saturated far beyond any exponent a 999-digit text allows.
-long ReadExponent(const std::string& text, size_t& at)
+// Exponent digits, read exactly: false when the value has more than
+// kExponentDigits digits after its leading zeros, far beyond any shift a
+// text in memory could make up for (the caller refuses the number unless
+// its mantissa is zero).
+constexpr int kExponentDigits = 15;
+bool ReadExponent(const std::string& text, size_t& at, long long& value)
 {
-    constexpr long kSaturated = 1000000;
-    long value = 0;
-    for (; at < text.size() && IsDigit(text[at]); ++at)
-        if (value < kSaturated) value = value * 10 + (text[at] - '0');
-    return value;
+    value = 0;
+    int significant = 0;
+    for (; at < text.size() && IsDigit(text[at]); ++at) {
+        if (significant == 0 && text[at] == '0') continue;
+        if (++significant <= kExponentDigits) value = value * 10 + (text[at] - '0');
+    }
+    return significant <= kExponentDigits;
 }
 
 // The plain text of (sign) 0.D x 10^pointAt, D the mantissa digits without
 // leading zeros, pointAt the number of them before the point; false when
 // it has more than kMaxDigits digits.
-bool WritePlain(bool negative, const std::string& mantissa, long pointAt, std::string& plain)
+bool WritePlain(bool negative, const std::string& mantissa, long long pointAt, std::string& plain)
 {
     size_t first = 0;
     while (first < mantissa.size() && mantissa[first] == '0') {
@@ -100,22 +129,22 @@ bool WritePlain(bool negative, const std::string& mantissa, long pointAt, std::s
         --pointAt;
     }
     size_t end = mantissa.size();
-    while (end > first && mantissa[end - 1] == '0' && static_cast<long>(end - first) > pointAt) --end;
+    while (end > first && mantissa[end - 1] == '0' && static_cast<long long>(end - first) > pointAt) --end;
     const std::string digits = mantissa.substr(first, end - first);
     std::string out = negative ? "-" : "";
     if (digits.empty()) {
         out += '0';
     } else if (pointAt <= 0) {
-        if (1 + (-pointAt) + static_cast<long>(digits.size()) > kMaxDigits) return false;
+        if (1 + (-pointAt) + static_cast<long long>(digits.size()) > kMaxDigits) return false;
         out += "0.";
         out.append(static_cast<size_t>(-pointAt), '0');
         out += digits;
-    } else if (pointAt >= static_cast<long>(digits.size())) {
+    } else if (pointAt >= static_cast<long long>(digits.size())) {
         if (pointAt > kMaxDigits) return false;
         out += digits;
         out.append(static_cast<size_t>(pointAt) - digits.size(), '0');
     } else {
-        if (static_cast<long>(digits.size()) > kMaxDigits) return false;
+        if (static_cast<long long>(digits.size()) > kMaxDigits) return false;
         out += digits.substr(0, static_cast<size_t>(pointAt));
         out += '.';
         out += digits.substr(static_cast<size_t>(pointAt));
@@ -126,7 +155,7 @@ bool WritePlain(bool negative, const std::string& mantissa, long pointAt, std::s
 
 }  // namespace
 
-bool ReadPastedNumber(const char* utf8, std::string& plain)
+PasteVerdict ReadPastedNumber(const char* utf8, std::string& plain)
 {
     const std::string whole = ToAscii(utf8 ? utf8 : "");
     size_t begin = 0;
@@ -140,30 +169,46 @@ bool ReadPastedNumber(const char* utf8, std::string& plain)
     if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
 
     std::string integer;
-    if (!ReadIntegerDigits(text, at, integer)) return false;
+    if (!ReadIntegerDigits(text, at, integer)) return PasteVerdict::kNoNumber;
     bool point = false;
     std::string fraction;
     if (at < text.size() && text[at] == '.') {
         point = true;
         for (++at; at < text.size() && IsDigit(text[at]); ++at) fraction += text[at];
     }
-    if (integer.empty() && fraction.empty()) return false;  // a lone sign or point, or nothing
+    if (integer.empty() && fraction.empty()) return PasteVerdict::kNoNumber;  // a lone sign or point, or nothing
 
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         ++at;
         bool negativeExponent = false;
         if (at < text.size() && (text[at] == '-' || text[at] == '+')) negativeExponent = text[at++] == '-';
         const size_t exponentStart = at;
-        const long exponent = ReadExponent(text, at);
-        if (at == exponentStart || at != text.size()) return false;
-        const long pointAt = static_cast<long>(integer.size()) + (negativeExponent ? -exponent : exponent);
-        return WritePlain(negative, integer + fraction, pointAt, plain);
+        long long exponent = 0;
+        const bool exponentFits = ReadExponent(text, at, exponent);
+        if (at == exponentStart || at != text.size()) return PasteVerdict::kNoNumber;
+        const std::string mantissa = integer + fraction;
+        if (!exponentFits) {
+            // Zero times any power of ten is zero; anything else is out of reach.
+            if (mantissa.find_first_not_of('0') != std::string::npos) return PasteVerdict::kTooLong;
+            exponent = 0;
+        }
+        const long long pointAt = static_cast<long long>(integer.size()) + (negativeExponent ? -exponent : exponent);
+        return WritePlain(negative, mantissa, pointAt, plain) ? PasteVerdict::kNumber : PasteVerdict::kTooLong;
     }
-    if (at != text.size()) return false;
+    if (at != text.size()) return PasteVerdict::kNoNumber;
+
+    // Leading zeros hold no digit of the value: past the digit limit they
+    // go, so the entry's cut keeps the value's own digits. Within the
+    // limit the integer stays as written.
+    const size_t firstDigit = integer.find_first_not_of('0');
+    const size_t valueDigits = firstDigit == std::string::npos ? 0 : integer.size() - firstDigit;
+    if (valueDigits > static_cast<size_t>(kMaxDigits)) return PasteVerdict::kTooLong;
+    if (integer.size() > static_cast<size_t>(kMaxDigits))
+        integer.erase(0, firstDigit == std::string::npos ? integer.size() - 1 : firstDigit);
 
     std::string out = negative ? "-" : "";
     out += integer.empty() ? "0" : integer;
     if (point) out += '.' + fraction;
     plain = out;
-    return true;
+    return PasteVerdict::kNumber;
 }

@@ -114,6 +114,17 @@ paste_refused)
         [ ! -s "$tmp/out" ] || fail "stdout not empty for paste:$text: $(cat "$tmp/out")"
         grep -qF -- "'$text'" "$tmp/err" || fail "stderr does not name paste:$text: $(cat "$tmp/err")"
     done
+    # grouping spaces; a number the display cannot hold is refused as too long
+    expect_out 1234568 'paste:1 234 567' + 1 =
+    expect_out 1234567 "paste:1$(printf '\302\240')234$(printf '\302\240')567"
+    for text in 1e999 "1$(printf '%999s' '' | tr ' ' 0)" 1e-99999999999999999999; do
+        "$cli" "paste:$text" >"$tmp/out" 2>"$tmp/err" </dev/null
+        rc=$?
+        [ "$rc" -eq 2 ] || fail "exit $rc for paste:$(echo "$text" | cut -c1-20), expected 2"
+        grep -qF "too long" "$tmp/err" || fail "not refused as too long: $(cut -c1-200 "$tmp/err")"
+    done
+    "$cli" "paste:1$(printf '\342\200\211')23" >"$tmp/out" 2>"$tmp/err" </dev/null
+    grep -qF "'1\u200923': not a number" "$tmp/err" || fail "thin space not shown escaped: $(cat "$tmp/err")"
     # -i reports it, presses nothing after it on that line, and goes on
     printf '2 + 3\npaste:x1 =\n=\n' | "$cli" -i >"$tmp/out" 2>"$tmp/err" || fail "exit $? with -i"
     printf '3\n3\n5\n' >"$tmp/expected"

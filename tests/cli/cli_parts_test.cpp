@@ -30,6 +30,12 @@ TEST(EscapeForMessage, ShowsPrintableTextAndEscapesTheRest)
         {"\xed\xa0\x80", "\\xED\\xA0\\x80"},            // surrogate
         {"\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},   // above U+10FFFF
         {"back\\slash", "back\\\\slash"},
+        {"1\xc2\xa0" "234", "1\\u00A0234"},            // no-break space
+        {"1\xe2\x80\x89" "234", "1\\u2009234"},        // thin space
+        {"1\xe2\x80\xaf" "234", "1\\u202F234"},        // narrow no-break space
+        {"\xe2\x80\x8b" "5", "\\u200B5"},              // zero-width space
+        {"\xef\xbb\xbf" "5", "\\uFEFF5"},              // byte order mark
+        {"1 234\xe3\x80\x80", "1 234\xe3\x80\x80"},   // the blank and the full-width one stay
     };
     for (const auto& c : cases) EXPECT_EQ(EscapeForMessage(c.text), c.shown) << c.shown;
 }

@@ -31,6 +31,51 @@ INSTANTIATE_TEST_SUITE_P(RefusedPaste, KeySequenceTest, ::testing::Values(
     KeyCase{"paste:.", "0", ""},
     KeyCase{"2 pow(^) paste:: 3 =", "8"}));
 
+// A paste keeps its value or is refused: leading zeros cost no digit, a
+// value past the display's 999 digits is never cut into another one, and
+// the spaces people copy between groups of three are taken like commas.
+struct LongPasteCase {
+    std::string keys;
+    std::string shown;
+    std::string input;  // kAnyText: not checked
+};
+
+const std::string kAnyText = "(any)";
+const std::string kNines999 = Repeat('9', 999);
+
+std::ostream& operator<<(std::ostream& out, const LongPasteCase& c) { return out << "[" << c.keys.substr(0, 40) << "]"; }
+
+class PasteKeepsItsValue : public PanelTest, public ::testing::WithParamInterface<LongPasteCase> {};
+
+TEST_P(PasteKeepsItsValue, OrIsRefused)
+{
+    Press(GetParam().keys);
+    EXPECT_EQ(Shown(), GetParam().shown);
+    if (GetParam().input != kAnyText) {
+        EXPECT_EQ(g_numInput.m_szText, GetParam().input);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PasteKeepsItsValue, ::testing::Values(
+    LongPasteCase{"7 paste:1" + Repeat('0', 999), "7", "7"},              // 10^999: refused, not cut to 10^998
+    LongPasteCase{"7 paste:1" + Repeat('0', 999) + " log2", "5040", "5040"}, // the key works on the 7 still shown
+    LongPasteCase{"paste:0" + kNines999, kNines999, kNines999},           // a leading zero costs no digit
+    LongPasteCase{"paste:0" + kNines999 + " + 1 =", kShownOverflow, "1"},
+    LongPasteCase{"paste:00000" + kNines999 + " - 1 =", Repeat('9', 998) + "8", ""},
+    LongPasteCase{"paste:1" + Repeat('0', 100) + "e-100", "1", "1"},
+    LongPasteCase{"paste:1e99999999999999999999 paste:1e-99999999999999999999", "0", ""},
+    LongPasteCase{"paste:1\xC2\xA0" "234\xC2\xA0" "567 + 1 =", "1234568", ""},
+    LongPasteCase{"paste:\xE2\x80\x89" "12\xE2\x80\xAF" "345", "12345", "12345"}));
+
+TEST_F(PanelTest, AMegabytePasteFarBelowTheDisplayIsRefused)
+{
+    Press("5");
+    const std::string text = "1" + Repeat('0', 1000000) + "e-10000000";
+    EXPECT_FALSE(m_panel.PasteText(text.c_str()));
+    EXPECT_EQ(Shown(), "5");
+    EXPECT_STREQ(g_numInput.m_szText, "5");
+}
+
 TEST_F(PanelTest, RefusedPasteReturnsFalse)
 {
     Press("1 2");
@@ -40,24 +85,29 @@ TEST_F(PanelTest, RefusedPasteReturnsFalse)
     EXPECT_STREQ(g_numInput.m_szText, "12");
     EXPECT_TRUE(m_panel.PasteText(" 3\r\n"));
     EXPECT_EQ(Shown(), "3");
+    EXPECT_TRUE(m_panel.PasteText(" 1 234 567\r\n"));  // blanks between groups of three
+    EXPECT_EQ(Shown(), "1234567");
 }
 
-TEST_F(PanelTest, PasteOfALongTextIsCutTo999Digits)
+TEST_F(PanelTest, PasteOfALongFractionIsCutTo999Digits)
 {
-    const std::string digits = Repeat('7', 1500);
+    const std::string digits = "0." + Repeat('7', 1500);
     EXPECT_TRUE(m_panel.PasteText(digits.c_str()));
-    EXPECT_EQ(Shown(), Repeat('7', 999));
-    EXPECT_EQ(g_numInput.m_szText, Repeat('7', 999));
+    EXPECT_EQ(Shown(), "0." + Repeat('7', 997));  // with a point the cut leaves 998 digits
+    EXPECT_EQ(g_numInput.m_szText, Shown());
     EXPECT_EQ(g_numInput.m_nStatus, 0);  // an input limit, not an overflow
 }
 
-TEST_F(PanelTest, PasteKeepsTheFirst1023CharactersBeforeTheCut)
+// An integer part of more than 999 digits is a value the display cannot
+// hold: refused, never cut into another value.
+TEST_F(PanelTest, PasteOfALongIntegerIsRefused)
 {
-    // A point at position 1024 would be dropped with the rest: the integer
-    // part alone is over the limit, so 999 digits and no point remain.
-    const std::string text = Repeat('1', 1023) + ".5";
-    m_panel.PasteText(text.c_str());
-    EXPECT_EQ(Shown(), Repeat('1', 999));
+    Press("5");
+    for (const std::string& text : {Repeat('7', 1000), Repeat('1', 1023) + ".5", "1" + Repeat('0', 999)}) {
+        EXPECT_FALSE(m_panel.PasteText(text.c_str()));
+        EXPECT_EQ(Shown(), "5");
+        EXPECT_STREQ(g_numInput.m_szText, "5");
+    }
 }
 
 TEST_F(PanelTest, TypingAfterAPasteContinuesTheText)
