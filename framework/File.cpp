@@ -1,5 +1,7 @@
 #include "File.h"
 
+#include <string>
+
 #include "WideText.h"
 
 BOOL CFile::Open(const char* path, UINT flags)
@@ -45,14 +47,36 @@ void CFile::Close()
     }
 }
 
+namespace {
+
+// Names tried for the fresh copy before the save gives up.
+constexpr int kFreshNameAttempts = 16;
+
+// Creates a new file for writing under the attempt's name beside target:
+// "<target>.new", then "<target>.new.<process>.<attempt>". CREATE_NEW fails
+// on any name that is there already (a file, a folder, a link, even one
+// that points nowhere), so nothing is opened through a link and nothing
+// found there is touched; such a name sends the save on to the next.
+HANDLE CreateFreshFile(const std::wstring& target, std::wstring& fresh)
+{
+    for (int attempt = 0; attempt < kFreshNameAttempts; ++attempt) {
+        fresh = target + L".new";
+        if (attempt > 0) fresh += L"." + std::to_wstring(GetCurrentProcessId()) + L"." + std::to_wstring(attempt);
+        HANDLE file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) return file;
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS && error != ERROR_ACCESS_DENIED) break;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
 BOOL WriteWholeFile(const char* path, const void* data, UINT count)
 {
-    std::wstring target = Widen(path);
-    std::wstring fresh = target + L".new";
-    // A file left by an earlier failed run goes first: CREATE_NEW must not
-    // open something that is already there (a link would be written through).
-    DeleteFileW(fresh.c_str());
-    HANDLE file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::wstring target = Widen(path);
+    std::wstring fresh;
+    HANDLE file = CreateFreshFile(target, fresh);
     if (file == INVALID_HANDLE_VALUE) return FALSE;
     auto bytes = static_cast<const char*>(data);
     UINT total = 0;
@@ -64,6 +88,6 @@ BOOL WriteWholeFile(const char* path, const void* data, UINT count)
     bool written = total == count && FlushFileBuffers(file);
     CloseHandle(file);
     if (written && MoveFileExW(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return TRUE;
-    DeleteFileW(fresh.c_str());
+    DeleteFileW(fresh.c_str());  // the file this call created, and only that
     return FALSE;
 }

@@ -32,8 +32,11 @@ private:
 };
 
 // Writes count bytes as the whole new content of path: first into a fresh
-// file beside it ("<path>.new"), flushed, then moved over path in one step.
-// A crash or a full disk leaves the old file whole, and a link named path
-// is replaced, not written through. FALSE (and no file left behind) when
-// any step fails.
+// file beside it, flushed, then moved over path in one step. The fresh file
+// is created new ("<path>.new", or when that name is taken by anything, a
+// link included, "<path>.new.<process>.<n>"), so it is never opened through
+// a link, and the only file deleted is one this call created. A crash or a
+// full disk leaves the old file whole, and a link named path is replaced,
+// not written through. FALSE (and no file of its own left behind) when any
+// step fails; a later call starts afresh.
 BOOL WriteWholeFile(const char* path, const void* data, UINT count);

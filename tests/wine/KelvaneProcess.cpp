@@ -127,29 +127,35 @@ bool FileExists(const std::string& path)
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-HWND WaitForProcessWindow(DWORD pid, const char* caption, DWORD timeoutMs)
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs)
 {
-    DWORD start = GetTickCount();
+    const DWORD start = GetTickCount();
     for (;;) {
-        WindowSearch search = {pid, caption, nullptr};
-        EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found != nullptr && IsWindowVisible(search.found))
-            return search.found;
-        if (GetTickCount() - start > timeoutMs)
-            return nullptr;
-        Sleep(20);
-    }
-}
-
-bool WaitUntilWindowGone(HWND hWnd, DWORD timeoutMs)
-{
-    DWORD start = GetTickCount();
-    while (IsWindow(hWnd)) {
+        if (condition())
+            return true;
         if (GetTickCount() - start > timeoutMs)
             return false;
         Sleep(20);
     }
-    return true;
+}
+
+HWND WaitForProcessWindow(DWORD pid, const char* caption, DWORD timeoutMs)
+{
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+            WindowSearch search = {pid, caption, nullptr};
+            EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+            found = search.found != nullptr && IsWindowVisible(search.found) ? search.found : nullptr;
+            return found != nullptr;
+        },
+        timeoutMs);
+    return found;
+}
+
+bool WaitUntilWindowGone(HWND hWnd, DWORD timeoutMs)
+{
+    return WaitUntil([&] { return !IsWindow(hWnd); }, timeoutMs);
 }
 
 std::string WindowText(HWND hWnd)
@@ -287,12 +293,7 @@ void CKelvane::SetItemText(int id, const char* text) const
 namespace {
 bool OpenClipboardPatiently()
 {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (OpenClipboard(nullptr))
-            return true;
-        Sleep(20);
-    }
-    return false;
+    return WaitUntil([] { return OpenClipboard(nullptr) != FALSE; });
 }
 }  // namespace
 
@@ -371,16 +372,22 @@ bool ClipboardAnsiText(std::string& text)
 
 bool RunUnixCommand(const std::string& commandLine)
 {
+    static int s_count = 0;
+    const std::string mark = "/tmp/kelvane-wine-" + std::to_string(GetCurrentProcessId()) + "-" +
+                             std::to_string(++s_count) + ".done";
+    std::string markSeenFromWine = "Z:" + mark;
+    for (char& c : markSeenFromWine)
+        if (c == '/')
+            c = '\\';
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    std::string line = commandLine;
+    std::string line = "/bin/sh -c \"" + commandLine + "; : > " + mark + "\"";
     if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return false;
-    // Wine does not report a Unix program's end; give it a moment.
-    WaitForSingleObject(process.hProcess, 2000);
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
-    Sleep(300);
-    return true;
+    const bool done = WaitUntil([&] { return FileExists(markSeenFromWine); });
+    DeleteFileA(markSeenFromWine.c_str());
+    return done;
 }

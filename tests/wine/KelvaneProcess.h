@@ -7,11 +7,19 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-constexpr DWORD kWindowTimeoutMs = 20000;  // Wine can be slow to open a window
+// The tests wait for what they expect to happen, never for a fixed time;
+// these bounds only end a wait for something that does not happen, and are
+// generous because Wine on a busy machine can be slow.
+constexpr DWORD kWindowTimeoutMs = 60000;  // a window opening or closing, a process ending
 constexpr DWORD kSendTimeoutMs = 120000;   // a function key may compute for a while
+constexpr DWORD kConditionTimeoutMs = 30000;
+
+// Polls condition until it holds (true) or timeoutMs have passed (false).
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kConditionTimeoutMs);
 
 // The program under test, set from the command line (--kelvane=PATH).
 void SetKelvaneExePath(const std::string& path);
@@ -95,5 +103,7 @@ bool PutClipboardBitmapOnly();
 bool ClipboardText(std::string& utf8);      // CF_UNICODETEXT as UTF-8; false when there is none
 bool ClipboardAnsiText(std::string& text);  // CF_TEXT's bytes; false when there is none
 
-// Runs a Linux program (Wine starts Unix executables) and gives it time to act.
+// Runs a Linux command line through /bin/sh (Wine starts Unix executables)
+// and waits until it has run to its end: Wine does not report a Unix
+// program's end, so the shell leaves a mark when it is done.
 bool RunUnixCommand(const std::string& commandLine);

@@ -96,11 +96,26 @@ TEST_F(KelvaneClipboardTest, FullWidthNumberArrivesIntactAndIsPastedInAscii)
     EXPECT_EQ(m_kelvane.Display(), "-1234.5");
 }
 
-TEST_F(KelvaneClipboardTest, LongPasteIsCutToTheDigitLimit)
+TEST_F(KelvaneClipboardTest, NoBreakSpacesBetweenGroupsArePastedLikeCommas)
 {
+    ASSERT_TRUE(PutClipboardUnicodeText("1\xC2\xA0" "234\xC2\xA0" "567"));  // 1 234 567, U+00A0 between
+    m_kelvane.Command(ID_EDIT_PASTE_MENU);
+    EXPECT_EQ(m_kelvane.Display(), "1234567");
+}
+
+TEST_F(KelvaneClipboardTest, LongFractionIsCutToTheDigitLimit)
+{
+    ASSERT_TRUE(PutClipboardText("0." + std::string(1500, '7')));
+    m_kelvane.Command(ID_EDIT_PASTE_MENU);
+    EXPECT_EQ(m_kelvane.Display(), "0." + std::string(997, '7'));
+}
+
+TEST_F(KelvaneClipboardTest, IntegerPastTheDigitLimitIsRefused)
+{
+    ASSERT_TRUE(m_kelvane.Press("8 + 4"));
     ASSERT_TRUE(PutClipboardText(std::string(1500, '7')));
     m_kelvane.Command(ID_EDIT_PASTE_MENU);
-    EXPECT_EQ(m_kelvane.Display(), std::string(999, '7'));
+    EXPECT_EQ(m_kelvane.Display(), "4");
 }
 
 TEST_F(KelvaneClipboardTest, PasteLongerThanAnyNumberTextIsRefusedWithNothingChanged)

@@ -79,20 +79,12 @@ protected:
 
     static bool WaitForHidden(HWND hWnd)
     {
-        for (int i = 0; i < 100; ++i) {
-            if (!IsWindowVisible(hWnd)) return true;
-            Sleep(30);
-        }
-        return false;
+        return WaitUntil([&] { return !IsWindowVisible(hWnd); });
     }
 
     static bool WaitForClipboard(const std::string& expected, std::string& text)
     {
-        for (int i = 0; i < 100; ++i) {
-            if (ClipboardText(text) && text == expected) return true;
-            Sleep(30);
-        }
-        return false;
+        return WaitUntil([&] { return ClipboardText(text) && text == expected; });
     }
 
     CKelvane m_kelvane;
@@ -265,13 +257,13 @@ TEST(DigitsWindowKept, OpenStateAndPlaceComeBack)
     EXPECT_EQ(again.bottom, placed.bottom);
     EXPECT_NE(MatchingRowLength(LongWindowText(GetDlgItem(digits, IDC_DIGITS_TEXT)), second.Display(), kPi, ""), 0);
     PostMessageW(digits, WM_SYSCOMMAND, SC_CLOSE, 0);  // closed before the end
-    for (int i = 0; i < 100 && IsWindowVisible(digits); ++i) Sleep(30);
+    WaitUntil([&] { return !IsWindowVisible(digits); });
     EXPECT_EQ(second.Close(), 0u);
 
     CKelvane third;
     WriteFileBytes(third.SettingsPath(), ReadFileBytes(second.SettingsPath()));
     ASSERT_TRUE(third.Start());
-    Sleep(500);
+    third.Send(WM_NULL, 0, 0);  // a round trip: whatever the start opens is open by now
     HWND none = nullptr;
     EnumThreadWindows(
         GetWindowThreadProcessId(third.Window(), nullptr),

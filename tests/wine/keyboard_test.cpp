@@ -14,12 +14,7 @@ const char kXdotool[] = "/usr/bin/xdotool";
 
 bool WaitForDisplay(const CKelvane& kelvane, const std::string& text)
 {
-    for (int i = 0; i < 100; ++i) {
-        if (kelvane.Display() == text)
-            return true;
-        Sleep(30);
-    }
-    return false;
+    return WaitUntil([&] { return kelvane.Display() == text; });
 }
 
 // Whether this process could take the keypad-7 hot key, i.e. nobody holds it.
@@ -82,8 +77,7 @@ TEST_F(KelvaneKeyboardTest, CtrlCAndCtrlVReachTheWindowThroughTheAccelerators)
     ASSERT_TRUE(PutClipboardText("old"));
     XKeys("ctrl+c");
     std::string text;
-    for (int i = 0; i < 50 && (!ClipboardText(text) || text != "42"); ++i)
-        Sleep(30);
+    WaitUntil([&] { return ClipboardText(text) && text == "42"; });
     EXPECT_EQ(text, "42");
 
     ASSERT_TRUE(PutClipboardText("12.5"));
@@ -100,27 +94,18 @@ TEST_F(KelvaneKeyboardTest, HotKeysAreHeldOnlyWhileTheWindowIsActive)
                                  nullptr, nullptr, nullptr);
     ASSERT_NE(other, nullptr);
     SetForegroundWindow(other);
-    bool freed = false;
-    for (int i = 0; i < 100 && !freed; ++i) {
+    const bool freed = WaitUntil([] {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageA(&msg);
-        freed = KeypadSevenIsFree();
-        if (!freed)
-            Sleep(20);
-    }
+        return KeypadSevenIsFree();
+    });
     EXPECT_TRUE(freed);
     DestroyWindow(other);
 
     // Active again: held again.
     SetForegroundWindow(m_kelvane.Window());
-    bool held = false;
-    for (int i = 0; i < 100 && !held; ++i) {
-        held = !KeypadSevenIsFree();
-        if (!held)
-            Sleep(20);
-    }
-    EXPECT_TRUE(held);
+    EXPECT_TRUE(WaitUntil([] { return !KeypadSevenIsFree(); }));
     m_kelvane.Send(WM_HOTKEY, 8007, 0);
     EXPECT_EQ(m_kelvane.Display(), "7");
 }

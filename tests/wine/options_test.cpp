@@ -30,12 +30,7 @@ int32_t StoredPrecision(const std::string& path)
 // Waits until the page's text 1012 shows text (its timer ticks every 100 ms).
 bool WaitForValueText(HWND page, const std::string& text)
 {
-    for (int i = 0; i < 100; ++i) {
-        if (ItemText(page, IDC_ROOT_VALUE) == text)
-            return true;
-        Sleep(20);
-    }
-    return false;
+    return WaitUntil([&] { return ItemText(page, IDC_ROOT_VALUE) == text; });
 }
 
 class KelvaneOptionsTest : public ::testing::Test {

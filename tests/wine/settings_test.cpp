@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "KelvaneProcess.h"
 #include "Settings.h"
@@ -12,6 +14,22 @@ namespace {
 class SettingsFileTest : public ::testing::Test {
 protected:
     std::string Path() const { return m_folder.File("Kelvane.dat"); }
+    // The names the save tries for its fresh copy, in order.
+    std::vector<std::string> FreshNames() const
+    {
+        std::vector<std::string> names{Path() + ".new"};
+        for (int n = 1; n < 16; ++n)
+            names.push_back(Path() + ".new." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(n));
+        return names;
+    }
+    // How many fresh copies of the save's own lie in the folder.
+    int FreshCopiesLeft() const
+    {
+        int count = 0;
+        for (const std::string& name : FreshNames())
+            if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) ++count;
+        return count;
+    }
     CScratchFolder m_folder;
 };
 
@@ -94,22 +112,40 @@ TEST_F(SettingsFileTest, SaveReportsAPathThatCannotBeWritten)
 {
     ASSERT_TRUE(CreateDirectoryA(Path().c_str(), nullptr));
     EXPECT_FALSE(SaveSettings(Path().c_str()));
-    EXPECT_FALSE(FileExists(Path() + ".new"));  // the fresh copy is cleared away
+    EXPECT_EQ(FreshCopiesLeft(), 0);  // the fresh copy is cleared away
     EXPECT_FALSE(LoadSettings(Path().c_str()));
     EXPECT_EQ(g_nRootPrecision, 10);
+    // The failure leaves nothing in the way of the next save.
+    ASSERT_TRUE(RemoveDirectoryA(Path().c_str()));
+    g_nRootPrecision = 12;
+    ASSERT_TRUE(SaveSettings(Path().c_str()));
+    EXPECT_EQ(ReadFileBytes(Path()).size(), 4000u);
+    EXPECT_EQ(FreshCopiesLeft(), 0);
+}
+
+// Something of someone else's under the fresh copy's name (a folder here)
+// is passed by: the save takes the next name and leaves it alone.
+TEST_F(SettingsFileTest, TakenFreshNameIsPassedBy)
+{
+    ASSERT_TRUE(CreateDirectoryA((Path() + ".new").c_str(), nullptr));
+    g_nRootPrecision = 7;
+    ASSERT_TRUE(SaveSettings(Path().c_str()));
+    EXPECT_EQ(ReadFileBytes(Path()).at(0), 7);
+    EXPECT_NE(GetFileAttributesA((Path() + ".new").c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    EXPECT_EQ(FreshCopiesLeft(), 1);  // the folder, and no copy of the save's own
 }
 
 TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileWhole)
 {
-    // The fresh file cannot be made (a folder holds its name).
+    // No fresh file can be made: folders hold every name the save tries.
     std::vector<uint8_t> stored(4000, 0x5A);
     WriteFileBytes(Path(), stored);
-    ASSERT_TRUE(CreateDirectoryA((Path() + ".new").c_str(), nullptr));
+    for (const std::string& name : FreshNames()) ASSERT_TRUE(CreateDirectoryA(name.c_str(), nullptr));
     ASSERT_TRUE(LoadSettings(Path().c_str()));
     g_nRootPrecision = 7;
     EXPECT_FALSE(SaveSettings(Path().c_str()));
     EXPECT_EQ(ReadFileBytes(Path()), stored);
-    RemoveDirectoryA((Path() + ".new").c_str());
+    for (const std::string& name : FreshNames()) RemoveDirectoryA(name.c_str());
 }
 
 // A large file of someone else's, patterned so that any change shows.
@@ -140,15 +176,44 @@ TEST_F(SettingsFileTest, ReplacesAHardLinkInsteadOfWritingThroughIt)
 
 TEST_F(SettingsFileTest, StaleFreshFileLinkedElsewhereIsNotWrittenThrough)
 {
-    // A "<path>.new" left behind that is another name of someone's file.
+    // A "<path>.new" left behind that is another name of someone's file:
+    // neither written through nor deleted (deleting could reach the file).
     std::string other = m_folder.File("other.bin");
     WriteFileBytes(other, {1, 2, 3});
     ASSERT_TRUE(CreateHardLinkA((Path() + ".new").c_str(), other.c_str(), nullptr));
     ResetSettings();
-    ASSERT_TRUE(SaveSettings(Path().c_str()));
-    EXPECT_EQ(ReadFileBytes(other), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_EQ(ReadFileBytes(Path()).size(), 4000u);
-    EXPECT_FALSE(FileExists(Path() + ".new"));
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(SaveSettings(Path().c_str())) << "run " << run;
+        EXPECT_EQ(ReadFileBytes(other), (std::vector<uint8_t>{1, 2, 3}));
+        EXPECT_EQ(ReadFileBytes(Path() + ".new"), (std::vector<uint8_t>{1, 2, 3}));
+        EXPECT_EQ(ReadFileBytes(Path()).size(), 4000u);
+        EXPECT_EQ(FreshCopiesLeft(), 1);
+    }
+}
+
+// A symbolic link under the fresh copy's name, to someone's file or to
+// nothing: the save never opens it, never deletes it or its target, and
+// keeps saving run after run.
+TEST(SettingsFreshFile, SymbolicLinkNamedLikeItIsLeftAlone)
+{
+    for (bool dangling : {false, true}) {
+        CScratchFolder folder;
+        const std::string path = folder.File("Kelvane.dat");
+        const std::string other = folder.File("other.bin");
+        const std::vector<uint8_t> foreign = LargeForeignFile();
+        if (!dangling) WriteFileBytes(other, foreign);
+        ASSERT_TRUE(CreateSymbolicLinkA((path + ".new").c_str(), other.c_str(), 0)) << GetLastError();
+        for (int run = 0; run < 2; ++run) {
+            g_nRootPrecision = 20 + run;
+            ASSERT_TRUE(SaveSettings(path.c_str())) << "dangling " << dangling << " run " << run;
+            EXPECT_EQ(ReadFileBytes(path).at(0), 20 + run);
+            EXPECT_EQ(ReadFileBytes(other), dangling ? std::vector<uint8_t>{} : foreign);
+            WIN32_FIND_DATAA found;
+            HANDLE find = FindFirstFileA((path + ".new").c_str(), &found);
+            EXPECT_NE(find, INVALID_HANDLE_VALUE) << "the link is gone";
+            if (find != INVALID_HANDLE_VALUE) FindClose(find);
+        }
+    }
 }
 
 TEST_F(SettingsFileTest, ReplacesASymbolicLinkInsteadOfWritingThroughIt)
