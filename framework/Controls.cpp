@@ -29,6 +29,17 @@ int CTabCtrl::GetCurSel() const { return static_cast<int>(SendMessage(TCM_GETCUR
 
 int CTabCtrl::GetItemCount() const { return static_cast<int>(SendMessage(TCM_GETITEMCOUNT)); }
 
+int CComboBox::AddString(const char* text)
+{
+    return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(text).c_str())));
+}
+
+void CComboBox::ResetContent() { SendMessage(CB_RESETCONTENT); }
+
+void CComboBox::SetCurSel(int index) { SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index)); }
+
+int CComboBox::GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
+
 BOOL CToolTipCtrl::Create(CWnd* parent)
 {
     HWND owner = parent != nullptr ? parent->m_hWnd : nullptr;

@@ -34,6 +34,15 @@ public:
     int GetItemCount() const;
 };
 
+class CComboBox : public CWnd {
+public:
+    // Appends a UTF-8 text; returns its index or a negative value.
+    int AddString(const char* text);
+    void ResetContent();
+    void SetCurSel(int index);
+    int GetCurSel() const;  // -1 when none
+};
+
 class CToolTipCtrl : public CWnd {
 public:
     // Creates the tip window owned by parent; FALSE when that fails.

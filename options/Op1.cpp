@@ -1,12 +1,23 @@
 #include "Op1.h"
 
+#include "LanguageChoice.h"
 #include "Op1Sqr.h"
 #include "Settings.h"
+#include "TextLanguage.h"
 #include "resource.h"
 
 namespace {
 constexpr int kTabRootPrecision = 0;
 constexpr int kTabMemory = 1;
+const DialogText kOptionsTexts[] = {
+    {0, IDS_OPTIONS_CAPTION},
+    {IDCANCEL, IDS_CANCEL},
+    {IDC_LANGUAGE_LABEL, IDS_LANGUAGE_LABEL},
+};
+
+// The language list in the order of LanguageChoice.
+const UINT kLanguageChoiceTexts[] = {IDS_LANGUAGE_AUTO, IDS_LANGUAGE_JAPANESE, IDS_LANGUAGE_ENGLISH};
+
 constexpr int kPageOffset = 40;  // the page's top-left corner in the dialog's client area, pixels at 96 DPI
 
 // kPageOffset at the scale the dialog is drawn at, so that the page stays
@@ -33,19 +44,23 @@ void COp1::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     pDX->BindControl(IDC_OPTIONS_TAB, m_tab);
+    pDX->BindControl(IDC_LANGUAGE, m_comboLanguage);
 }
 
 BOOL COp1::OnInitDialog()
 {
     CToolTipDialog::OnInitDialog();
+    SetDialogTexts(m_hWnd, kOptionsTexts);
+    for (UINT text : kLanguageChoiceTexts) m_comboLanguage.AddString(LoadText(text).c_str());
+    m_comboLanguage.SetCurSel(static_cast<int>(m_languageChoice));
 
     int offset = ScaledPageOffset(m_hWnd);
     CreatePage(g_pageRootPrecision, IDD_OPTIONS_ROOT, offset);
     m_pageMemory.SetSaveOnExit(m_bSaveOnExit);
     CreatePage(m_pageMemory, IDD_OPTIONS_MEMORY, offset);
 
-    m_tab.InsertItem(kTabRootPrecision, "ルート精度");
-    m_tab.InsertItem(kTabMemory, "記憶");
+    m_tab.InsertItem(kTabRootPrecision, LoadText(IDS_ROOT_TAB).c_str());
+    m_tab.InsertItem(kTabMemory, LoadText(IDS_MEMORY_TAB).c_str());
     ShowPageForSelection();
     return TRUE;
 }
@@ -63,6 +78,8 @@ void COp1::OnOK()
 {
     if (g_pageRootPrecision.HasWindow()) g_nRootPrecision = g_pageRootPrecision.GetPosition();
     if (m_pageMemory.HasWindow()) m_bSaveOnExit = m_pageMemory.IsSaveOnExitChecked();
+    int language = m_comboLanguage.GetCurSel();
+    if (language >= 0) m_languageChoice = LanguageChoiceFrom(language);
     CDialog::OnOK();
 }
 

@@ -1,11 +1,13 @@
 // COp1: the options dialog (template 132): the tab "ルート精度", whose page
-// is g_pageRootPrecision, and the tab "記憶", whose page holds the choice to
-// keep the memories and the result. OK takes the slider's position as the
-// root-precision setting and the check box into m_bSaveOnExit; Cancel
-// leaves both as they were.
+// is g_pageRootPrecision, the tab "記憶", whose page holds the choice to
+// keep the memories and the result, and the choice of language below them.
+// OK takes the slider's position as the root-precision setting, the check
+// box into m_bSaveOnExit and the language into m_languageChoice; Cancel
+// leaves them as they were.
 #pragma once
 
 #include "Controls.h"
+#include "LanguageChoice.h"
 #include "Op1Mem.h"
 #include "ToolTipDialog.h"
 
@@ -16,9 +18,10 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    // "終了時に記憶と結果を保存する": the caller sets it before DoModal and
-    // reads it after IDOK.
+    // "終了時に記憶と結果を保存する" and the language: the caller sets them
+    // before DoModal and reads them after IDOK.
     bool m_bSaveOnExit = true;
+    LanguageChoice m_languageChoice = LanguageChoice::kAutomatic;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -32,7 +35,8 @@ private:
     void ShowPageForSelection();
 
     CTabCtrl m_tab;
-    COP1mem m_pageMemory;  // the tab "記憶"
+    COP1mem m_pageMemory;       // the tab "記憶"
+    CComboBox m_comboLanguage;  // automatic, Japanese, English
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Settings.h"
+#include "TextLanguage.h"
 #include "resource.h"
 
 namespace {
@@ -29,6 +30,8 @@ void COP1sqr::DoDataExchange(CDataExchange* pDX)
 BOOL COP1sqr::OnInitDialog()
 {
     CToolTipDialog::OnInitDialog();
+    const DialogText texts[] = {{IDC_ROOT_GROUP, IDS_ROOT_GROUP}};
+    SetDialogTexts(m_hWnd, texts);
 
     m_sliderPrecision.SetRange(kMinRootPrecision, kMaxRootPrecision, TRUE);
     SetTimer(m_hWnd, kValueTimer, kValueTimerPeriodMs, nullptr);

@@ -12,6 +12,36 @@
 #define IDR_ACCELERATORS 131  // Ctrl+C, Ctrl+V, F2
 #define IDS_ABOUTBOX 101      // the system-menu entry that opens the About box
 
+// The windows' texts: one string per text in each language's string table
+// (Kelvane.rc); the dialogs set them when they open and when the language
+// changes.
+#define IDS_MAIN_CAPTION 200
+#define IDS_MAIN_EXIT 201
+#define IDS_CANCEL 202  // the calculator's hidden button and the options dialog's
+#define IDS_TEST_ADD 203
+#define IDS_TEST_SUBTRACT 204
+#define IDS_TEST_MULTIPLY 205
+#define IDS_TEST_DIVIDE 206
+#define IDS_TEST_ROOT 207
+#define IDS_KEY_BACKSPACE 208
+#define IDS_DIGITS_CAPTION 209
+#define IDS_ABOUT_CAPTION 210
+#define IDS_ABOUT_TITLE 211
+#define IDS_ABOUT_LINE 212
+#define IDS_OPTIONS_CAPTION 213
+#define IDS_ROOT_TAB 214
+#define IDS_ROOT_GROUP 215
+#define IDS_LANGUAGE_LABEL 216
+#define IDS_LANGUAGE_AUTO 217
+#define IDS_LANGUAGE_JAPANESE 218
+#define IDS_LANGUAGE_ENGLISH 219
+#define IDS_ALREADY_RUNNING 220
+#define IDS_ALREADY_RUNNING_CAPTION 221
+#define IDS_MEMORY_TAB 222    // the tab and the group box of the memory page
+#define IDS_SAVE_ON_EXIT 223
+#define IDS_FIRST_TEXT IDS_MAIN_CAPTION  // the windows' texts are the ids from here
+#define IDS_LAST_TEXT IDS_SAVE_ON_EXIT    // to here, without gaps
+
 // Dialog templates
 #define IDD_ABOUTBOX 100
 #define IDD_KELVANE_DIALOG 102
@@ -85,6 +115,14 @@
 #define IDC_ROOT_SLIDER 1011
 #define IDC_ROOT_VALUE 1012
 #define IDC_SAVE_ON_EXIT 1060
+#define IDC_MEMORY_GROUP 1061
+#define IDC_ROOT_GROUP 1015  // the page's group box
+#define IDC_LANGUAGE_LABEL 1013
+#define IDC_LANGUAGE 1014  // automatic, Japanese, English
+
+// About box (template 100)
+#define IDC_ABOUT_TITLE 1101
+#define IDC_ABOUT_LINE 1102
 
 // Menu and accelerator commands
 #define ID_EDIT_COPY_MENU 32772

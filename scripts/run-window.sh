@@ -2,7 +2,8 @@
 # Opens the calculator window. On Windows (MSYS, Cygwin) it runs Kelvane.exe;
 # on Linux it builds Kelvane.exe with MinGW-w64 when it is missing or a
 # source changed since the last build (installing MinGW-w64 and Wine with apt-get on first use) and runs it
-# under Wine in Japanese, with a Wine prefix of its own under
+# under Wine with the Japanese code page and the user's language (Japanese
+# or English, from the message locale), with a Wine prefix of its own under
 # ~/.local/share/kelvane. The settings file Kelvane.dat is kept there too.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"

@@ -4,9 +4,14 @@
 # build/screenshots/<set>/ (main-window.png, error-text.png,
 # options-dialog.png, system-menu.png, about-box.png, digits-window.png),
 # one set for each:
-#   cp932         a Japanese system (code page 932), 96 DPI
-#   cp1252        a Western system (code page 1252), 96 DPI: the same texts
-#   cp932-144dpi  a Japanese system at 150% scale (the LogPixels setting)
+#   cp932           a Japanese system (code page 932), 96 DPI
+#   cp1252          a Western code page (1252) with a Japanese UI language:
+#                   the same texts
+#   cp932-144dpi    a Japanese system at 150% scale (the LogPixels setting)
+#   english         an English system (code page 1252, English UI), 96 DPI
+#   english-144dpi  the same at 150% scale
+# KELVANE_SCREENSHOT_SETS="english" takes only the sets named (the first
+# word of each name: cp932, cp1252, english).
 # Wine runs a virtual desktop here, so it draws the windows' captions itself.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -77,10 +82,10 @@ take_set() {
     xdotool mousemove --window "$desktop" $((width - 100)) $((height - 30))
     xdotool key --delay 100 KP_1 KP_Divide KP_3 KP_Enter  # the keypad through the hot keys
     shot main-window.png
-    # "C" and then "log10" on the empty display: the error text in Japanese.
+    # "C" and then "log10" on the empty display: the error text.
     xdotool mousemove ${CLICK[$dpi,C]} click 1 sleep 0.3 mousemove ${CLICK[$dpi,log10]} click 1
     shot error-text.png
-    xdotool key --delay 200 alt+o p                       # オプション(&O) → オプション設定(&P)
+    xdotool key --delay 200 alt+o p                       # オプション(&O) → オプション設定(&P), O&ptions...
     shot options-dialog.png
     xdotool key Escape
     sleep 0.5
@@ -105,15 +110,20 @@ take_set() {
 
 OUT="$KELVANE_BUILD/screenshots"
 log "Taking screenshots"
-for locale in ja_JP.UTF-8 C.UTF-8; do
+# Each set: the Wine locale (LANG[/LC_MESSAGES]), its folder, and whether
+# it is taken at 144 DPI too.
+for set in "ja_JP.UTF-8 cp932 144" "C.UTF-8/ja_JP.UTF-8 cp1252 -" "C.UTF-8 english 144"; do
+    read -r locale name scaled <<<"$set"
+    if [ -n "${KELVANE_SCREENSHOT_SETS:-}" ] && [[ " $KELVANE_SCREENSHOT_SETS " != *" $name "* ]]; then
+        continue
+    fi
     wine_env "$locale"
     WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kelvane-shots.XXXXXX")
     export WINEPREFIX
     prepare_wine_prefix
-    cp=$(code_page_of "$locale")
-    take_set "$OUT/cp$cp" 96
-    if [ "$cp" = 932 ]; then
-        take_set "$OUT/cp$cp-144dpi" 144
+    take_set "$OUT/$name" 96
+    if [ "$scaled" = 144 ]; then
+        take_set "$OUT/$name-144dpi" 144
     fi
     end_prefix
 done

@@ -2,11 +2,13 @@
 # Tests the Windows program: builds Kelvane.exe and its test driver with
 # MinGW-w64 and runs the driver under Wine on a private X server (Xvfb),
 # once under a Japanese system (code page 932) and once under a Western one
-# (code page 1252), each with a throwaway Wine prefix. The driver starts
+# (code page 1252), each with a Japanese and with an English UI language,
+# each with a throwaway Wine prefix. The driver starts
 # Kelvane.exe again and again and works its window from outside; it also
 # presses real keys through X (xdotool). Installs what it needs with
-# apt-get. KELVANE_WINE_LOCALES="C.UTF-8" runs one code page only; further
-# arguments go to the driver (--gtest_filter=...).
+# apt-get. KELVANE_WINE_LOCALES="C.UTF-8" runs one of them (LANG, or
+# LANG/LC_MESSAGES: see windows-lib.sh); further arguments go to the driver
+# (--gtest_filter=...).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$KELVANE_ROOT/scripts/windows-lib.sh"
@@ -35,9 +37,20 @@ run_under() {
     WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kelvane-wine.XXXXXX")
     export WINEPREFIX
     prepare_wine_prefix unmanaged
-    log "Running the Windows program's tests under Wine, $locale (code page $(code_page_of "$locale"))"
+    log "Running the Windows program's tests under Wine, $locale (code page $(code_page_of "$locale"), $(ui_language_of "$locale") UI)"
     local status=0
     wine "$KELVANE_WINE_TESTS" --gtest_brief=1 --kelvane="$(windows_path "$KELVANE_EXE")" "$@" 2>&1 || status=$?
+    if [ $# -eq 0 ]; then
+        # The layout at 150% and 200% scale: every text still fits its control.
+        local dpi
+        for dpi in 144 192; do
+            log "  ... and the texts' room at $dpi DPI"
+            wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+            wineserver -w
+            wine "$KELVANE_WINE_TESTS" --gtest_brief=1 --kelvane="$(windows_path "$KELVANE_EXE")" \
+                --gtest_filter='*EveryTextFitsItsControl*' 2>&1 || status=$?
+        done
+    fi
     cleanup
     WINEPREFIX=""
     return "$status"

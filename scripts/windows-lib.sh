@@ -29,26 +29,57 @@ build_windows() {
         -DCMAKE_TOOLCHAIN_FILE="$KELVANE_ROOT/cmake/mingw-w64-x86_64.cmake"
 }
 
-# Wine takes the system's ANSI code page from the locale: ja_JP.UTF-8 gives
-# code page 932 (a Japanese Windows), C.UTF-8 gives 1252 (most others).
+# A Wine locale is LANG[/LC_MESSAGES]. Wine takes the system's ANSI code
+# page from LANG (ja_JP.UTF-8 gives code page 932, a Japanese Windows;
+# C.UTF-8 gives 1252, most others) and the user's UI language from
+# LC_MESSAGES when it names a language, else from LANG: C.UTF-8/ja_JP.UTF-8
+# is code page 1252 with a Japanese UI (0x0411), ja_JP.UTF-8/en_US.UTF-8
+# code page 932 with an English one (0x0409).
 wine_env() {
-    export LANG=$1 LC_ALL=$1
+    local name
+    for name in $(env | sed -n 's/^\(LC_[A-Z]*\|LANGUAGE\)=.*/\1/p'); do
+        unset "$name"
+    done
+    export LANG=${1%%/*}
+    if [[ $1 == */* ]]; then
+        export LC_MESSAGES=${1#*/}
+    fi
     export WINEDEBUG=${WINEDEBUG:--all}
     export WINEARCH=win64
 }
 
+# The Japanese code page, with the UI language of the user's message locale
+# (the first of LC_ALL, LC_MESSAGES and LANG that is set): the window reads
+# Japanese for a Japanese user and English for any other.
 japanese_wine_env() {
-    wine_env ja_JP.UTF-8
+    local messages=${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}
+    case "$messages" in
+        ja | ja_* | ja.* | ja@*) wine_env ja_JP.UTF-8 ;;
+        *) wine_env ja_JP.UTF-8/en_US.UTF-8 ;;
+    esac
 }
 
-# The locales the Windows program is tested and pictured under.
-KELVANE_WINE_LOCALES=${KELVANE_WINE_LOCALES:-ja_JP.UTF-8 C.UTF-8}
+# The locales the Windows program is tested under: Japanese and Western
+# code pages, each with a Japanese and an English UI language.
+KELVANE_WINE_LOCALES=${KELVANE_WINE_LOCALES:-ja_JP.UTF-8 C.UTF-8/ja_JP.UTF-8 C.UTF-8 ja_JP.UTF-8/en_US.UTF-8}
 
 # The ANSI code page Wine uses under a locale, for the logs.
 code_page_of() {
-    case "$1" in
+    case "${1%%/*}" in
         ja_JP*) echo 932 ;;
         *) echo 1252 ;;
+    esac
+}
+
+# The user's UI language Wine reports under a locale, for the logs.
+ui_language_of() {
+    local messages=${1#*/}
+    case "$messages" in
+        C | C.* | POSIX) messages=${1%%/*} ;;
+    esac
+    case "$messages" in
+        ja_JP*) echo Japanese ;;
+        *) echo English ;;
     esac
 }
 

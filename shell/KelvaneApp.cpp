@@ -7,16 +7,16 @@
 #include "AppWaitCursor.h"
 #include "KelvaneDlg.h"
 #include "KeptSettings.h"
+#include "LanguageChoice.h"
 #include "Settings.h"
 #include "StateRecord.h"
+#include "TextLanguage.h"
 #include "WideText.h"
 #include "resource.h"
 
 namespace {
 
 const wchar_t kMutexName[] = L"Kelvanekeisanki";
-const char kAlreadyRunningText[] = "すでにKelvane計算機が起動してます。";
-const char kAlreadyRunningCaption[] = "システム情報";
 constexpr int kRefusedExitCode = -1;
 
 // Makes the folder of the running executable the current directory, so the
@@ -57,7 +57,9 @@ BOOL CMyKelvaneApp::InitInstance()
     if (g_hMutex == nullptr) std::exit(kRefusedExitCode);
     if (lastError == ERROR_ALREADY_EXISTS) {
         ReleaseMutex(g_hMutex);
-        MessageBoxW(nullptr, Widen(kAlreadyRunningText).c_str(), Widen(kAlreadyRunningCaption).c_str(), MB_OK | MB_ICONHAND);
+        // In the system's language: the refused copy reads no settings.
+        MessageBoxW(nullptr, Widen(LoadText(IDS_ALREADY_RUNNING).c_str()).c_str(),
+                    Widen(LoadText(IDS_ALREADY_RUNNING_CAPTION).c_str()).c_str(), MB_OK | MB_ICONHAND);
         std::exit(kRefusedExitCode);
     }
 
@@ -73,6 +75,7 @@ BOOL CMyKelvaneApp::InitInstance()
     CStateRecord kept;
     ReadStateRecord(g_aSettings.aReserved, kept);
     g_keptSettings = kept.settings;
+    SetTextLanguage(TextLanguageOf(LanguageChoiceFrom(static_cast<int32_t>(g_keptSettings.Language()))));
 
     CAppWaitCursor waitCursor(*this);
     InstallWaitCursor(&waitCursor);

@@ -6,4 +6,6 @@
 class CAboutDlg : public CDialog {
 public:
     CAboutDlg();
+
+    BOOL OnInitDialog() override;  // the texts in the texts' language
 };

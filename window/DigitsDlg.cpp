@@ -8,6 +8,7 @@
 #include "Clipboard.h"
 #include "KeptSettings.h"
 #include "WideText.h"
+#include "TextLanguage.h"
 #include "resource.h"
 
 const MessageMapEntry CDigitsDlg::kMessageMap[] = {
@@ -47,9 +48,17 @@ LRESULT CALLBACK TextProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
 BOOL CDigitsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    ApplyLanguage();
     EnsureFixedPitch();
     if (m_editText.m_hWnd != nullptr) SetWindowSubclass(m_editText.m_hWnd, TextProc, 1, reinterpret_cast<DWORD_PTR>(this));
     return FALSE;  // the focus stays where it is: the window opens beside the calculator
+}
+
+void CDigitsDlg::ApplyLanguage()
+{
+    if (m_hWnd == nullptr) return;
+    const DialogText texts[] = {{0, IDS_DIGITS_CAPTION}};
+    SetDialogTexts(m_hWnd, texts);
 }
 
 void CDigitsDlg::EnsureFixedPitch()

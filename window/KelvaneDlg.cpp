@@ -1,5 +1,6 @@
 #include "KelvaneDlg.h"
 
+#include <string>
 #include <utility>
 
 #include "AboutDlg.h"
@@ -9,9 +10,28 @@
 #include "KeyTable.h"
 #include "Op1.h"
 #include "PaintDC.h"
+#include "TextLanguage.h"
 #include "WaitCursor.h"
 #include "WideText.h"
 #include "resource.h"
+
+namespace {
+
+// The window's texts in words; the keys' captions are the same in every
+// language and stay in the template.
+const DialogText kWindowTexts[] = {
+    {0, IDS_MAIN_CAPTION},
+    {IDOK, IDS_MAIN_EXIT},
+    {IDCANCEL, IDS_CANCEL},
+    {IDC_TEST_ADD, IDS_TEST_ADD},
+    {IDC_TEST_SUBTRACT, IDS_TEST_SUBTRACT},
+    {IDC_TEST_MULTIPLY, IDS_TEST_MULTIPLY},
+    {IDC_TEST_DIVIDE, IDS_TEST_DIVIDE},
+    {IDC_TEST_ROOT, IDS_TEST_ROOT},
+    {IDC_KEY_BACKSPACE, IDS_KEY_BACKSPACE},
+};
+
+}  // namespace
 
 const MessageMapEntry CMyKelvaneDlg::kMessageMap[] = {
     OnCommandRange(IDC_FIRST_KEY, IDC_LAST_KEY, &CMyKelvaneDlg::OnKey),
@@ -73,13 +93,14 @@ BOOL CMyKelvaneDlg::OnInitDialog()
 
     // "Kelvane のﾊﾞｰｼﾞｮﾝ情報(&A)..." at the end of the system menu.
     if (HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE)) {
-        wchar_t text[256];
-        if (LoadStringW(GetModuleHandleW(nullptr), IDS_ABOUTBOX, text, sizeof text / sizeof text[0]) > 0) {
+        std::string text = LoadText(IDS_ABOUTBOX);
+        if (!text.empty()) {
             AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
-            AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, text);
+            AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, Widen(text.c_str()).c_str());
         }
     }
 
+    ApplyLanguage();
     SetIcons();
 
     RegisterHotKeys();  // the keypad works from the first moment
@@ -91,6 +112,25 @@ BOOL CMyKelvaneDlg::OnInitDialog()
 }
 
 CKeptNumbers CMyKelvaneDlg::NumbersAtExit() const { return m_bClosed ? m_numbersAtExit : NumbersToKeep(); }
+
+void CMyKelvaneDlg::ApplyLanguage()
+{
+    SetDialogTexts(m_hWnd, kWindowTexts);
+
+    if (HMENU menu = LoadMenuIn(IDR_MAINMENU, TextLanguage())) {
+        HMENU old = GetMenu(m_hWnd);
+        SetMenu(m_hWnd, menu);
+        if (old != nullptr) DestroyMenu(old);
+    }
+
+    if (HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE)) {
+        std::string text = LoadText(IDS_ABOUTBOX);
+        if (!text.empty())
+            ModifyMenuW(systemMenu, IDM_ABOUTBOX, MF_BYCOMMAND | MF_STRING, IDM_ABOUTBOX, Widen(text.c_str()).c_str());
+    }
+
+    m_digitsDlg.ApplyLanguage();
+}
 
 void CMyKelvaneDlg::SetText(const char* text) { m_editDisplay.SetWindowText(text); }
 
@@ -154,9 +194,15 @@ void CMyKelvaneDlg::OnPaste()
 
 void CMyKelvaneDlg::OnOptions()
 {
+    LANGID language = TextLanguage();
     COp1 options;
     options.m_bSaveOnExit = g_keptSettings.SaveOnExit();
-    if (options.DoModal() == IDOK) g_keptSettings.SetSaveOnExit(options.m_bSaveOnExit);
+    options.m_languageChoice = LanguageChoiceFrom(static_cast<int32_t>(g_keptSettings.Language()));
+    if (options.DoModal() != IDOK) return;
+    g_keptSettings.SetSaveOnExit(options.m_bSaveOnExit);
+    g_keptSettings.SetLanguage(static_cast<KeptLanguage>(options.m_languageChoice));
+    SetTextLanguage(TextLanguageOf(options.m_languageChoice));
+    if (TextLanguage() != language) ApplyLanguage();  // at once, on the open window
 }
 
 LRESULT CMyKelvaneDlg::OnKeyDown(WPARAM virtualKey, LPARAM)

@@ -25,6 +25,10 @@ public:
     // the window left them once it has been closed.
     CKeptNumbers NumbersAtExit() const;
 
+    // Sets the window's texts, its menu and the About entry of the system
+    // menu in the texts' language (TextLanguage), as when it opened.
+    void ApplyLanguage();
+
     // The display, control 1001.
     void SetText(const char* text) override;
     void GetText(char* buffer, int size) const override;

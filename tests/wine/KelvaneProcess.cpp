@@ -210,11 +210,17 @@ bool CKelvane::Launch()
                           &m_process) != FALSE;
 }
 
-bool CKelvane::Start()
+bool JapaneseUi() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE; }
+
+const char* InUiLanguage(const char* japanese, const char* english) { return JapaneseUi() ? japanese : english; }
+
+const char* MainCaption() { return InUiLanguage("Kelvane桁計算機 Ver 0.2", "Kelvane Digit Calculator Ver 0.2"); }
+
+bool CKelvane::Start(const char* caption)
 {
     if (!Launch())
         return false;
-    m_hWnd = WaitForProcessWindow(m_process.dwProcessId, "Kelvane桁計算機 Ver 0.2");
+    m_hWnd = WaitForProcessWindow(m_process.dwProcessId, caption != nullptr ? caption : MainCaption());
     return m_hWnd != nullptr;
 }
 

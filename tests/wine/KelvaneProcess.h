@@ -43,6 +43,14 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path);  // empty when miss
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 bool FileExists(const std::string& path);
 
+// The program speaks the Windows UI language: Japanese on a Japanese one,
+// English on any other (scripts/test-windows.sh runs both). The tests
+// expect the texts of the language the driver runs under.
+bool JapaneseUi();
+const char* InUiLanguage(const char* japanese, const char* english);
+// The calculator window's caption, by which the tests find it.
+const char* MainCaption();
+
 // Window texts are read through the wide calls and given as UTF-8, so they
 // compare with the UTF-8 literals of the tests under any ANSI code page.
 
@@ -66,8 +74,9 @@ public:
     const CScratchFolder& Folder() const { return m_folder; }
     std::string SettingsPath() const { return m_folder.File("Kelvane.dat"); }
 
-    // Starts the program and waits for its window; false when it does not appear.
-    bool Start();
+    // Starts the program and waits for its window (by its caption, in the UI
+    // language unless given); false when it does not appear.
+    bool Start(const char* caption = nullptr);
     // Starts it without waiting for a window (a second copy).
     bool Launch();
     HWND Window() const { return m_hWnd; }

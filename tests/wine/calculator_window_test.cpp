@@ -2,9 +2,16 @@
 // program-wide registers can be looked at directly.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "AboutDlg.h"
 #include "KelvaneDlg.h"
+#include "KelvaneProcess.h"
+#include "LanguageChoice.h"
 #include "Op1.h"
 #include "Registers.h"
+#include "TextLanguage.h"
 #include "UiText.h"
 #include "WideText.h"
 #include "resource.h"
@@ -45,6 +52,96 @@ SIZE IconSize(HICON icon)
     if (info.hbmMask != nullptr)
         DeleteObject(info.hbmMask);
     return size;
+}
+
+// The texts of one language, as the user reads them.
+struct LanguageTexts {
+    LANGID language;
+    const wchar_t* caption;
+    const wchar_t* exit;
+    const wchar_t* backspace;
+    const char* menuBar[4];
+    const char* menuItems[5];  // 終了, コピー, 貼り付け, 全桁表示, オプション設定
+    const char* aboutEntry;
+    const wchar_t* aboutCaption;
+    const wchar_t* aboutTitle;
+    const wchar_t* optionsCaption;
+    const wchar_t* optionsCancel;
+    const wchar_t* rootTab;
+    const wchar_t* rootGroup;
+    const wchar_t* languageLabel;
+    const wchar_t* languageChoices[3];
+    const wchar_t* memoryTab;
+    const wchar_t* saveOnExit;
+};
+
+// clang-format off
+const LanguageTexts kJapaneseTexts = {
+    kLanguageJapanese, L"Kelvane桁計算機 Ver 0.2", L"終了", L"一文字消す",
+    {"ファイル(&F)", "編集(&E)", "表示(&V)", "オプション(&O)"},
+    {"終了(&X)", "コピー(&C)\tCtrl+C", "貼り付け(&P)\tCtrl+V", "全桁表示(&D)\tF2", "オプション設定(&P)"},
+    "Kelvane のﾊﾞｰｼﾞｮﾝ情報(&A)...", L"Kelvaneのﾊﾞｰｼﾞｮﾝ情報", L"Kelvane桁計算機β",
+    L"オプション設定", L"ｷｬﾝｾﾙ", L"ルート精度", L"精度設定", L"言語", {L"自動", L"日本語", L"English"},
+    L"記憶", L"終了時に記憶と結果を保存する",
+};
+const LanguageTexts kEnglishTexts = {
+    kLanguageEnglish, L"Kelvane Digit Calculator Ver 0.2", L"Exit", L"Backspace",
+    {"&File", "&Edit", "&View", "&Options"},
+    {"E&xit", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "All &Digits\tF2", "O&ptions..."},
+    "&About Kelvane...", L"About Kelvane", L"Kelvane Digit Calculator β",
+    L"Options", L"Cancel", L"Root precision", L"Precision", L"Language", {L"Automatic", L"日本語", L"English"},
+    L"Memory", L"Keep the memories and the result at exit",
+};
+// clang-format on
+
+// Sets the texts' language for one test and gives the system's back.
+class CLanguageScope {
+public:
+    explicit CLanguageScope(LANGID language) { SetTextLanguage(language); }
+    ~CLanguageScope() { SetTextLanguage(SystemTextLanguage()); }
+};
+
+// The shown static texts and buttons of a dialog whose text does not fit
+// its control in the control's font (wrapped where the control wraps; a
+// button's text may reach its frame, as the keys' "000" does).
+std::vector<std::string> ClippedTexts(HWND dialog)
+{
+    std::vector<std::string> clipped;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        LONG style = GetWindowLongW(child, GWL_STYLE);
+        wchar_t className[32] = L"";
+        GetClassNameW(child, className, 32);
+        bool isStatic = lstrcmpiW(className, L"Static") == 0;
+        bool isButton = lstrcmpiW(className, L"Button") == 0;
+        if (!(style & WS_VISIBLE) || (!isStatic && !isButton))
+            continue;
+        if (isStatic && (style & SS_TYPEMASK) == SS_ICON)
+            continue;
+        wchar_t text[256] = L"";
+        GetWindowTextW(child, text, 256);
+        if (text[0] == L'\0')
+            continue;
+        RECT client;
+        GetClientRect(child, &client);
+        HDC dc = GetDC(child);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(child, WM_GETFONT, 0, 0)));
+        UINT format = DT_CALCRECT | ((isStatic && (style & SS_NOPREFIX)) ? DT_NOPREFIX : 0);
+        int room = client.right;
+        bool wraps = isStatic || (style & BS_MULTILINE);
+        bool groupBox = isButton && (style & BS_TYPEMASK) == BS_GROUPBOX;
+        if (groupBox) {
+            wraps = false;
+            room = client.right - 16;
+        }
+        RECT needed = {0, 0, room, 0};
+        DrawTextW(dc, text, -1, &needed, format | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+        SelectObject(dc, old);
+        ReleaseDC(child, dc);
+        if (needed.right > room || (!groupBox && needed.bottom > client.bottom))
+            clipped.push_back(Narrow(text) + " needs " + std::to_string(needed.right) + "x" + std::to_string(needed.bottom) +
+                              ", has " + std::to_string(room) + "x" + std::to_string(client.bottom));
+    }
+    return clipped;
 }
 
 class CalculatorWindowTest : public ::testing::Test {
@@ -90,11 +187,18 @@ TEST_F(CalculatorWindowTest, SystemMenuEndsWithTheAboutEntry)
     ASSERT_GE(count, 2);
     EXPECT_EQ(GetMenuState(menu, count - 2, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
     EXPECT_EQ(GetMenuItemID(menu, count - 1), static_cast<UINT>(IDM_ABOUTBOX));
-    EXPECT_EQ(MenuText(menu, count - 1), "Kelvane のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+    EXPECT_EQ(MenuText(menu, count - 1), InUiLanguage("Kelvane のﾊﾞｰｼﾞｮﾝ情報(&A)...", "&About Kelvane..."));
 }
 
-TEST_F(CalculatorWindowTest, MenuBarHoldsTheCommands)
+// The menu bar's commands, with the texts of each language after a switch
+// to it (and back).
+class WindowLanguageTest : public CalculatorWindowTest, public ::testing::WithParamInterface<const LanguageTexts*> {};
+
+TEST_P(WindowLanguageTest, MenuBarHoldsTheCommandsInTheLanguage)
 {
+    const LanguageTexts& texts = *GetParam();
+    CLanguageScope scope(texts.language);
+    m_dialog.ApplyLanguage();
     HMENU bar = GetMenu(m_dialog.m_hWnd);
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(GetMenuItemCount(bar), 4);
@@ -102,25 +206,153 @@ TEST_F(CalculatorWindowTest, MenuBarHoldsTheCommands)
         int popup;
         int position;
         UINT id;
-        const char* text;
     };
     const Item items[] = {
-        {0, 0, IDOK, "終了(&X)"},
-        {1, 0, ID_EDIT_COPY_MENU, "コピー(&C)\tCtrl+C"},
-        {1, 1, ID_EDIT_PASTE_MENU, "貼り付け(&P)\tCtrl+V"},
-        {2, 0, ID_VIEW_DIGITS, "全桁表示(&D)\tF2"},
-        {3, 0, ID_OPTIONS, "オプション設定(&P)"},
+        {0, 0, IDOK}, {1, 0, ID_EDIT_COPY_MENU}, {1, 1, ID_EDIT_PASTE_MENU}, {2, 0, ID_VIEW_DIGITS}, {3, 0, ID_OPTIONS},
     };
-    for (const Item& item : items) {
-        HMENU popup = GetSubMenu(bar, item.popup);
+    for (size_t i = 0; i < sizeof items / sizeof items[0]; ++i) {
+        HMENU popup = GetSubMenu(bar, items[i].popup);
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(GetMenuItemID(popup, item.position), item.id);
-        EXPECT_EQ(MenuText(popup, item.position), item.text);
+        EXPECT_EQ(GetMenuItemID(popup, items[i].position), items[i].id);
+        EXPECT_EQ(MenuText(popup, items[i].position), texts.menuItems[i]);
     }
-    EXPECT_EQ(MenuText(bar, 0), "ファイル(&F)");
-    EXPECT_EQ(MenuText(bar, 1), "編集(&E)");
-    EXPECT_EQ(MenuText(bar, 2), "表示(&V)");
-    EXPECT_EQ(MenuText(bar, 3), "オプション(&O)");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(MenuText(bar, i), texts.menuBar[i]);
+    HMENU systemMenu = GetSystemMenu(m_dialog.m_hWnd, FALSE);
+    ASSERT_NE(systemMenu, nullptr);
+    int count = GetMenuItemCount(systemMenu);
+    EXPECT_EQ(GetMenuItemID(systemMenu, count - 1), static_cast<UINT>(IDM_ABOUTBOX));
+    EXPECT_EQ(MenuText(systemMenu, count - 1), texts.aboutEntry);
+    EXPECT_EQ(GetMenuState(systemMenu, count - 2, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+}
+
+TEST_P(WindowLanguageTest, WindowTextsReadBackInTheLanguage)
+{
+    const LanguageTexts& texts = *GetParam();
+    CLanguageScope scope(texts.language);
+    m_dialog.ApplyLanguage();
+    HWND hWnd = m_dialog.m_hWnd;
+    EXPECT_EQ(WideWindowText(hWnd), texts.caption);
+    EXPECT_EQ(WideWindowText(GetDlgItem(hWnd, IDOK)), texts.exit);
+    EXPECT_EQ(WideWindowText(GetDlgItem(hWnd, IDC_KEY_BACKSPACE)), texts.backspace);
+    EXPECT_EQ(WideWindowText(GetDlgItem(hWnd, IDC_KEY_PLUS)), L"＋");  // the keys' captions stay
+    EXPECT_EQ(WideWindowText(GetDlgItem(hWnd, IDC_FN_SIN)), L"sin()");
+    EXPECT_EQ(Display(), "0");  // the display and the registers are left alone
+    EXPECT_STREQ(g_numInput.m_szText, "5");
+}
+
+TEST_P(WindowLanguageTest, AboutBoxAndOptionsDialogReadInTheLanguage)
+{
+    const LanguageTexts& texts = *GetParam();
+    CLanguageScope scope(texts.language);
+
+    CAboutDlg about;
+    ASSERT_TRUE(about.Create(IDD_ABOUTBOX, nullptr));
+    EXPECT_EQ(WideWindowText(about.m_hWnd), texts.aboutCaption);
+    EXPECT_EQ(WideWindowText(GetDlgItem(about.m_hWnd, IDC_ABOUT_TITLE)), texts.aboutTitle);
+    EXPECT_FALSE(WideWindowText(GetDlgItem(about.m_hWnd, IDC_ABOUT_LINE)).empty());
+    EXPECT_EQ(WideWindowText(GetDlgItem(about.m_hWnd, IDOK)), L"OK");
+    DestroyWindow(about.m_hWnd);
+
+    COp1 options;
+    ASSERT_TRUE(options.Create(IDD_OPTIONS, nullptr));
+    EXPECT_EQ(WideWindowText(options.m_hWnd), texts.optionsCaption);
+    EXPECT_EQ(WideWindowText(GetDlgItem(options.m_hWnd, IDOK)), L"OK");
+    EXPECT_EQ(WideWindowText(GetDlgItem(options.m_hWnd, IDCANCEL)), texts.optionsCancel);
+    EXPECT_EQ(WideWindowText(GetDlgItem(options.m_hWnd, IDC_LANGUAGE_LABEL)), texts.languageLabel);
+    wchar_t tab[64] = L"";
+    TCITEMW item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = tab;
+    item.cchTextMax = sizeof tab / sizeof tab[0];
+    ASSERT_TRUE(SendMessageW(GetDlgItem(options.m_hWnd, IDC_OPTIONS_TAB), TCM_GETITEMW, 0,
+                             reinterpret_cast<LPARAM>(&item)));
+    EXPECT_STREQ(tab, texts.rootTab);
+    ASSERT_TRUE(SendMessageW(GetDlgItem(options.m_hWnd, IDC_OPTIONS_TAB), TCM_GETITEMW, 1,
+                             reinterpret_cast<LPARAM>(&item)));
+    EXPECT_STREQ(tab, texts.memoryTab);
+    HWND page = FindWindowExW(options.m_hWnd, nullptr, L"#32770", nullptr);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(WideWindowText(GetDlgItem(page, IDC_ROOT_GROUP)), texts.rootGroup);
+    HWND memoryPage = FindWindowExW(options.m_hWnd, page, L"#32770", nullptr);
+    ASSERT_NE(memoryPage, nullptr);
+    EXPECT_EQ(WideWindowText(GetDlgItem(memoryPage, IDC_MEMORY_GROUP)), texts.memoryTab);
+    EXPECT_EQ(WideWindowText(GetDlgItem(memoryPage, IDC_SAVE_ON_EXIT)), texts.saveOnExit);
+    HWND combo = GetDlgItem(options.m_hWnd, IDC_LANGUAGE);
+    ASSERT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 3);
+    for (int i = 0; i < 4; ++i) {
+        wchar_t choice[64] = L"";
+        SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(choice));
+        EXPECT_STREQ(choice, texts.languageChoices[i]);
+    }
+    DestroyWindow(options.m_hWnd);
+}
+
+TEST_P(WindowLanguageTest, EveryTextFitsItsControl)
+{
+    CLanguageScope scope(GetParam()->language);
+    m_dialog.ApplyLanguage();
+    EXPECT_EQ(ClippedTexts(m_dialog.m_hWnd), std::vector<std::string>());
+
+    CAboutDlg about;
+    ASSERT_TRUE(about.Create(IDD_ABOUTBOX, nullptr));
+    EXPECT_EQ(ClippedTexts(about.m_hWnd), std::vector<std::string>());
+    DestroyWindow(about.m_hWnd);
+
+    COp1 options;
+    ASSERT_TRUE(options.Create(IDD_OPTIONS, nullptr));
+    EXPECT_EQ(ClippedTexts(options.m_hWnd), std::vector<std::string>());
+    int pages = 0;
+    for (HWND page = FindWindowExW(options.m_hWnd, nullptr, L"#32770", nullptr); page != nullptr;
+         page = FindWindowExW(options.m_hWnd, page, L"#32770", nullptr), ++pages)
+        EXPECT_EQ(ClippedTexts(page), std::vector<std::string>());
+    EXPECT_EQ(pages, 2);
+    DestroyWindow(options.m_hWnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest, ::testing::Values(&kJapaneseTexts, &kEnglishTexts),
+                         [](const ::testing::TestParamInfo<const LanguageTexts*>& info) {
+                             return info.param->language == kLanguageJapanese ? "Japanese" : "English";
+                         });
+
+TEST_F(CalculatorWindowTest, OpensInTheSystemsLanguage)
+{
+    const LanguageTexts& texts = JapaneseUi() ? kJapaneseTexts : kEnglishTexts;
+    EXPECT_EQ(WideWindowText(m_dialog.m_hWnd), texts.caption);
+    EXPECT_EQ(MenuText(GetMenu(m_dialog.m_hWnd), 0), texts.menuBar[0]);
+    EXPECT_EQ(WideWindowText(GetDlgItem(m_dialog.m_hWnd, IDC_KEY_BACKSPACE)), texts.backspace);
+}
+
+TEST(TextLanguage, JapaneseForJapaneseAndEnglishForEveryOther)
+{
+    EXPECT_EQ(TextLanguageFor(0x0411), kLanguageJapanese);
+    EXPECT_EQ(TextLanguageFor(MAKELANGID(LANG_JAPANESE, SUBLANG_NEUTRAL)), kLanguageJapanese);
+    for (LANGID other : {0x0409, 0x0809, 0x0407, 0x040C, 0x0804, 0x0412, 0x0000, 0x007F})
+        EXPECT_EQ(TextLanguageFor(other), kLanguageEnglish) << std::hex << other;
+    EXPECT_EQ(SystemTextLanguage(), JapaneseUi() ? kLanguageJapanese : kLanguageEnglish);
+    EXPECT_EQ(TextLanguageOf(LanguageChoice::kJapanese), kLanguageJapanese);
+    EXPECT_EQ(TextLanguageOf(LanguageChoice::kEnglish), kLanguageEnglish);
+    EXPECT_EQ(TextLanguageOf(LanguageChoice::kAutomatic), SystemTextLanguage());
+    EXPECT_EQ(LanguageChoiceFrom(7), LanguageChoice::kAutomatic);
+    EXPECT_EQ(LanguageChoiceFrom(-1), LanguageChoice::kAutomatic);
+    EXPECT_EQ(LanguageChoiceFrom(2), LanguageChoice::kEnglish);
+}
+
+TEST(TextLanguage, EveryTextHasBothLanguages)
+{
+    for (UINT id = IDS_FIRST_TEXT; id <= IDS_LAST_TEXT; ++id) {
+        std::string japanese = LoadTextIn(id, kLanguageJapanese);
+        std::string english = LoadTextIn(id, kLanguageEnglish);
+        EXPECT_FALSE(japanese.empty()) << id;
+        EXPECT_FALSE(english.empty()) << id;
+        // English words only, apart from the language's own name.
+        if (id != IDS_LANGUAGE_JAPANESE && id != IDS_ABOUT_TITLE) {
+            for (unsigned char c : english)
+                EXPECT_LT(c, 0x80) << id << ": " << english;
+        }
+    }
+    EXPECT_EQ(LoadTextIn(IDS_ABOUTBOX, kLanguageEnglish), "&About Kelvane...");
+    EXPECT_EQ(LoadTextIn(IDS_ABOUTBOX, MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN)), "Kelvane のﾊﾞｰｼﾞｮﾝ情報(&A)...");
 }
 
 TEST_F(CalculatorWindowTest, IconsHaveTheSizesTheSystemAsksFor)
@@ -141,15 +373,6 @@ TEST_F(CalculatorWindowTest, WindowsAreUnicode)
     // An ANSI window would turn every text into the ANSI code page.
     EXPECT_TRUE(IsWindowUnicode(m_dialog.m_hWnd));
     EXPECT_TRUE(IsWindowUnicode(GetDlgItem(m_dialog.m_hWnd, IDC_DISPLAY)));
-}
-
-TEST_F(CalculatorWindowTest, ResourceTextsReadBackAsTheJapaneseTexts)
-{
-    HWND hWnd = m_dialog.m_hWnd;
-    EXPECT_EQ(WideWindowText(hWnd), L"Kelvane桁計算機 Ver 0.2");
-    EXPECT_EQ(WideWindowText(GetDlgItem(hWnd, IDOK)), L"終了");
-    EXPECT_EQ(WideWindowText(GetDlgItem(hWnd, IDC_KEY_BACKSPACE)), L"一文字消す");
-    EXPECT_EQ(WideWindowText(GetDlgItem(hWnd, IDC_KEY_PLUS)), L"＋");
 }
 
 // Each text of the display, written and read back through the wide calls.
@@ -180,22 +403,6 @@ TEST_F(CalculatorWindowTest, ErrorTextOfAKeyIsUnicode)
     SendMessageW(m_dialog.m_hWnd, WM_COMMAND, IDC_KEY_CLEAR, 0);
     SendMessageW(m_dialog.m_hWnd, WM_COMMAND, IDC_FN_LOG10, 0);
     EXPECT_EQ(WideWindowText(GetDlgItem(m_dialog.m_hWnd, IDC_DISPLAY)), L"エラー");
-}
-
-TEST(OptionsDialogText, CaptionAndTabAreTheJapaneseTexts)
-{
-    COp1 options;
-    ASSERT_TRUE(options.Create(IDD_OPTIONS, nullptr));
-    EXPECT_EQ(WideWindowText(options.m_hWnd), L"オプション設定");
-    wchar_t tab[64] = L"";
-    TCITEMW item = {};
-    item.mask = TCIF_TEXT;
-    item.pszText = tab;
-    item.cchTextMax = sizeof tab / sizeof tab[0];
-    ASSERT_TRUE(SendMessageW(GetDlgItem(options.m_hWnd, IDC_OPTIONS_TAB), TCM_GETITEMW, 0,
-                             reinterpret_cast<LPARAM>(&item)));
-    EXPECT_STREQ(tab, L"ルート精度");
-    DestroyWindow(options.m_hWnd);
 }
 
 }  // namespace

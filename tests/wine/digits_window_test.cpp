@@ -20,7 +20,8 @@
 namespace {
 
 const char kXdotool[] = "/usr/bin/xdotool";
-const char kCaption[] = "全桁表示";
+// The digits window's caption in the UI language.
+const char* DigitsCaption() { return InUiLanguage("全桁表示", "All Digits"); }
 
 // The whole text of a window, however long.
 std::string LongWindowText(HWND hWnd)
@@ -55,7 +56,7 @@ protected:
     HWND OpenByMenu()
     {
         m_kelvane.Command(ID_VIEW_DIGITS);
-        return WaitForProcessWindow(m_kelvane.ProcessId(), kCaption);
+        return WaitForProcessWindow(m_kelvane.ProcessId(), DigitsCaption());
     }
     std::string DigitsText(HWND digits) const { return LongWindowText(GetDlgItem(digits, IDC_DIGITS_TEXT)); }
 
@@ -111,8 +112,8 @@ TEST_F(DigitsWindowTest, F2ShowsEveryDigitOfTheDisplayAndTheMemories)
 {
     ASSERT_TRUE(m_kelvane.Press("PI M1< 1 / 7 ="));
     XKeys(m_kelvane.Window(), "F2");
-    HWND digits = WaitForProcessWindow(m_kelvane.ProcessId(), kCaption);
-    ASSERT_NE(digits, nullptr) << "F2 opened no window captioned " << kCaption;
+    HWND digits = WaitForProcessWindow(m_kelvane.ProcessId(), DigitsCaption());
+    ASSERT_NE(digits, nullptr) << "F2 opened no window captioned " << DigitsCaption();
     EXPECT_EQ(GetWindow(digits, GW_OWNER), m_kelvane.Window());
 
     const std::string display = m_kelvane.Display();
@@ -126,7 +127,7 @@ TEST_F(DigitsWindowTest, F2ShowsEveryDigitOfTheDisplayAndTheMemories)
 
     // F2 again keeps the one window and leaves it open.
     XKeys(m_kelvane.Window(), "F2");
-    EXPECT_EQ(WaitForProcessWindow(m_kelvane.ProcessId(), kCaption), digits);
+    EXPECT_EQ(WaitForProcessWindow(m_kelvane.ProcessId(), DigitsCaption()), digits);
 }
 
 TEST_F(DigitsWindowTest, FollowsKeysMemoriesAndPasteAndTheWidth)
@@ -238,7 +239,7 @@ TEST(DigitsWindowKept, OpenStateAndPlaceComeBack)
     ASSERT_TRUE(first.Start());
     ASSERT_TRUE(first.Press("PI M1<"));
     first.Command(ID_VIEW_DIGITS);
-    HWND digits = WaitForProcessWindow(first.ProcessId(), kCaption);
+    HWND digits = WaitForProcessWindow(first.ProcessId(), DigitsCaption());
     ASSERT_NE(digits, nullptr);
     SetWindowPos(digits, nullptr, 40, 60, 500, 300, SWP_NOZORDER | SWP_NOACTIVATE);
     ASSERT_TRUE(GetWindowRect(digits, &placed));
@@ -247,7 +248,7 @@ TEST(DigitsWindowKept, OpenStateAndPlaceComeBack)
     CKelvane second;
     WriteFileBytes(second.SettingsPath(), ReadFileBytes(first.SettingsPath()));
     ASSERT_TRUE(second.Start());
-    digits = WaitForProcessWindow(second.ProcessId(), kCaption);
+    digits = WaitForProcessWindow(second.ProcessId(), DigitsCaption());
     ASSERT_NE(digits, nullptr) << "the window left open did not open again";
     RECT again = {};
     ASSERT_TRUE(GetWindowRect(digits, &again));
@@ -268,7 +269,7 @@ TEST(DigitsWindowKept, OpenStateAndPlaceComeBack)
     EnumThreadWindows(
         GetWindowThreadProcessId(third.Window(), nullptr),
         [](HWND hWnd, LPARAM found) {
-            if (IsWindowVisible(hWnd) && WindowText(hWnd) == kCaption) *reinterpret_cast<HWND*>(found) = hWnd;
+            if (IsWindowVisible(hWnd) && WindowText(hWnd) == DigitsCaption()) *reinterpret_cast<HWND*>(found) = hWnd;
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&none));

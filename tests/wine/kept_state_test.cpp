@@ -89,7 +89,7 @@ OptionsDialog OpenOptions(const CKelvane& kelvane)
 {
     OptionsDialog options;
     kelvane.Post(WM_COMMAND, ID_OPTIONS, 0);
-    options.dialog = WaitForProcessWindow(kelvane.ProcessId(), "オプション設定");
+    options.dialog = WaitForProcessWindow(kelvane.ProcessId(), InUiLanguage("オプション設定", "Options"));
     if (options.dialog == nullptr)
         return options;
     EnumChildWindows(options.dialog, MatchPageWithCheckBox, reinterpret_cast<LPARAM>(&options.memoryPage));
@@ -237,7 +237,8 @@ TEST(KeptState, OptionIsOnByDefaultAndCancelKeepsIt)
     ASSERT_NE(options.check, nullptr);
     EXPECT_EQ(SendMessageA(GetDlgItem(options.dialog, IDC_OPTIONS_TAB), TCM_GETITEMCOUNT, 0, 0), 2);
     EXPECT_FALSE(IsWindowVisible(options.memoryPage));  // the first tab is showing
-    EXPECT_EQ(ItemText(options.memoryPage, IDC_SAVE_ON_EXIT), "終了時に記憶と結果を保存する");
+    EXPECT_EQ(ItemText(options.memoryPage, IDC_SAVE_ON_EXIT),
+              InUiLanguage("終了時に記憶と結果を保存する", "Keep the memories and the result at exit"));
     EXPECT_EQ(SendMessageA(options.check, BM_GETCHECK, 0, 0), BST_CHECKED);
     SendMessageA(GetDlgItem(options.dialog, IDC_OPTIONS_TAB), WM_KEYDOWN, VK_RIGHT, 0);
     EXPECT_TRUE(IsWindowVisible(options.memoryPage));

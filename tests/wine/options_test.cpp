@@ -46,10 +46,13 @@ protected:
         ASSERT_TRUE(m_kelvane.Start());
         OpenDialog();
     }
-    void OpenDialog()
+    // Opens the options dialog, found by its caption (by default in the UI
+    // language).
+    void OpenDialog(const char* caption = nullptr)
     {
         m_kelvane.Post(WM_COMMAND, ID_OPTIONS, 0);
-        m_options = WaitForProcessWindow(m_kelvane.ProcessId(), "オプション設定");
+        m_options = WaitForProcessWindow(m_kelvane.ProcessId(),
+                                         caption != nullptr ? caption : InUiLanguage("オプション設定", "Options"));
         ASSERT_NE(m_options, nullptr);
         m_page = FindChildDialog(m_options);
         ASSERT_NE(m_page, nullptr) << "no page";
@@ -153,5 +156,60 @@ TEST_F(KelvaneOptionsTest, ReopensWithTheAcceptedSetting)
     EXPECT_TRUE(WaitForValueText(m_page, "3"));
     Dismiss(IDCANCEL);
 }
+
+// The language chosen in the options: what the combo box offers, and the
+// calculator's texts after OK, Cancel and a switch back.
+struct LanguageSwitchCase {
+    int choice;  // automatic, Japanese, English
+    const char* caption;
+    const char* backspace;
+    const char* optionsCaption;  // when the dialog opens again
+};
+
+class KelvaneLanguageSwitchTest : public KelvaneOptionsTest, public ::testing::WithParamInterface<LanguageSwitchCase> {};
+
+TEST_P(KelvaneLanguageSwitchTest, OkAppliesTheLanguageAtOnceAndCancelDoesNot)
+{
+    const LanguageSwitchCase& c = GetParam();
+    Open(false);
+    ASSERT_TRUE(m_kelvane.Press("1 2 + 3"));
+    HWND combo = GetDlgItem(m_options, IDC_LANGUAGE);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0);  // automatic until chosen
+    SendMessageW(combo, CB_SETCURSEL, c.choice, 0);
+    Dismiss(IDOK);
+    EXPECT_EQ(WindowText(m_kelvane.Window()), c.caption);
+    EXPECT_EQ(ItemText(m_kelvane.Window(), IDC_KEY_BACKSPACE), c.backspace);
+    EXPECT_EQ(m_kelvane.Display(), "3");  // the calculation goes on
+    ASSERT_TRUE(m_kelvane.Press("="));
+    EXPECT_EQ(m_kelvane.Display(), "15");
+
+    // The choice is kept for the next run.
+    EXPECT_EQ(m_kelvane.Close(), 0u);
+    ASSERT_TRUE(m_kelvane.Start(c.caption));
+    EXPECT_EQ(ItemText(m_kelvane.Window(), IDC_KEY_BACKSPACE), c.backspace);
+
+    // The dialog opens in the new language with the choice selected;
+    // Cancel after choosing another changes nothing.
+    OpenDialog(c.optionsCaption);
+    combo = GetDlgItem(m_options, IDC_LANGUAGE);
+    EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), c.choice);
+    SendMessageW(combo, CB_SETCURSEL, c.choice == 1 ? 2 : 1, 0);
+    Dismiss(IDCANCEL);
+    EXPECT_EQ(WindowText(m_kelvane.Window()), c.caption);
+
+    // Back to automatic: the system's language again, also at the next run.
+    OpenDialog(c.optionsCaption);
+    SendMessageW(GetDlgItem(m_options, IDC_LANGUAGE), CB_SETCURSEL, 0, 0);
+    Dismiss(IDOK);
+    EXPECT_EQ(WindowText(m_kelvane.Window()), MainCaption());
+    EXPECT_EQ(m_kelvane.Close(), 0u);
+    ASSERT_TRUE(m_kelvane.Start());
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, KelvaneLanguageSwitchTest, ::testing::Values(
+    LanguageSwitchCase{1, "Kelvane桁計算機 Ver 0.2", "一文字消す", "オプション設定"},
+    LanguageSwitchCase{2, "Kelvane Digit Calculator Ver 0.2", "Backspace", "Options"}));
 
 }  // namespace

@@ -24,10 +24,11 @@ protected:
         ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, m_info.data()));
     }
 
-    // A string of the Japanese, UTF-16 block, as UTF-8 ("" when missing).
-    std::string Value(const wchar_t* name)
+    // A string of the Japanese (or another language's) UTF-16 block, as
+    // UTF-8 ("" when missing).
+    std::string Value(const wchar_t* name, const wchar_t* block = L"041104B0")
     {
-        std::wstring key = std::wstring(L"\\StringFileInfo\\041104B0\\") + name;
+        std::wstring key = std::wstring(L"\\StringFileInfo\\") + block + L"\\" + name;
         wchar_t* text = nullptr;
         UINT length = 0;
         if (!VerQueryValueW(m_info.data(), key.c_str(), reinterpret_cast<void**>(&text), &length) || text == nullptr)
@@ -41,6 +42,8 @@ protected:
 TEST_F(ProgramFileTest, VersionResourceNamesTheProduct)
 {
     EXPECT_EQ(Value(L"ProductName"), "Kelvane桁計算機");
+    EXPECT_EQ(Value(L"ProductName", L"040904B0"), "Kelvane Digit Calculator");
+    EXPECT_EQ(Value(L"FileVersion", L"040904B0"), Value(L"FileVersion"));
     EXPECT_EQ(Value(L"OriginalFilename"), "Kelvane.exe");
     EXPECT_FALSE(Value(L"FileDescription").empty());
     EXPECT_EQ(Value(L"FileVersion").substr(0, 4), "0.2.");

@@ -22,7 +22,7 @@ TEST(KelvaneStartup, OpensShowingZeroAndCreatesTheSettingsFileAtExit)
 {
     CKelvane kelvane;
     ASSERT_TRUE(kelvane.Start());
-    EXPECT_EQ(WindowText(kelvane.Window()), "Kelvane桁計算機 Ver 0.2");
+    EXPECT_EQ(WindowText(kelvane.Window()), MainCaption());
     EXPECT_EQ(kelvane.Display(), "0");
     EXPECT_FALSE(FileExists(kelvane.SettingsPath()));  // read at start, written only at the end
     EXPECT_EQ(kelvane.Close(), 0u);
@@ -47,7 +47,7 @@ TEST(KelvaneStartup, KeepsItsSettingsInAFolderWithAJapaneseName)
     std::wstring commandLine = L"\"" + exe + L"\"";
     ASSERT_TRUE(CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                                &process));
-    HWND window = WaitForProcessWindow(process.dwProcessId, "Kelvane桁計算機 Ver 0.2");
+    HWND window = WaitForProcessWindow(process.dwProcessId, MainCaption());
     EXPECT_NE(window, nullptr);
     if (window != nullptr)
         PostMessageW(window, WM_COMMAND, IDOK, 0);
@@ -172,9 +172,10 @@ TEST(KelvaneStartup, SecondCopyIsRefusedAndTouchesNothing)
     WriteFileBytes(second.SettingsPath(), stored);
     ASSERT_TRUE(second.Launch());
 
-    HWND refusal = WaitForProcessWindow(second.ProcessId(), "システム情報");
+    HWND refusal = WaitForProcessWindow(second.ProcessId(), InUiLanguage("システム情報", "System Information"));
     ASSERT_NE(refusal, nullptr) << "no message box from the second copy";
-    EXPECT_EQ(ItemText(refusal, 0xFFFF), "すでにKelvane計算機が起動してます。");
+    EXPECT_EQ(ItemText(refusal, 0xFFFF),
+              InUiLanguage("すでにKelvane計算機が起動してます。", "Kelvane Calculator is already running."));
     EXPECT_TRUE(second.IsRunning());  // it waits for the box to be dismissed
     PostMessageA(refusal, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(second.WaitForExit(), kRefusedExitCode);

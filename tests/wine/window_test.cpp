@@ -201,13 +201,13 @@ TEST_F(KelvaneWindowTest, AboutBoxOpensFromTheSystemMenuCommand)
 {
     ASSERT_TRUE(Kelvane().Press("4 2"));
     Kelvane().Post(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
-    HWND about = WaitForProcessWindow(Kelvane().ProcessId(), "Kelvaneのﾊﾞｰｼﾞｮﾝ情報");
+    HWND about = WaitForProcessWindow(Kelvane().ProcessId(), InUiLanguage("Kelvaneのﾊﾞｰｼﾞｮﾝ情報", "About Kelvane"));
     ASSERT_NE(about, nullptr);
     EXPECT_FALSE(IsWindowEnabled(Kelvane().Window()));  // modal: the calculator waits
 
     bool foundTitle = false;
     for (HWND child = GetWindow(about, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        foundTitle = foundTitle || WindowText(child) == "Kelvane桁計算機β";
+        foundTitle = foundTitle || WindowText(child) == InUiLanguage("Kelvane桁計算機β", "Kelvane Digit Calculator β");
     EXPECT_TRUE(foundTitle);
 
     SendMessageA(GetDlgItem(about, IDOK), BM_CLICK, 0, 0);
@@ -220,7 +220,7 @@ TEST_F(KelvaneWindowTest, OptionsDialogLeavesTheCalculatorAlone)
 {
     ASSERT_TRUE(Kelvane().Press("1 2 + 3 M1< 3"));
     Kelvane().Post(WM_COMMAND, ID_OPTIONS, 0);
-    HWND options = WaitForProcessWindow(Kelvane().ProcessId(), "オプション設定");
+    HWND options = WaitForProcessWindow(Kelvane().ProcessId(), InUiLanguage("オプション設定", "Options"));
     ASSERT_NE(options, nullptr);
     SendMessageA(GetDlgItem(options, IDCANCEL), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitUntilWindowGone(options));
