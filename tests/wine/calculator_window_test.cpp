@@ -280,7 +280,7 @@ TEST_P(WindowLanguageTest, AboutBoxAndOptionsDialogReadInTheLanguage)
     EXPECT_EQ(WideWindowText(GetDlgItem(memoryPage, IDC_SAVE_ON_EXIT)), texts.saveOnExit);
     HWND combo = GetDlgItem(options.m_hWnd, IDC_LANGUAGE);
     ASSERT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 3);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         wchar_t choice[64] = L"";
         SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(choice));
         EXPECT_STREQ(choice, texts.languageChoices[i]);
