@@ -6,6 +6,7 @@
 //   kelvane -i                  one line of keys at a time until end of input or "quit"
 //   kelvane --digits ...        the display (and M1, M2) in rows of positioned digits
 //   kelvane --help | --version
+//   --lang ja|en                the language of the messages and error texts
 //
 // Keys may be separated by blanks or written together ("2+3*4="). Exit
 // status: 0 done, 1 input unreadable or the result not written, 2 a part
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,8 +32,10 @@
 #include "KeyTable.h"
 #include "KeyTokens.h"
 #include "LineInput.h"
+#include "MessageLanguage.h"
 #include "MessageText.h"
 #include "PastedNumber.h"
+#include "Messages.h"
 #include "TextDisplay.h"
 
 #ifndef KELVANE_VERSION
@@ -42,6 +46,18 @@ namespace {
 
 constexpr int kExitFailure = 1;  // input unreadable, result not written
 constexpr int kExitRefused = 2;  // no key, refused paste, bad option
+
+// The language of the messages, --help and the display's error texts.
+UiLanguage g_language = UiLanguage::kEnglish;
+
+// Writes a message of the table, in the language, to standard error.
+void Report(CliMessage message, ...)
+{
+    va_list arguments;
+    va_start(arguments, message);
+    std::vfprintf(stderr, MessageFormat(message, g_language), arguments);
+    va_end(arguments);
+}
 
 struct Options {
     bool help = false;
@@ -71,55 +87,18 @@ void PrintTokens()
 
 void PrintHelp()
 {
-    std::printf(
-        "Usage: kelvane [--trace] [--digits] KEY...   press the keys on a fresh calculator,\n"
-        "                                             print the display\n"
-        "       kelvane [--trace] [--digits] < FILE   the same with the keys read from standard input\n"
-        "       kelvane -i [--digits] [KEY...] interactive: each line of keys is pressed and the\n"
-        "                                  display printed; \"quit\" or end of input ends it\n"
-        "       kelvane --help | --version\n"
-        "\n"
-        "  --trace   print each key and the display after it, one line per key\n"
-        "  --digits  print the display in full: a summary (sign, integer, decimal and\n"
-        "            significant digits), then rows of digits in groups of ten, each\n"
-        "            led by the position of its first digit (decimals counted from the\n"
-        "            point rightwards, integer digits leftwards); M1 and M2 follow when\n"
-        "            they hold a value. Rows of 50 digits, fewer on a narrower terminal\n"
-        "            (COLUMNS, or the terminal's own width).\n"
-        "\n"
-        "Keys:\n");
+    std::fputs(HelpUsage(g_language), stdout);
     PrintTokens();
-    std::printf("The window's captions name the same keys:\n ");
+    std::fputs(HelpCaptions(g_language), stdout);
     for (int i = 0; i < kKeyRowCount; ++i) {
         const KeyRow& row = kKeyRows[i];
         if (row.caption && std::strcmp(row.caption, row.token) != 0) std::printf(" %s (%s)", row.caption, row.token);
     }
     std::printf("\n");
-    std::printf(
-        "  - is the window's minus button; KEY- is the keyboard's minus key.\n"
-        "  BS deletes one character; C clears; M1< stores, M1> recalls; log2 is the factorial.\n"
-        "  paste:TEXT pastes TEXT into the entry, as the clipboard would; it takes the\n"
-        "  rest of its blank-separated word, which must be a number such as 1,234.5,\n"
-        "  -2.5e-3 or full-width digits of at most 999 integer digits; any other\n"
-        "  text is refused. Groups of three may also be split by U+00A0, U+2009 or\n"
-        "  U+202F (or blanks, in an argument: 'paste:1 234 567'). An argument\n"
-        "  that begins with paste: pastes all the rest of it: kelvane 'paste: 12.5 '\n"
-        "  A run of digits and points, such as 123 or 12.5, presses them one by one.\n"
-        "\n"
-        "Keys may be written together: at each place the longest key name is taken.\n"
-        "  kelvane 2 + 3 '*' 4 =     kelvane '2+3*4='     both print 20\n"
-        "  kelvane '2pow(^)0.5='     square root of 2\n"
-        "  kelvane '5M1<C2+M1>='     stores 5, clears, adds it to 2: prints 7\n"
-        "  kelvane '1÷3＝'           the window's captions work too\n"
-        "A string with a part that is no key presses nothing: exit status 2.\n"
-        "Exit status: 0 done; 1 input unreadable or the result not written;\n"
-        "2 a part that is no key, a refused paste or a bad option.\n");
+    std::fputs(HelpDetails(g_language), stdout);
 }
 
-void ReportUnknown(std::string_view part)
-{
-    std::fprintf(stderr, "kelvane: unknown key '%s'; --help lists the valid keys\n", EscapeForMessage(part).c_str());
-}
+void ReportUnknown(std::string_view part) { Report(CliMessage::kUnknownKey, EscapeForMessage(part).c_str()); }
 
 // Presses one token; false, with a message, when the calculator refuses it
 // (the split has already taken every token as a key: only a paste is refused).
@@ -132,9 +111,8 @@ bool PressOne(CCalculatorPanel& panel, const CTextDisplay& display, std::string_
             const std::string text(key.substr(prefix.size()));
             std::string plain;
             const bool tooLong = ReadPastedNumber(text.c_str(), plain) == PasteVerdict::kTooLong;
-            std::fprintf(stderr, "kelvane: refused paste '%s': %s; nothing was pasted\n", EscapeForMessage(text).c_str(),
-                         tooLong ? "too long, a number of more than 999 digits" : "not a number");
-        } else std::fprintf(stderr, "kelvane: the calculator refused the key '%s'\n", EscapeForMessage(token).c_str());
+            Report(tooLong ? CliMessage::kRefusedPasteTooLong : CliMessage::kRefusedPaste, EscapeForMessage(text).c_str());
+        } else Report(CliMessage::kRefusedKey, EscapeForMessage(token).c_str());
         return false;
     }
     if (trace) std::printf("%s\t%s\n", EscapeForMessage(token, SIZE_MAX).c_str(), display.Text());
@@ -158,7 +136,7 @@ bool SplitAll(const std::vector<std::string>& strings, std::vector<std::string_v
         std::string_view unknown;
         if (!SplitKeys(text, keys, unknown)) {
             if (text.size() > 1 && text[0] == '-' && std::isalpha(static_cast<unsigned char>(text[text[1] == '-' ? 2 : 1])))
-                std::fprintf(stderr, "kelvane: unknown option '%s'; --help lists the options\n", EscapeForMessage(text).c_str());
+                Report(CliMessage::kUnknownOption, EscapeForMessage(text).c_str());
             else ReportUnknown(unknown);
             return false;
         }
@@ -207,7 +185,7 @@ void PrintDisplay(const CTextDisplay& display, bool digits)
 bool Flushed()
 {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
-    std::fprintf(stderr, "kelvane: cannot write the result: %s\n", std::strerror(errno));
+    Report(CliMessage::kCannotWrite, std::strerror(errno));
     return false;
 }
 
@@ -226,12 +204,9 @@ int RunStream(CCalculatorPanel& panel, const CTextDisplay& display, bool trace, 
             return Flushed() ? 0 : kExitFailure;
         case CKeyReader::kUnknown: ReportUnknown(key); return kExitRefused;
         case CKeyReader::kTooLong:
-            std::fprintf(stderr, "kelvane: a key of %zu bytes or more: '%s'\n", CKeyReader::kDefaultBufferBytes,
-                         EscapeForMessage(key).c_str());
+            Report(CliMessage::kKeyTooLong, CKeyReader::kDefaultBufferBytes, EscapeForMessage(key).c_str());
             return kExitRefused;
-        case CKeyReader::kReadError:
-            std::fprintf(stderr, "kelvane: cannot read the keys: %s\n", std::strerror(errno));
-            return kExitFailure;
+        case CKeyReader::kReadError: Report(CliMessage::kCannotRead, std::strerror(errno)); return kExitFailure;
         }
     }
 }
@@ -252,17 +227,16 @@ int RunInteractive(CCalculatorPanel& panel, const CTextDisplay& display, bool tr
         const CLineInput::Result result = input.Read(line);
         if (result == CLineInput::kEnd) break;
         if (result == CLineInput::kReadError) {
-            std::fprintf(stderr, "kelvane: cannot read the keys: %s\n", std::strerror(errno));
+            Report(CliMessage::kCannotRead, std::strerror(errno));
             return kExitFailure;
         }
         if (result == CLineInput::kTooLong) {
-            std::fprintf(stderr, "kelvane: a line longer than %zu bytes is not pressed\n", CLineInput::kMaxLineBytes);
+            Report(CliMessage::kLineTooLong, CLineInput::kMaxLineBytes);
             continue;
         }
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         if (!input.Remember(line) && !historyWarned) {
-            std::fprintf(stderr, "kelvane: cannot keep the history in %s: %s\n",
-                         EscapeForMessage(input.HistoryFile(), SIZE_MAX).c_str(), std::strerror(errno));
+            Report(CliMessage::kCannotKeepHistory, EscapeForMessage(input.HistoryFile(), SIZE_MAX).c_str(), std::strerror(errno));
             historyWarned = true;
         }
         if (IsQuit(line)) break;
@@ -282,12 +256,30 @@ int RunInteractive(CCalculatorPanel& panel, const CTextDisplay& display, bool tr
 
 }  // namespace
 
+const char* Environment(const char* name) { return std::getenv(name); }
+
 int main(int argc, char** argv)
 {
+    // The language first, so that every message is in it: --lang (its last
+    // use) before the locale.
+    g_language = LanguageFromEnvironment(Environment);
+    const char* languageName = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--lang") languageName = i + 1 < argc ? argv[++i] : "";
+        else if (arg.substr(0, 7) == "--lang=") languageName = argv[i] + 7;
+    }
+    if (languageName != nullptr && !ParseLanguageName(languageName, g_language)) {
+        Report(CliMessage::kBadLanguage, EscapeForMessage(languageName).c_str());
+        return kExitRefused;
+    }
+
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") options.help = true;
+        if (arg == "--lang") ++i;  // taken above, with its value
+        else if (arg.compare(0, 7, "--lang=") == 0) continue;
+        else if (arg == "--help" || arg == "-h") options.help = true;
         else if (arg == "--version") options.version = true;
         else if (arg == "--trace") options.trace = true;
         else if (arg == "-i") options.interactive = true;
@@ -305,11 +297,12 @@ int main(int argc, char** argv)
 
     CTextDisplay display;
     CCalculatorPanel panel(display);
+    panel.SetLanguage(g_language);
     panel.Start();
 
     if (options.keys.empty() && !options.interactive) {
         if (isatty(STDIN_FILENO)) {
-            std::fprintf(stderr, "kelvane: no keys given; --help lists them\n");
+            Report(CliMessage::kNoKeys);
             return kExitRefused;
         }
         return RunStream(panel, display, options.trace, options.digits);

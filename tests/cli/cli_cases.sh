@@ -9,6 +9,11 @@ trap 'rm -rf "$tmp"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The messages and error texts follow the locale: the cases expect English
+# unless they say otherwise.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+
 # expect_out EXPECTED ARGS...: stdout must equal EXPECTED (plus its newline), exit 0.
 expect_out() {
     expected=$1
@@ -80,8 +85,9 @@ one_third)
     ;;
 captions_and_errors)
     expect_out 20 2 ＋ 3 × 4 ＝
-    expect_out "エラー: 定義域外" 2 'arcsin()'
-    expect_out "エラー" C log10
+    expect_out "エラー: 定義域外" --lang ja 2 'arcsin()'
+    expect_out "Error: out of domain" 2 'arcsin()'
+    expect_out "エラー" --lang ja C log10
     ;;
 unknown_token)
     "$cli" 1 + banana 2 >"$tmp/out" 2>"$tmp/err" </dev/null
@@ -216,6 +222,75 @@ write_failure)
     ;;
 version)
     expect_out "kelvane 0.2" --version
+    ;;
+language)
+    # The message locale: the first of LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    # that is set; --lang beats it. Exit codes and output do not change.
+    unset LC_ALL LANG
+    for setting in 'LANG=ja_JP.UTF-8|ja' 'LANG=C|en' 'LC_MESSAGES=ja_JP.UTF-8 LANG=C|ja' \
+        'LC_ALL=C LC_MESSAGES=ja_JP.UTF-8|en' 'LANGUAGE=ja LC_ALL=C|ja' 'LANGUAGE=en:ja LANG=ja_JP.UTF-8|en' \
+        'LANG=ja_JP.UTF-8 --lang en|en' 'LC_ALL=C --lang ja|ja' 'LANGUAGE=ja --lang=en|en' '|en'; do
+        words=${setting%|*}
+        language=${setting#*|}
+        set -f
+        # shellcheck disable=SC2086 # the assignments and options are split on purpose
+        env $(printf '%s\n' $words | grep '^[A-Z_]*=') "$cli" $(printf '%s\n' $words | grep -v '^[A-Z_]*=') 1 + banana >"$tmp/out" 2>"$tmp/err" </dev/null
+        rc=$?
+        set +f
+        [ "$rc" -eq 2 ] || fail "$words: exit $rc for an unknown key"
+        [ ! -s "$tmp/out" ] || fail "$words: stdout not empty"
+        grep -q "'banana'" "$tmp/err" || fail "$words: the key is not named: $(cat "$tmp/err")"
+        if [ "$language" = ja ]; then
+            grep -q 'キーではありません' "$tmp/err" || fail "$words: not Japanese: $(cat "$tmp/err")"
+        else
+            grep -q 'unknown key' "$tmp/err" || fail "$words: not English: $(cat "$tmp/err")"
+        fi
+    done
+    # The same keys give the same numbers in both languages.
+    for keys in '1 / 3 =' '2 pow(^) 0.5 =' '30 sin()' 'paste:1,234.5 M1< C M1> * 2 ='; do
+        set -f
+        # shellcheck disable=SC2086
+        ja=$("$cli" --lang ja $keys </dev/null) || fail "exit $? for --lang ja $keys"
+        # shellcheck disable=SC2086
+        en=$("$cli" --lang en $keys </dev/null) || fail "exit $? for --lang en $keys"
+        set +f
+        [ "$ja" = "$en" ] || fail "$keys: [$ja] in Japanese, [$en] in English"
+    done
+    # Each error text in each language; the locale alone decides it too.
+    while IFS='|' read -r keys ja en; do
+        set -f
+        # shellcheck disable=SC2086
+        actual=$("$cli" --lang ja $keys </dev/null) || fail "exit $? for --lang ja $keys"
+        [ "$actual" = "$ja" ] || fail "--lang ja $keys: [$actual]"
+        # shellcheck disable=SC2086
+        actual=$("$cli" --lang en $keys </dev/null) || fail "exit $? for --lang en $keys"
+        [ "$actual" = "$en" ] || fail "--lang en $keys: [$actual]"
+        set +f
+    done <<'ERRORS'
+1 / 0 =|エラー: 定義されません|Error: undefined
+0 log10|エラー: 定義域外|Error: out of domain
+450 log2|エラー: 桁あふれ|Error: overflow
+C log10|エラー|Error
+ERRORS
+    [ "$(LANG=C "$cli" 0 log10 </dev/null)" = "Error: out of domain" ] || fail "LANG=C 0 log10"
+    [ "$(LANG=ja_JP.UTF-8 "$cli" 0 log10 </dev/null)" = "エラー: 定義域外" ] || fail "LANG=ja_JP.UTF-8 0 log10"
+    [ "$(LC_ALL=C "$cli" --lang ja 0 log10 </dev/null)" = "エラー: 定義域外" ] || fail "--lang ja under LC_ALL=C"
+    # A refused paste keeps its exit code in either language.
+    LANG=ja_JP.UTF-8 "$cli" paste:x1 >"$tmp/out" 2>"$tmp/err" </dev/null
+    [ $? -eq 2 ] || fail "a refused paste in Japanese did not exit with 2"
+    grep -qF "'x1'" "$tmp/err" || fail "the refused paste is not named: $(cat "$tmp/err")"
+    # A --lang that names no language is refused before any key.
+    for value in xx '' JA; do
+        "$cli" --lang "$value" 1 >"$tmp/out" 2>"$tmp/err" </dev/null
+        [ $? -eq 2 ] || fail "--lang '$value' was accepted"
+        [ ! -s "$tmp/out" ] || fail "--lang '$value' printed a display"
+    done
+    "$cli" 1 --lang >/dev/null 2>&1 </dev/null
+    [ $? -eq 2 ] || fail "--lang without a value was accepted"
+    # --help in each language.
+    "$cli" --lang ja --help </dev/null | grep -q '使い方' || fail "--help is not Japanese with --lang ja"
+    LANG=ja_JP.UTF-8 "$cli" --help </dev/null | grep -q '使い方' || fail "--help is not Japanese under ja_JP"
+    "$cli" --lang en --help </dev/null | grep -q '^Usage' || fail "--help is not English with --lang en"
     ;;
 stream)
     # Keys pressed as they are read: many lines through the fixed buffer,

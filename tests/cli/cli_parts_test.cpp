@@ -1,4 +1,5 @@
-// The command line's own parts: quoting in messages and the key stream.
+// The command line's own parts: quoting in messages, the key stream, the
+// language of the messages and the messages in each language.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -6,8 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include <map>
+#include <vector>
+
 #include "KeyReader.h"
+#include "MessageLanguage.h"
 #include "MessageText.h"
+#include "Messages.h"
 
 TEST(EscapeForMessage, ShowsPrintableTextAndEscapesTheRest)
 {
@@ -107,4 +113,113 @@ TEST(KeyReader, ReadErrorIsReported)
     CKeyReader reader(-1, 16);
     std::string_view key;
     EXPECT_EQ(reader.Next(key), CKeyReader::kReadError);
+}
+
+namespace {
+
+// The environment of a LanguageFromEnvironment case.
+std::map<std::string, std::string> g_environment;
+
+const char* FakeEnvironment(const char* name)
+{
+    auto found = g_environment.find(name);
+    return found == g_environment.end() ? nullptr : found->second.c_str();
+}
+
+}  // namespace
+
+TEST(LanguageFromEnvironment, FirstSetVariableDecides)
+{
+    constexpr UiLanguage ja = UiLanguage::kJapanese;
+    constexpr UiLanguage en = UiLanguage::kEnglish;
+    const struct {
+        const char* language;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG; nullptr: unset
+        const char* all;
+        const char* messages;
+        const char* lang;
+        UiLanguage expected;
+    } cases[] = {
+        {nullptr,  nullptr,       nullptr,       nullptr,       en},  // nothing set
+        {nullptr,  nullptr,       nullptr,       "ja_JP.UTF-8", ja},
+        {nullptr,  nullptr,       nullptr,       "C",           en},
+        {nullptr,  nullptr,       "ja_JP.UTF-8", "C.UTF-8",     ja},  // LC_MESSAGES before LANG
+        {nullptr,  nullptr,       "en_US.UTF-8", "ja_JP.UTF-8", en},
+        {nullptr,  "C",           "ja_JP.UTF-8", "ja_JP.UTF-8", en},  // LC_ALL before LC_MESSAGES
+        {nullptr,  "ja_JP.eucJP", "C",           "C",           ja},
+        {"ja",     "C",           "C",           "C",           ja},  // LANGUAGE before all
+        {"en:ja",  "ja_JP.UTF-8", nullptr,       nullptr,       en},  // a list: its first entry
+        {"ja:en",  nullptr,       nullptr,       nullptr,       ja},
+        {"",       "",            "",            "ja_JP.UTF-8", ja},  // empty counts as unset
+        {nullptr,  nullptr,       nullptr,       "ja",          ja},
+        {nullptr,  nullptr,       nullptr,       "ja_JP@cjk",   ja},
+        {nullptr,  nullptr,       nullptr,       "jam_JM",      en},  // Jamaican, not Japanese
+        {nullptr,  nullptr,       nullptr,       "de_DE.UTF-8", en},
+    };
+    for (const auto& c : cases) {
+        g_environment.clear();
+        const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+        const char* const values[] = {c.language, c.all, c.messages, c.lang};
+        std::string shown;
+        for (int i = 0; i < 4; ++i) {
+            if (values[i] != nullptr) g_environment[names[i]] = values[i];
+            shown += std::string(names[i]) + "=" + (values[i] ? values[i] : "(unset)") + " ";
+        }
+        EXPECT_EQ(LanguageFromEnvironment(FakeEnvironment), c.expected) << shown;
+    }
+}
+
+TEST(ParseLanguageName, TakesJaAndEnOnly)
+{
+    UiLanguage language = UiLanguage::kEnglish;
+    EXPECT_TRUE(ParseLanguageName("ja", language));
+    EXPECT_EQ(language, UiLanguage::kJapanese);
+    EXPECT_TRUE(ParseLanguageName("en", language));
+    EXPECT_EQ(language, UiLanguage::kEnglish);
+    for (const char* bad : {"", "JA", "jp", "ja_JP", "english", "e"}) {
+        language = UiLanguage::kJapanese;
+        EXPECT_FALSE(ParseLanguageName(bad, language)) << bad;
+        EXPECT_EQ(language, UiLanguage::kJapanese) << bad;  // unchanged
+    }
+}
+
+namespace {
+
+// The printf conversions of a format, in order ("%s", "%zu", ...).
+std::vector<std::string> Conversions(const char* format)
+{
+    std::vector<std::string> found;
+    for (const char* p = format; *p != '\0'; ++p) {
+        if (*p != '%') continue;
+        const char* start = p++;
+        while (*p != '\0' && std::string_view("diouxXeEfFgGcspn%").find(*p) == std::string_view::npos) ++p;
+        if (*p == '\0') break;
+        found.emplace_back(start, p + 1);
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(Messages, BothLanguagesTakeTheSameArguments)
+{
+    for (int m = 0; m <= static_cast<int>(CliMessage::kCannotKeepHistory); ++m) {
+        const auto message = static_cast<CliMessage>(m);
+        const std::string japanese = MessageFormat(message, UiLanguage::kJapanese);
+        const std::string english = MessageFormat(message, UiLanguage::kEnglish);
+        EXPECT_EQ(Conversions(japanese.c_str()), Conversions(english.c_str())) << english;
+        EXPECT_NE(japanese, english);
+        for (const std::string& text : {japanese, english}) {
+            EXPECT_EQ(text.rfind("kelvane: ", 0), 0u) << text;
+            EXPECT_EQ(text.back(), '\n') << text;
+        }
+    }
+}
+
+TEST(Messages, HelpNamesTheOptionsInBothLanguages)
+{
+    for (UiLanguage language : {UiLanguage::kJapanese, UiLanguage::kEnglish}) {
+        const std::string help = std::string(HelpUsage(language)) + HelpDetails(language);
+        for (const char* word : {"--trace", "--lang ja|en", "LC_MESSAGES", "-i", "paste:TEXT", "KEY-", "'2+3*4='"})
+            EXPECT_NE(help.find(word), std::string::npos) << word;
+    }
 }
