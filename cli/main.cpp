@@ -177,7 +177,7 @@ void PrintDisplay(const CTextDisplay& display, bool digits)
         return;
     }
     const std::vector<DigitLine> lines =
-        DigitReport(display.Text(), g_numMem1.m_szText, g_numMem2.m_szText, DigitsPerRowForTerminal(), false);
+        DigitReport(display.Text(), g_numMem1.m_szText, g_numMem2.m_szText, DigitsPerRowForTerminal(), false, g_language);
     std::printf("%s\n", JoinDigitLines(lines, "\n").c_str());
 }
 

@@ -108,14 +108,14 @@ int SignificantDigits(const char* text)
     return digits > 0 && significant == 0 ? 1 : significant;
 }
 
-std::string SignificantDigitsNote(const char* text)
+std::string SignificantDigitsNote(const char* text, UiLanguage language)
 {
     NumberParts parts;
     if (!SplitNumber(text, parts)) return std::string();
-    return Format(kTextSignificantNote, SignificantDigits(text));
+    return Format(DigitWordsIn(language).note, SignificantDigits(text));
 }
 
-DigitLayout LayoutDigits(const char* text, int digitsPerRow)
+DigitLayout LayoutDigits(const char* text, int digitsPerRow, UiLanguage language)
 {
     DigitLayout layout;
     NumberParts parts;
@@ -126,8 +126,9 @@ DigitLayout LayoutDigits(const char* text, int digitsPerRow)
     layout.number = true;
     const int integerDigits = static_cast<int>(parts.integer.size());
     const int decimalDigits = static_cast<int>(parts.decimals.size());
-    layout.summary = (parts.negative ? std::string(kTextNegative) + " / " : std::string()) +
-                     Format(kTextDigitCounts, integerDigits, decimalDigits, SignificantDigits(text));
+    const DigitWords& words = DigitWordsIn(language);
+    layout.summary = (parts.negative ? std::string(words.negative) + " / " : std::string()) +
+                     Format(words.counts, integerDigits, decimalDigits, SignificantDigits(text));
 
     const int perRow = std::max(1, digitsPerRow);
     const int width = std::max(kMinPositionWidth, CountDigitsOf(std::max(integerDigits, decimalDigits)));
@@ -176,15 +177,15 @@ DigitLayout LayoutDigits(const char* text, int digitsPerRow)
 namespace {
 
 void AppendSection(std::vector<DigitLine>& lines, int section, const char* label, const char* text, int digitsPerRow,
-                   bool showEmpty)
+                   bool showEmpty, UiLanguage language)
 {
     const bool empty = text == nullptr || *text == '\0';
     if (empty && (label == nullptr || !showEmpty)) return;
-    const DigitLayout layout = LayoutDigits(text, digitsPerRow);
+    const DigitLayout layout = LayoutDigits(text, digitsPerRow, language);
     if (!lines.empty()) lines.push_back(DigitLine{std::string(), section, std::string::npos});
     if (label != nullptr) {
         std::string head = std::string(label) + ": ";
-        if (empty) head += kTextMemoryEmpty;
+        if (empty) head += DigitWordsIn(language).memoryEmpty;
         else if (layout.number) head += layout.summary;
         lines.push_back(DigitLine{head, section, std::string::npos});
     } else if (layout.number) {
@@ -196,12 +197,12 @@ void AppendSection(std::vector<DigitLine>& lines, int section, const char* label
 }  // namespace
 
 std::vector<DigitLine> DigitReport(const char* display, const char* mem1, const char* mem2, int digitsPerRow,
-                                   bool showEmptyMemories)
+                                   bool showEmptyMemories, UiLanguage language)
 {
     std::vector<DigitLine> lines;
-    AppendSection(lines, 0, nullptr, display, digitsPerRow, showEmptyMemories);
-    AppendSection(lines, 1, "M1", mem1, digitsPerRow, showEmptyMemories);
-    AppendSection(lines, 2, "M2", mem2, digitsPerRow, showEmptyMemories);
+    AppendSection(lines, 0, nullptr, display, digitsPerRow, showEmptyMemories, language);
+    AppendSection(lines, 1, "M1", mem1, digitsPerRow, showEmptyMemories, language);
+    AppendSection(lines, 2, "M2", mem2, digitsPerRow, showEmptyMemories, language);
     return lines;
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "UiText.h"
+
 constexpr int kDigitGroup = 10;           // digits between two gaps
 constexpr int kDefaultDigitsPerRow = 50;  // the command line's rows
 
@@ -27,22 +29,22 @@ struct DigitRow {
 
 struct DigitLayout {
     bool number = false;  // false: an error text, shown as it is, or an empty text
-    std::string summary;  // "整数 1 桁 / 小数 998 桁 / 有効 999 桁", "負の数 / ..." when negative
+    std::string summary;  // "整数 1 桁 / 小数 998 桁 / 有効 999 桁", "負の数 / ..." when negative (in Japanese)
     std::vector<DigitRow> rows;
 };
 
 // The layout of text in rows of at most digitsPerRow digits (less than
 // kDigitGroup splits the groups). An empty text has no rows; an error text
-// is one row holding the text as it is.
-DigitLayout LayoutDigits(const char* text, int digitsPerRow);
+// is one row holding the text as it is. The summary is in language.
+DigitLayout LayoutDigits(const char* text, int digitsPerRow, UiLanguage language = UiLanguage::kJapanese);
 
 // Significant digits of a number: from its first non-zero digit to its
 // last digit (a zero counts one). 0 for a text without digits.
 int SignificantDigits(const char* text);
 
 // The note under the keys: "有効 999 桁"; empty for an error text or an
-// empty display.
-std::string SignificantDigitsNote(const char* text);
+// empty display. ("significant digits: 999" in English.)
+std::string SignificantDigitsNote(const char* text, UiLanguage language = UiLanguage::kJapanese);
 
 // The display and both memories laid out, one entry per line. numberFrom is
 // where the line's number characters begin (std::string::npos on a line that
@@ -59,7 +61,7 @@ struct DigitLine {
 // line is led by its label ("M1: 整数 1 桁 / ..."), with an empty line
 // before it.
 std::vector<DigitLine> DigitReport(const char* display, const char* mem1, const char* mem2, int digitsPerRow,
-                                   bool showEmptyMemories);
+                                   bool showEmptyMemories, UiLanguage language = UiLanguage::kJapanese);
 
 // The lines joined by lineEnd, one after each line but the last.
 std::string JoinDigitLines(const std::vector<DigitLine>& lines, const char* lineEnd);

@@ -34,7 +34,10 @@ const char kCaptionDivide[] = "÷";
 const char kCaptionEquals[] = "＝";
 const char kCaptionBackspace[] = "一文字消す";
 
-const char kTextDigitCounts[] = "整数 %d 桁 / 小数 %d 桁 / 有効 %d 桁";
-const char kTextNegative[] = "負の数";
-const char kTextSignificantNote[] = "有効 %d 桁";
-const char kTextMemoryEmpty[] = "空";
+const DigitWords& DigitWordsIn(UiLanguage language)
+{
+    static const DigitWords kJapanese = {"整数 %d 桁 / 小数 %d 桁 / 有効 %d 桁", "負の数", "有効 %d 桁", "空"};
+    static const DigitWords kEnglish = {"digits: %d integer / %d decimal / %d significant", "negative", "significant digits: %d",
+                                        "empty"};
+    return language == UiLanguage::kEnglish ? kEnglish : kJapanese;
+}

@@ -34,8 +34,12 @@ extern const char kCaptionDivide[];
 extern const char kCaptionEquals[];
 extern const char kCaptionBackspace[];
 
-// The full-digit layout (digits window, --digits) and the note under the keys.
-extern const char kTextDigitCounts[];      // printf form: integer, decimal and significant digits
-extern const char kTextNegative[];         // leads the summary of a negative number
-extern const char kTextSignificantNote[];  // printf form: significant digits
-extern const char kTextMemoryEmpty[];      // after "M1: " when the memory is empty
+// The words of the full-digit layout (digits window, --digits) and of the
+// note under the keys, in one language.
+struct DigitWords {
+    const char* counts;       // printf form: integer, decimal and significant digits
+    const char* negative;     // leads the summary of a negative number
+    const char* note;         // printf form: significant digits
+    const char* memoryEmpty;  // after "M1: " when the memory is empty
+};
+const DigitWords& DigitWordsIn(UiLanguage language);

@@ -27,8 +27,9 @@ line_of() { sed -n "$1p" "$2"; }
 
 case $case_name in
 digits)
-    # The display, then M1 with its label; an empty M2 is left out.
-    env -u COLUMNS "$cli" --digits PI 'M1<' 1 / 7 = >"$tmp/out" </dev/null || fail "exit $?"
+    # The display, then M1 with its label; an empty M2 is left out (in
+    # Japanese here; the words in English below).
+    env -u COLUMNS "$cli" --lang ja --digits PI 'M1<' 1 / 7 = >"$tmp/out" </dev/null || fail "exit $?"
     [ "$(wc -l <"$tmp/out")" -eq 45 ] || fail "expected 45 lines, got: $(cat "$tmp/out")"
     [ "$(line_of 1 "$tmp/out")" = "整数 1 桁 / 小数 990 桁 / 有効 990 桁" ] || fail "summary: $(line_of 1 "$tmp/out")"
     [ "$(line_of 2 "$tmp/out")" = "   1  0." ] || fail "integer row: $(line_of 2 "$tmp/out")"
@@ -45,7 +46,7 @@ digits)
     # The rows' digits are the display's digits.
     [ "$(sed -n '2,22p' "$tmp/out" | cut -c6- | tr -d ' \n')" = "$("$cli" 1 / 7 =)" ] || fail "digits differ from the display"
     # A narrow terminal: three groups a row.
-    COLUMNS=40 "$cli" --digits 1 / 7 = >"$tmp/out" </dev/null || fail "exit $?"
+    COLUMNS=40 "$cli" --lang ja --digits 1 / 7 = >"$tmp/out" </dev/null || fail "exit $?"
     [ "$(line_of 3 "$tmp/out")" = "   1  1428571428 5714285714 2857142857" ] || fail "COLUMNS=40: $(line_of 3 "$tmp/out")"
     [ "$(line_of 4 "$tmp/out")" = "  31  1428571428 5714285714 2857142857" ] || fail "COLUMNS=40: $(line_of 4 "$tmp/out")"
     # Without COLUMNS, the width of the terminal (a pseudo-terminal from script(1)).
@@ -54,12 +55,12 @@ digits)
     [ "$(line_of 3 "$tmp/out")" = "   1  1428571428 5714285714 2857142857" ] || fail "a 40-column terminal: $(cat "$tmp/out")"
     # Wide terminals keep rows of 50; an unreadable COLUMNS is ignored.
     for columns in 200 abc -3; do
-        COLUMNS=$columns "$cli" --digits 1 / 7 = >"$tmp/out" </dev/null || fail "exit $?"
+        COLUMNS=$columns "$cli" --lang ja --digits 1 / 7 = >"$tmp/out" </dev/null || fail "exit $?"
         [ "$(wc -l <"$tmp/out")" -eq 22 ] || fail "COLUMNS=$columns: $(wc -l <"$tmp/out") lines"
     done
     # An error text stands as it is; -i lays out every line's display.
-    expect_out "エラー" --digits C log10
-    actual=$(printf '5 M2<\n-\n' | "$cli" -i --digits) || fail "exit $?"
+    expect_out "エラー" --lang ja --digits C log10
+    actual=$(printf '5 M2<\n-\n' | "$cli" --lang ja -i --digits) || fail "exit $?"
     expected="整数 1 桁 / 小数 0 桁 / 有効 1 桁
    1  5
 
@@ -71,6 +72,13 @@ M2: 整数 1 桁 / 小数 0 桁 / 有効 1 桁
 M2: 整数 1 桁 / 小数 0 桁 / 有効 1 桁
    1  5"
     [ "$actual" = "$expected" ] || fail "-i --digits: [$actual]"
+    actual=$("$cli" --lang en --digits 5 M1'<' C - 5 </dev/null) || fail "exit $?"
+    expected="negative / digits: 1 integer / 0 decimal / 1 significant
+   1 -5
+
+M1: digits: 1 integer / 0 decimal / 1 significant
+   1  5"
+    [ "$actual" = "$expected" ] || fail "--lang en --digits: [$actual]"
     ;;
 keys_to_stdout)
     expect_out 20 2 + 3 '*' 4 =

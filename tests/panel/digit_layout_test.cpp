@@ -249,6 +249,31 @@ TEST(DigitReportTest, MemoriesFollowTheDisplayLabelled)
     EXPECT_EQ(JoinDigitLines(DigitReport("", "7", "", 50, false), "\n"), "M1: 整数 1 桁 / 小数 0 桁 / 有効 1 桁\n   1  7");
 }
 
+// The summary, the note and an empty memory in each language; the rows are
+// the same in both.
+TEST(DigitReportTest, WordsInEachLanguage)
+{
+    const struct {
+        UiLanguage language;
+        const char* report;
+        const char* note;
+    } cases[] = {
+        {UiLanguage::kJapanese,
+         "負の数 / 整数 2 桁 / 小数 3 桁 / 有効 5 桁\n   2 -12.\n   1  500\n\nM1: 空",
+         "有効 5 桁"},
+        {UiLanguage::kEnglish,
+         "negative / digits: 2 integer / 3 decimal / 5 significant\n   2 -12.\n   1  500\n\nM1: empty",
+         "significant digits: 5"},
+    };
+    for (const auto& c : cases) {
+        std::vector<DigitLine> lines = DigitReport("-12.500", "", "", 50, true, c.language);
+        lines.resize(5);  // the display and M1
+        EXPECT_EQ(JoinDigitLines(lines, "\n"), c.report);
+        EXPECT_EQ(SignificantDigitsNote("-12.500", c.language), c.note);
+        EXPECT_EQ(SignificantDigitsNote("", c.language), "");
+    }
+}
+
 struct SelectionCase {
     size_t firstLine, firstColumn, lastLine, lastColumn;
     const char* number;
