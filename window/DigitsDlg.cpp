@@ -9,6 +9,7 @@
 #include "KeptSettings.h"
 #include "WideText.h"
 #include "TextLanguage.h"
+#include "WindowLanguage.h"
 #include "resource.h"
 
 const MessageMapEntry CDigitsDlg::kMessageMap[] = {
@@ -59,6 +60,7 @@ void CDigitsDlg::ApplyLanguage()
     if (m_hWnd == nullptr) return;
     const DialogText texts[] = {{0, IDS_DIGITS_CAPTION}};
     SetDialogTexts(m_hWnd, texts);
+    if (IsOpen()) Relayout(true);  // the summary's words
 }
 
 void CDigitsDlg::EnsureFixedPitch()
@@ -218,7 +220,7 @@ void CDigitsDlg::Relayout(bool force)
     const int perRow = DigitsPerRowForWidth();
     if (!force && perRow == m_digitsPerRow) return;
     m_digitsPerRow = perRow;
-    m_lines = DigitReport(m_texts[0].c_str(), m_texts[1].c_str(), m_texts[2].c_str(), perRow, true);
+    m_lines = DigitReport(m_texts[0].c_str(), m_texts[1].c_str(), m_texts[2].c_str(), perRow, true, PanelLanguage());
     const std::wstring text = Widen(JoinDigitLines(m_lines, "\r\n").c_str());
     m_lineStarts.assign(1, 0);
     for (size_t i = text.find(L"\r\n"); i != std::wstring::npos; i = text.find(L"\r\n", i + 2)) m_lineStarts.push_back(i + 2);

@@ -22,7 +22,8 @@ public:
     // and brings it to the front without taking the focus from the owner.
     void Open(CWnd& owner, const char* display, const char* mem1, const char* mem2);
     bool IsOpen() const;
-    // Sets the caption in the texts' language (TextLanguage) again.
+    // Sets the caption and the layout's words in the texts' language
+    // (TextLanguage) again.
     void ApplyLanguage();
     // Lays out these texts when they differ from what the window shows;
     // nothing while the window is hidden (Open lays them out).

@@ -13,6 +13,7 @@
 #include "TextLanguage.h"
 #include "WaitCursor.h"
 #include "WideText.h"
+#include "WindowLanguage.h"
 #include "resource.h"
 
 namespace {
@@ -129,7 +130,10 @@ void CMyKelvaneDlg::ApplyLanguage()
             ModifyMenuW(systemMenu, IDM_ABOUTBOX, MF_BYCOMMAND | MF_STRING, IDM_ABOUTBOX, Widen(text.c_str()).c_str());
     }
 
+    // The error on the display, the note and the digits window follow.
+    SetLanguage(PanelLanguage());
     m_digitsDlg.ApplyLanguage();
+    ShowDigits(true);
 }
 
 void CMyKelvaneDlg::SetText(const char* text) { m_editDisplay.SetWindowText(text); }
@@ -142,12 +146,12 @@ void CMyKelvaneDlg::OnKey(UINT id)
     ShowDigits();
 }
 
-void CMyKelvaneDlg::ShowDigits()
+void CMyKelvaneDlg::ShowDigits(bool force)
 {
     char display[kDisplayBufferSize];
     GetText(display, sizeof display);
-    std::string note = SignificantDigitsNote(display);
-    if (note != m_note) {
+    std::string note = SignificantDigitsNote(display, PanelLanguage());
+    if (force || note != m_note) {
         m_note = note;
         SetDlgItemTextW(m_hWnd, IDC_DIGIT_NOTE, Widen(note.c_str()).c_str());
     }

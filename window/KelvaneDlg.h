@@ -49,7 +49,7 @@ private:
     void OnViewDigits();  // menu 全桁表示, F2: open the digits window or bring it to the front
     // After every key, paste and self test: the note under the keys and the
     // digits window follow the display and the memories.
-    void ShowDigits();
+    void ShowDigits(bool force = false);
     LRESULT OnKeyDown(WPARAM virtualKey, LPARAM);
     LRESULT OnHotKey(WPARAM hotKeyId, LPARAM);
     LRESULT OnActivate(WPARAM state, LPARAM);

@@ -214,6 +214,26 @@ bool JapaneseUi() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAP
 
 const char* InUiLanguage(const char* japanese, const char* english) { return JapaneseUi() ? japanese : english; }
 
+std::string InUiLanguageError(const std::string& japanese)
+{
+    if (JapaneseUi())
+        return japanese;
+    const struct {
+        const char* japanese;
+        const char* english;
+    } errors[] = {
+        {"エラー", "Error"},
+        {"エラー: 桁あふれ", "Error: overflow"},
+        {"エラー: 定義されません", "Error: undefined"},
+        {"エラー: 定義域外", "Error: out of domain"},
+        {"エラー: 精度不足", "Error: precision lost"},
+    };
+    for (const auto& error : errors)
+        if (japanese == error.japanese)
+            return error.english;
+    return japanese;  // a number
+}
+
 const char* MainCaption() { return InUiLanguage("Kelvane桁計算機 Ver 0.2", "Kelvane Digit Calculator Ver 0.2"); }
 
 bool CKelvane::Start(const char* caption)

@@ -48,6 +48,8 @@ bool FileExists(const std::string& path);
 // expect the texts of the language the driver runs under.
 bool JapaneseUi();
 const char* InUiLanguage(const char* japanese, const char* english);
+// A display's error text (given in Japanese) as the UI language shows it.
+std::string InUiLanguageError(const std::string& japanese);
 // The calculator window's caption, by which the tests find it.
 const char* MainCaption();
 

@@ -402,7 +402,11 @@ TEST_F(CalculatorWindowTest, ErrorTextOfAKeyIsUnicode)
 {
     SendMessageW(m_dialog.m_hWnd, WM_COMMAND, IDC_KEY_CLEAR, 0);
     SendMessageW(m_dialog.m_hWnd, WM_COMMAND, IDC_FN_LOG10, 0);
-    EXPECT_EQ(WideWindowText(GetDlgItem(m_dialog.m_hWnd, IDC_DISPLAY)), L"エラー");
+    EXPECT_EQ(WideWindowText(GetDlgItem(m_dialog.m_hWnd, IDC_DISPLAY)), JapaneseUi() ? L"エラー" : L"Error");
+    // A switch of language shows the error in the other language.
+    CLanguageScope scope(JapaneseUi() ? kLanguageEnglish : kLanguageJapanese);
+    m_dialog.ApplyLanguage();
+    EXPECT_EQ(WideWindowText(GetDlgItem(m_dialog.m_hWnd, IDC_DISPLAY)), JapaneseUi() ? L"Error" : L"エラー");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(KelvaneClipboardTest, CopiesAnErrorTextAsUnicode)
     m_kelvane.Command(ID_EDIT_COPY_MENU);
     std::string text;
     ASSERT_TRUE(ClipboardText(text));
-    EXPECT_EQ(text, "エラー");
+    EXPECT_EQ(text, InUiLanguageError("エラー"));
 }
 
 TEST_F(KelvaneClipboardTest, UnicodeTextIsPastedBeforeTheAnsiForm)

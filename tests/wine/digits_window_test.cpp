@@ -38,11 +38,14 @@ std::string LongWindowText(HWND hWnd)
 
 // The row length the window chose, found by trying them all: the text must
 // be the layout of these three texts for one of them.
+// The layout's language: the program's, which follows the UI language.
+UiLanguage UiLanguageOfTest() { return JapaneseUi() ? UiLanguage::kJapanese : UiLanguage::kEnglish; }
+
 int MatchingRowLength(const std::string& shown, const std::string& display, const std::string& mem1,
                       const std::string& mem2)
 {
     for (int perRow = 1; perRow <= 400; perRow += perRow < 10 ? 1 : 10) {
-        if (JoinDigitLines(DigitReport(display.c_str(), mem1.c_str(), mem2.c_str(), perRow, true), "\r\n") == shown)
+        if (JoinDigitLines(DigitReport(display.c_str(), mem1.c_str(), mem2.c_str(), perRow, true, UiLanguageOfTest()), "\r\n") == shown)
             return perRow;
     }
     return 0;
@@ -93,19 +96,19 @@ protected:
 
 TEST_F(DigitsWindowTest, NoteShowsTheDisplaysSignificantDigits)
 {
-    EXPECT_EQ(ItemText(m_kelvane.Window(), IDC_DIGIT_NOTE), "有効 1 桁");  // the "0" at start
+    EXPECT_EQ(ItemText(m_kelvane.Window(), IDC_DIGIT_NOTE), InUiLanguage("有効 1 桁", "significant digits: 1"));  // the "0" at start
     ASSERT_TRUE(m_kelvane.Press("PI M1< 1 / 7 ="));
-    EXPECT_EQ(ItemText(m_kelvane.Window(), IDC_DIGIT_NOTE), "有効 990 桁");
+    EXPECT_EQ(ItemText(m_kelvane.Window(), IDC_DIGIT_NOTE), InUiLanguage("有効 990 桁", "significant digits: 990"));
     ASSERT_TRUE(m_kelvane.Press("C"));
     EXPECT_EQ(ItemText(m_kelvane.Window(), IDC_DIGIT_NOTE), "");  // an empty display
     ASSERT_TRUE(m_kelvane.Press("log10"));
-    EXPECT_EQ(m_kelvane.Display(), "エラー");
+    EXPECT_EQ(m_kelvane.Display(), InUiLanguageError("エラー"));
     EXPECT_EQ(ItemText(m_kelvane.Window(), IDC_DIGIT_NOTE), "");  // an error text
     // A hot key and a key-down reach it too.
     m_kelvane.Send(WM_HOTKEY, 8007, 0);
-    EXPECT_EQ(ItemText(m_kelvane.Window(), IDC_DIGIT_NOTE), "有効 1 桁");
+    EXPECT_EQ(ItemText(m_kelvane.Window(), IDC_DIGIT_NOTE), InUiLanguage("有効 1 桁", "significant digits: 1"));
     m_kelvane.Send(WM_KEYDOWN, '5', 0);
-    EXPECT_EQ(ItemText(m_kelvane.Window(), IDC_DIGIT_NOTE), "有効 2 桁");
+    EXPECT_EQ(ItemText(m_kelvane.Window(), IDC_DIGIT_NOTE), InUiLanguage("有効 2 桁", "significant digits: 2"));
 }
 
 TEST_F(DigitsWindowTest, F2ShowsEveryDigitOfTheDisplayAndTheMemories)
@@ -121,9 +124,9 @@ TEST_F(DigitsWindowTest, F2ShowsEveryDigitOfTheDisplayAndTheMemories)
     const std::string shown = DigitsText(digits);
     // Opened at its first size, the window holds rows of 50 digits.
     EXPECT_EQ(MatchingRowLength(shown, display, kPi, ""), 50) << shown;
-    EXPECT_NE(shown.find("M1: 整数 1 桁 / 小数 998 桁 / 有効 999 桁"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(InUiLanguage("M1: 整数 1 桁 / 小数 998 桁 / 有効 999 桁", "M1: digits: 1 integer / 998 decimal / 999 significant")), std::string::npos) << shown;
     EXPECT_NE(shown.find(" 501  2857142857 1428571428"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("M2: 空"), std::string::npos);
+    EXPECT_NE(shown.find(InUiLanguage("M2: 空", "M2: empty")), std::string::npos);
 
     // F2 again keeps the one window and leaves it open.
     XKeys(m_kelvane.Window(), "F2");
@@ -211,7 +214,7 @@ TEST_F(DigitsWindowTest, CtrlCCopiesThePlainNumber)
     const std::string shown = LongWindowText(text);
     const int perRow = MatchingRowLength(shown, display, "", "");
     ASSERT_GE(perRow, 20);
-    const std::vector<DigitLine> lines = DigitReport(display.c_str(), "", "", perRow, true);
+    const std::vector<DigitLine> lines = DigitReport(display.c_str(), "", "", perRow, true, UiLanguageOfTest());
     char lead[16];
     std::snprintf(lead, sizeof lead, "%4d  ", perRow + 1);  // the row that begins at decimal perRow + 1
     size_t from = 0;                                         // its UTF-16 offset

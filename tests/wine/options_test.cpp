@@ -164,6 +164,7 @@ struct LanguageSwitchCase {
     const char* caption;
     const char* backspace;
     const char* optionsCaption;  // when the dialog opens again
+    const char* error;           // "C log10"
 };
 
 class KelvaneLanguageSwitchTest : public KelvaneOptionsTest, public ::testing::WithParamInterface<LanguageSwitchCase> {};
@@ -199,17 +200,21 @@ TEST_P(KelvaneLanguageSwitchTest, OkAppliesTheLanguageAtOnceAndCancelDoesNot)
     Dismiss(IDCANCEL);
     EXPECT_EQ(WindowText(m_kelvane.Window()), c.caption);
 
-    // Back to automatic: the system's language again, also at the next run.
+    // Back to automatic: the system's language again, also at the next run;
+    // an error on the display is shown again in it.
+    ASSERT_TRUE(m_kelvane.Press("C log10"));
+    EXPECT_EQ(m_kelvane.Display(), c.error);
     OpenDialog(c.optionsCaption);
     SendMessageW(GetDlgItem(m_options, IDC_LANGUAGE), CB_SETCURSEL, 0, 0);
     Dismiss(IDOK);
     EXPECT_EQ(WindowText(m_kelvane.Window()), MainCaption());
+    EXPECT_EQ(m_kelvane.Display(), InUiLanguageError("エラー"));
     EXPECT_EQ(m_kelvane.Close(), 0u);
     ASSERT_TRUE(m_kelvane.Start());
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, KelvaneLanguageSwitchTest, ::testing::Values(
-    LanguageSwitchCase{1, "Kelvane桁計算機 Ver 0.2", "一文字消す", "オプション設定"},
-    LanguageSwitchCase{2, "Kelvane Digit Calculator Ver 0.2", "Backspace", "Options"}));
+    LanguageSwitchCase{1, "Kelvane桁計算機 Ver 0.2", "一文字消す", "オプション設定", "エラー"},
+    LanguageSwitchCase{2, "Kelvane Digit Calculator Ver 0.2", "Backspace", "Options", "Error"}));
 
 }  // namespace

@@ -50,7 +50,7 @@ class ButtonSequenceTest : public KelvaneWindowTest, public ::testing::WithParam
 TEST_P(ButtonSequenceTest, ShowsResult)
 {
     ASSERT_TRUE(Kelvane().Press(GetParam().keys));
-    EXPECT_EQ(Kelvane().Display(), GetParam().display);
+    EXPECT_EQ(Kelvane().Display(), InUiLanguageError(GetParam().display));
 }
 
 // Rows of the panel's key tables, clicked on the real buttons.
@@ -118,7 +118,7 @@ TEST_P(HotKeyTest, ActsAsTheKeypad)
 {
     for (int id : GetParam().ids)
         EXPECT_EQ(Kelvane().Send(WM_HOTKEY, id, 0), 0);
-    EXPECT_EQ(Kelvane().Display(), GetParam().display);
+    EXPECT_EQ(Kelvane().Display(), InUiLanguageError(GetParam().display));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypad, HotKeyTest, ::testing::Values(
@@ -144,7 +144,7 @@ TEST_P(KeyDownTest, ActsAsTheKeys)
 {
     for (int code : GetParam().codes)
         Kelvane().Send(WM_KEYDOWN, code, 0);
-    EXPECT_EQ(Kelvane().Display(), GetParam().display);
+    EXPECT_EQ(Kelvane().Display(), InUiLanguageError(GetParam().display));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, KeyDownTest, ::testing::Values(
@@ -174,7 +174,8 @@ TEST_P(SelfTestCommandTest, ShowsTheOperationsResult)
     Kelvane().SetItemText(IDC_TEST_COUNT, c.count);
     Kelvane().Command(c.command);
     std::string shown = Kelvane().Display();
-    EXPECT_EQ(shown.substr(0, std::string(c.display).size()), c.display) << shown;
+    const std::string expected = InUiLanguageError(c.display);
+    EXPECT_EQ(shown.substr(0, expected.size()), expected) << shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SelfTestCommandTest, ::testing::Values(
