@@ -92,7 +92,9 @@ void PrintHelp()
     std::fputs(HelpCaptions(g_language), stdout);
     for (int i = 0; i < kKeyRowCount; ++i) {
         const KeyRow& row = kKeyRows[i];
-        if (row.caption && std::strcmp(row.caption, row.token) != 0) std::printf(" %s (%s)", row.caption, row.token);
+        if (!row.caption || std::strcmp(row.caption, row.token) == 0) continue;
+        if (row.englishCaption) std::printf(" %s / %s (%s)", row.caption, row.englishCaption, row.token);
+        else std::printf(" %s (%s)", row.caption, row.token);
     }
     std::printf("\n");
     std::fputs(HelpDetails(g_language), stdout);

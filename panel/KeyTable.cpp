@@ -1,6 +1,7 @@
 #include "KeyTable.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "UiText.h"
 #include "resource.h"
@@ -34,7 +35,7 @@ const KeyRow kKeyRows[] = {
     {KeyAction::kThreeZeros, IDC_KEY_000, "000", "000"},
     {KeyAction::kPoint, IDC_KEY_POINT, ".", "."},
     {KeyAction::kClear, IDC_KEY_CLEAR, "C", "C"},
-    {KeyAction::kBackspace, IDC_KEY_BACKSPACE, "BS", kCaptionBackspace},
+    {KeyAction::kBackspace, IDC_KEY_BACKSPACE, "BS", kCaptionBackspace, kCaptionBackspaceEnglish},
     {KeyAction::kAdd, IDC_KEY_PLUS, "+", kCaptionAdd},
     {KeyAction::kMinus, IDC_KEY_MINUS, "-", kCaptionMinus},
     {KeyAction::kKeyboardMinus, 0, "KEY-", nullptr},
@@ -146,7 +147,8 @@ const KeyRow* FindKeyByAction(KeyAction action)
 const KeyRow* FindKeyByName(const char* name)
 {
     for (const KeyRow& row : kKeyRows)
-        if (std::strcmp(row.token, name) == 0 || (row.caption && std::strcmp(row.caption, name) == 0)) return &row;
+        for (const char* known : {row.token, row.caption, row.englishCaption})
+            if (known && std::strcmp(known, name) == 0) return &row;
     return nullptr;
 }
 

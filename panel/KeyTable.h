@@ -51,9 +51,10 @@ enum class KeyAction {
 // One key of the calculator.
 struct KeyRow {
     KeyAction action;
-    int controlId;        // the button's control id; 0 for a key without a button
-    const char* token;    // its name on the command line (ASCII)
-    const char* caption;  // the button's caption (UI text); nullptr without a button
+    int controlId;                         // the button's control id; 0 for a key without a button
+    const char* token;                     // its name on the command line (ASCII)
+    const char* caption;                   // the button's caption (UI text); nullptr without a button
+    const char* englishCaption = nullptr;  // its English caption where that differs
 };
 
 // A system-wide hot key the window registers (no modifiers) while active.

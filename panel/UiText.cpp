@@ -33,6 +33,7 @@ const char kCaptionMultiply[] = "×";
 const char kCaptionDivide[] = "÷";
 const char kCaptionEquals[] = "＝";
 const char kCaptionBackspace[] = "一文字消す";
+const char kCaptionBackspaceEnglish[] = "Backspace";
 
 const DigitWords& DigitWordsIn(UiLanguage language)
 {

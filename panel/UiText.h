@@ -33,6 +33,7 @@ extern const char kCaptionMultiply[];
 extern const char kCaptionDivide[];
 extern const char kCaptionEquals[];
 extern const char kCaptionBackspace[];
+extern const char kCaptionBackspaceEnglish[];
 
 // The words of the full-digit layout (digits window, --digits) and of the
 // note under the keys, in one language.

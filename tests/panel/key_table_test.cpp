@@ -50,7 +50,7 @@ TEST(KeyTable, KeyDownCodesAreBoundOnce)
 
 TEST(KeyTokens, NamesThatPressKeys)
 {
-    for (const char* token : {"7", "000", "+", "＋", "KEY-", "M2C", "pow(^)", "一文字消す", "123", "12.5",
+    for (const char* token : {"7", "000", "+", "＋", "KEY-", "M2C", "pow(^)", "一文字消す", "Backspace", "123", "12.5",
                               "paste:", "paste:any text"})
         EXPECT_TRUE(IsKeyToken(token)) << token;
     for (const char* token : {"", "x", "12a", "sin", "--trace", "M3<", "Paste:1", "+-"})

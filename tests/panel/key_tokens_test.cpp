@@ -41,6 +41,7 @@ TEST(SplitKeys, LongestNameAtEachPlace)
         {"12.5.3", "12.5.3", nullptr},
         {"  2\t+\n3\r\n", "2 + 3", nullptr},
         {"7一文字消す8", "7 一文字消す 8", nullptr},
+        {"7Backspace8", "7 Backspace 8", nullptr},
         {"2+paste:1+2 =", "2 + paste:1+2 =", nullptr},  // paste: takes the rest of its word
         {"paste:", "paste:", nullptr},
         {"arcsin()arccos()arctan()PIexplog10log2route", "arcsin() arccos() arctan() PI exp log10 log2 route",
