@@ -1,6 +1,7 @@
 // The arithmetic at 100, 500 and 999 digits, three ways on the same digits:
-//   fast    - the calculator's operator (CDecNumber x * y), machine-word kernels
-//   limb    - the machine-word kernel alone (the operator less its sign and copies)
+//   fast    - the calculator's operator (CDecNumber x * y), on limbs
+//   limb    - the kernel alone: digit words for +, the limb route for * and /
+//             (the operator less its sign rules and its result's construction)
 //   char    - the character-by-character kernel alone
 //   gmp     - GMP integers, text in and text out included (mpz_set_str, the
 //             operation on the digits scaled as the engine scales them,
@@ -18,7 +19,8 @@
 #include <vector>
 
 #include "DecNumber.h"
-#include "LimbKernels.h"
+#include "Operations.h"
+#include "WordKernels.h"
 #include "CharKernels.h"
 
 namespace {
@@ -79,8 +81,8 @@ void RunLimb(benchmark::State& state, const Case& c)
     const int la = int(c.a.size()), lb = int(c.b.size());
     for (auto _ : state) {
         bool handled = c.op == Op::Add        ? WordAdd(c.a.c_str(), la, c.b.c_str(), lb, r)
-                       : c.op == Op::Multiply ? LimbMultiply(c.a.c_str(), la, c.b.c_str(), lb, r)
-                                              : LimbDivide(c.a.c_str(), la, c.b.c_str(), lb, r);
+                       : c.op == Op::Multiply ? OperateOnLimbs(Operation::kMultiply, c.a.c_str(), la, c.b.c_str(), lb, 0, r)
+                                              : OperateOnLimbs(Operation::kDivide, c.a.c_str(), la, c.b.c_str(), lb, 0, r);
         benchmark::DoNotOptimize(handled);
         benchmark::DoNotOptimize(r.m_szText);
     }

@@ -15,6 +15,7 @@
 
 #include "DigitLimit.h"
 #include "MagnitudeKernels.h"
+#include "Operations.h"
 
 namespace {
 
@@ -253,8 +254,6 @@ SignedText Split(const char* text, int length)
     return SignedText{negative, text + (negative ? 1 : 0), length - (negative ? 1 : 0)};
 }
 
-SignedText Split(const char* text) { return Split(text, BoundedLength(text)); }
-
 // Sums and differences order their operands by value. CompareMagnitude
 // reads superfluous leading zeros as integer digits ('005' above '10'); a
 // pasted or typed entry can hold them, so they are skipped first; otherwise
@@ -338,11 +337,7 @@ void AddOrSubtract(SignedText x, SignedText y, bool subtract, int32_t operandMar
 
 // An operand of * and / over the digit limit takes part cut. The cut is a
 // shorter span of the same text, so the caller's number stays as it was.
-SignedText SplitCut(const char* text)
-{
-    int length = BoundedLength(text);
-    return Split(text, DigitLimitLength(text, length));
-}
+SignedText SplitCut(const char* text, int length) { return Split(text, DigitLimitLength(text, length)); }
 
 using Kernel = CDecNumber* (*)(const char*, int, const char*, int);
 
@@ -580,108 +575,73 @@ bool CDecNumber::operator>(double y) { return Order(*this, y) == 1; }
 bool CDecNumber::operator>=(double y) { return Order(*this, y) != -1; }
 
 // ---- arithmetic ---------------------------------------------------------
+
+void OperateOnText(Operation op, const char* x, int lx, const char* y, int ly, int32_t operandMarks, CDecNumber& result)
+{
+    switch (op) {
+    case Operation::kAdd: AddOrSubtract(Split(x, lx), Split(y, ly), false, operandMarks, result); break;
+    case Operation::kSubtract: AddOrSubtract(Split(x, lx), Split(y, ly), true, operandMarks, result); break;
+    case Operation::kMultiply:
+        SignedProductOrQuotient(SplitCut(x, lx), SplitCut(y, ly), MultiplyMagnitudes, operandMarks, result);
+        break;
+    case Operation::kDivide:
+        SignedProductOrQuotient(SplitCut(x, lx), SplitCut(y, ly), DivideMagnitudes, operandMarks, result);
+        break;
+    }
+}
+
 // An int or double right operand takes part as its "%d" or "%f" text exactly
 // as formatted, without Normalize: 0.5 is '0.500000'. Each operator returns
 // its one named result, which the compiler builds in the caller's object:
 // no copy (which would normalise) is made on the way out.
+namespace {
 
-CDecNumber CDecNumber::operator+(const CDecNumber& y) const
+// x op y into a fresh result. Products and quotients run on limbs when both
+// texts are ones CLimbNumber holds (overlong operands cut first, as shorter
+// spans of the same texts), else on the text; sums and differences on the
+// text, whose digit words add faster than a conversion to limbs and back.
+CDecNumber Operate(Operation op, const char* x, int lx, const char* y, int ly, int32_t operandMarks)
 {
     CDecNumber result;
-    AddOrSubtract(Split(m_szText), Split(y.m_szText), false, m_nStatus | y.m_nStatus, result);
+    if (op == Operation::kMultiply || op == Operation::kDivide) {
+        lx = DigitLimitLength(x, lx);
+        ly = DigitLimitLength(y, ly);
+        if (OperateOnLimbs(op, x, lx, y, ly, operandMarks, result)) return result;
+    }
+    OperateOnText(op, x, lx, y, ly, operandMarks, result);
     return result;
 }
 
-CDecNumber CDecNumber::operator+(int y) const
+CDecNumber Operate(Operation op, const CDecNumber& x, const CDecNumber& y)
 {
-    char text[kIntTextSize];
-    int length = FormatInt(text, y);
-    CDecNumber result;
-    AddOrSubtract(Split(m_szText), Split(text, length), false, m_nStatus, result);
-    return result;
+    return Operate(op, x.m_szText, x.GetLength(), y.m_szText, y.GetLength(), x.m_nStatus | y.m_nStatus);
 }
 
-CDecNumber CDecNumber::operator+(double y) const
-{
-    char text[kDoubleTextSize];
-    int length = FormatDouble(text, kDoubleTextSize, y);
-    CDecNumber result;
-    AddOrSubtract(Split(m_szText), Split(text, length), false, m_nStatus, result);
-    return result;
-}
-
-CDecNumber CDecNumber::operator-(const CDecNumber& y) const
-{
-    CDecNumber result;
-    AddOrSubtract(Split(m_szText), Split(y.m_szText), true, m_nStatus | y.m_nStatus, result);
-    return result;
-}
-
-CDecNumber CDecNumber::operator-(int y) const
+CDecNumber Operate(Operation op, const CDecNumber& x, int y)
 {
     char text[kIntTextSize];
-    int length = FormatInt(text, y);
-    CDecNumber result;
-    AddOrSubtract(Split(m_szText), Split(text, length), true, m_nStatus, result);
-    return result;
+    const int length = FormatInt(text, y);
+    return Operate(op, x.m_szText, x.GetLength(), text, length, x.m_nStatus);
 }
 
-CDecNumber CDecNumber::operator-(double y) const
+CDecNumber Operate(Operation op, const CDecNumber& x, double y)
 {
     char text[kDoubleTextSize];
-    int length = FormatDouble(text, kDoubleTextSize, y);
-    CDecNumber result;
-    AddOrSubtract(Split(m_szText), Split(text, length), true, m_nStatus, result);
-    return result;
+    const int length = FormatDouble(text, kDoubleTextSize, y);
+    return Operate(op, x.m_szText, x.GetLength(), text, length, x.m_nStatus);
 }
 
-// Formatted int and double texts are far below the digit limit: no cut.
-CDecNumber CDecNumber::operator*(const CDecNumber& y) const
-{
-    CDecNumber result;
-    SignedProductOrQuotient(SplitCut(m_szText), SplitCut(y.m_szText), MultiplyMagnitudes, m_nStatus | y.m_nStatus, result);
-    return result;
-}
+}  // namespace
 
-CDecNumber CDecNumber::operator*(int y) const
-{
-    char text[kIntTextSize];
-    int length = FormatInt(text, y);
-    CDecNumber result;
-    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), MultiplyMagnitudes, m_nStatus, result);
-    return result;
-}
-
-CDecNumber CDecNumber::operator*(double y) const
-{
-    char text[kDoubleTextSize];
-    int length = FormatDouble(text, kDoubleTextSize, y);
-    CDecNumber result;
-    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), MultiplyMagnitudes, m_nStatus, result);
-    return result;
-}
-
-CDecNumber CDecNumber::operator/(const CDecNumber& y) const
-{
-    CDecNumber result;
-    SignedProductOrQuotient(SplitCut(m_szText), SplitCut(y.m_szText), DivideMagnitudes, m_nStatus | y.m_nStatus, result);
-    return result;
-}
-
-CDecNumber CDecNumber::operator/(int y) const
-{
-    char text[kIntTextSize];
-    int length = FormatInt(text, y);
-    CDecNumber result;
-    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), DivideMagnitudes, m_nStatus, result);
-    return result;
-}
-
-CDecNumber CDecNumber::operator/(double y) const
-{
-    char text[kDoubleTextSize];
-    int length = FormatDouble(text, kDoubleTextSize, y);
-    CDecNumber result;
-    SignedProductOrQuotient(SplitCut(m_szText), Split(text, length), DivideMagnitudes, m_nStatus, result);
-    return result;
-}
+CDecNumber CDecNumber::operator+(const CDecNumber& y) const { return Operate(Operation::kAdd, *this, y); }
+CDecNumber CDecNumber::operator+(int y) const { return Operate(Operation::kAdd, *this, y); }
+CDecNumber CDecNumber::operator+(double y) const { return Operate(Operation::kAdd, *this, y); }
+CDecNumber CDecNumber::operator-(const CDecNumber& y) const { return Operate(Operation::kSubtract, *this, y); }
+CDecNumber CDecNumber::operator-(int y) const { return Operate(Operation::kSubtract, *this, y); }
+CDecNumber CDecNumber::operator-(double y) const { return Operate(Operation::kSubtract, *this, y); }
+CDecNumber CDecNumber::operator*(const CDecNumber& y) const { return Operate(Operation::kMultiply, *this, y); }
+CDecNumber CDecNumber::operator*(int y) const { return Operate(Operation::kMultiply, *this, y); }
+CDecNumber CDecNumber::operator*(double y) const { return Operate(Operation::kMultiply, *this, y); }
+CDecNumber CDecNumber::operator/(const CDecNumber& y) const { return Operate(Operation::kDivide, *this, y); }
+CDecNumber CDecNumber::operator/(int y) const { return Operate(Operation::kDivide, *this, y); }
+CDecNumber CDecNumber::operator/(double y) const { return Operate(Operation::kDivide, *this, y); }

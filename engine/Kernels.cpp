@@ -1,14 +1,14 @@
-// The four magnitude kernels: each offers its operands to the machine-word
-// path and falls back on the character-by-character path, writing into its
-// own static result.
+// The four magnitude kernels of the text route, each writing into its own
+// static result: sums and differences of well-formed texts on digit words,
+// everything else on the character-by-character path.
 #include <cstring>
 #include <functional>
 
 #include "DecNumber.h"
 #include "DigitLimit.h"
 #include "MagnitudeKernels.h"
-#include "LimbKernels.h"
 #include "CharKernels.h"
+#include "WordKernels.h"
 
 #if defined(__GNUC__)
 #define KELVANE_NOINLINE __attribute__((noinline))
@@ -19,7 +19,16 @@
 namespace {
 
 using KernelPath = void (*)(const char*, int, const char*, int, CDecNumber&);
-using FastPath = bool (*)(const char*, int, const char*, int, CDecNumber&);
+
+void AddByWordsOrCharacters(const char* a, int la, const char* b, int lb, CDecNumber& result)
+{
+    if (!WordAdd(a, la, b, lb, result)) CharAdd(a, la, b, lb, result);
+}
+
+void SubtractByWordsOrCharacters(const char* a, int la, const char* b, int lb, CDecNumber& result)
+{
+    if (!WordSubtract(a, la, b, lb, result)) CharSubtract(a, la, b, lb, result);
+}
 
 bool PointsInto(const char* text, const CDecNumber& number)
 {
@@ -27,16 +36,10 @@ bool PointsInto(const char* text, const CDecNumber& number)
     return notAfter(number.m_szText, text) && notAfter(text, number.m_szText + kTextCapacity - 1);
 }
 
-template <FastPath fast, KernelPath byChar>
-void Run(const char* a, int la, const char* b, int lb, CDecNumber& result)
-{
-    if (!fast(a, la, b, lb, result)) byChar(a, la, b, lb, result);
-}
-
 // An operand that is the previous result of the same kernel (a = a + b
 // through the kernel pointer) is copied first, since writing the result
 // would overwrite it. Kept apart so that the usual call carries no scratch.
-template <FastPath fast, KernelPath byChar>
+template <KernelPath kernel>
 KELVANE_NOINLINE void RunOnCopies(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     char aCopy[kTextCapacity];
@@ -51,17 +54,17 @@ KELVANE_NOINLINE void RunOnCopies(const char* a, int la, const char* b, int lb, 
         bCopy[lb] = '\0';
         b = bCopy;
     }
-    Run<fast, byChar>(a, la, b, lb, result);
+    kernel(a, la, b, lb, result);
 }
 
 // Runs one kernel into result, its lengths clamped to what a number holds.
-template <FastPath fast, KernelPath byChar>
+template <KernelPath kernel>
 CDecNumber* RunKernel(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     la = ClampedLength(la);
     lb = ClampedLength(lb);
-    if (PointsInto(a, result) || PointsInto(b, result)) RunOnCopies<fast, byChar>(a, la, b, lb, result);
-    else Run<fast, byChar>(a, la, b, lb, result);
+    if (PointsInto(a, result) || PointsInto(b, result)) RunOnCopies<kernel>(a, la, b, lb, result);
+    else kernel(a, la, b, lb, result);
     return &result;
 }
 
@@ -70,23 +73,23 @@ CDecNumber* RunKernel(const char* a, int la, const char* b, int lb, CDecNumber& 
 CDecNumber* AddMagnitudes(const char* a, int la, const char* b, int lb)
 {
     static CDecNumber result;
-    return RunKernel<WordAdd, CharAdd>(a, la, b, lb, result);
+    return RunKernel<AddByWordsOrCharacters>(a, la, b, lb, result);
 }
 
 CDecNumber* SubtractMagnitudes(const char* a, int la, const char* b, int lb)
 {
     static CDecNumber result;
-    return RunKernel<WordSubtract, CharSubtract>(a, la, b, lb, result);
+    return RunKernel<SubtractByWordsOrCharacters>(a, la, b, lb, result);
 }
 
 CDecNumber* MultiplyMagnitudes(const char* a, int la, const char* b, int lb)
 {
     static CDecNumber result;
-    return RunKernel<LimbMultiply, CharMultiply>(a, la, b, lb, result);
+    return RunKernel<CharMultiply>(a, la, b, lb, result);
 }
 
 CDecNumber* DivideMagnitudes(const char* a, int la, const char* b, int lb)
 {
     static CDecNumber result;
-    return RunKernel<LimbDivide, CharDivide>(a, la, b, lb, result);
+    return RunKernel<CharDivide>(a, la, b, lb, result);
 }

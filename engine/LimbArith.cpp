@@ -482,6 +482,7 @@ void div_q(Limb* q, const Limb* u, int nu, const Limb* v, int nv)
     // last carry passes kLoad, which keeps every cell below 2^63 (a carried
     // cell is below B + 2^34).
     constexpr int64_t kLoad = 9000000000;
+    constexpr int kScalarTop = 3;   // the cells the carries below write, cells[top - 3 .. top - 1]
     uint64_t cells[kMaxLimbs + 1];  // the remainder: sum of int64(cells[k]) B^k
     int64_t digits[kMaxLimbs];      // quotient digits, a little outside [0, B) at times
     auto cell = [&](int k) -> int64_t { return int64_t(cells[k]); };
@@ -524,8 +525,14 @@ void div_q(Limb* q, const Limb* u, int nu, const Limb* v, int nv)
             load = 0;
         }
         load += magnitude;
-        if (t >= 0) sub_scaled(cells + j, v, nv, uint32_t(t));
-        else add_scaled(cells + j, v, nv, uint32_t(-t));
+        // The top cells were just written one at a time: they are updated
+        // here one at a time too, for a wide load in the vector loop that
+        // took in a cell stored alone would wait for that store to retire
+        // (a stall on every step, a quarter of the time at some lengths).
+        const int wide = nv - kScalarTop;
+        if (t >= 0) sub_scaled(cells + j, v, wide, uint32_t(t));
+        else add_scaled(cells + j, v, wide, uint32_t(-t));
+        for (int i = wide; i < nv; ++i) cells[j + i] -= uint64_t(int64_t(v[i]) * t);
         // The remainder is now below 2 v B^j: fold the top cell into the next.
         cells[top - 1] += cells[top] * uint64_t(B);
         cells[top] = 0;

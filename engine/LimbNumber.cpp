@@ -149,15 +149,21 @@ bool CLimbNumberOps::Parse(const char* text, int length, CLimbNumber& out)
     if (integerDigits < 1 || (integerDigits > 1 && d.leadingZeros > 0)) return false;
     if (integerDigits + fraction > kMaxDigits) return false;
     const char* point = d.hasPoint ? text + at + integerDigits : nullptr;
-    // The digits, then zeros up to the last fraction limb's end.
+    // The limbs from the digits in place: first the lowest fraction limb,
+    // whose digits are followed by zeros up to the limb's end, then the
+    // whole fraction limbs, then the integer part.
     const int fractionLimbs = FractionLimbs(fraction);
-    const int padded = limb::kDigits * fractionLimbs;
-    char digits[kMaxDigits + limb::kDigits];
-    std::memcpy(digits, text + at, integerDigits);
-    if (fraction > 0) std::memcpy(digits + integerDigits, point + 1, fraction);
-    std::memset(digits + integerDigits + fraction, '0', padded - fraction);
-    const int count = integerDigits + padded;
-    out.m_size = limb::normalized_size(out.m_limbs, limb::from_digits(out.m_limbs, digits, count));
+    const int partial = fraction % limb::kDigits;
+    Limb* m = out.m_limbs;
+    int n = 0;
+    if (partial > 0) {
+        Limb low = 0;
+        for (int k = fraction - partial; k < fraction; ++k) low = low * 10 + Limb(point[1 + k] - '0');
+        m[n++] = low * limb::kPowersOfTen[limb::kDigits - partial];
+    }
+    if (fraction > partial) n += limb::from_digits(m + n, point + 1, fraction - partial);
+    n += limb::from_digits(m + n, text + at, integerDigits);
+    out.m_size = limb::normalized_size(m, n);
     out.m_negative = negative;
     out.m_point = point != nullptr;
     out.m_fraction = fraction;
@@ -229,18 +235,19 @@ bool CLimbNumber::FromNumber(const CDecNumber& number, CLimbNumber& out)
 
 void CLimbNumber::ToNumber(CDecNumber& out) const
 {
-    // The integer digits and every fraction limb, padding included; the
-    // point goes in and the padding falls off the end.
+    // The integer digits from the limbs above the point, then the point and
+    // every fraction limb, padding included, which the terminator cuts off.
     char* text = out.m_szText;
     int at = 0;
     if (m_negative) text[at++] = '-';
     const int integerDigits = IntegerDigits();
-    limb::to_digits(text + at, integerDigits + limb::kDigits * m_fractionLimbs, m_limbs, m_size);
+    const int integerLimbs = m_size > m_fractionLimbs ? m_size - m_fractionLimbs : 0;
+    limb::to_digits(text + at, integerDigits, m_limbs + m_fractionLimbs, integerLimbs);
     at += integerDigits;
     if (m_point) {
-        std::memmove(text + at + 1, text + at, m_fraction);
-        text[at] = '.';
-        at += 1 + m_fraction;
+        text[at++] = '.';
+        limb::to_digits(text + at, limb::kDigits * m_fractionLimbs, m_limbs, m_size < m_fractionLimbs ? m_size : m_fractionLimbs);
+        at += m_fraction;
     }
     text[at] = '\0';
     out.m_nStatus = m_nStatus;

@@ -19,6 +19,8 @@ struct CLimbNumberOps {
     static void MultiplyInto(const CLimbNumber& x, const CLimbNumber& y, CLimbNumber& r);
     static CLimbNumber Divide(const CLimbNumber& x, const CLimbNumber& y, int decimals = kQuotientDecimals);
     static bool Parse(const char* text, int length, CLimbNumber& out);
+    // Gives a parsed operand the overflow marks of the number it stands for.
+    static void Mark(CLimbNumber& x, int32_t marks) { x.m_nStatus = marks; }
     static int CompareMagnitudes(const CLimbNumber& x, const CLimbNumber& y);
 
     // The fast paths (LimbFastPaths.cpp).

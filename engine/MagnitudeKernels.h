@@ -8,11 +8,12 @@
 // characters with the points lined up. Returns 1, 0 or -1.
 int CompareMagnitude(const char* a, int la, const char* b, int lb);
 
-// Kernels on unsigned texts. Each returns a pointer to its own static result,
-// valid until the same kernel runs again, marked with kStatusOverflow when
-// the integer part of the exact result has more than 999 digits. Well-formed operands (digits and at
-// most one point) take the machine-word path; anything else the
-// character-by-character path. Both give the same text on well-formed input.
+// Kernels on unsigned texts: sums and differences of well-formed texts on
+// digit words, anything else one character at a time (products and
+// quotients of the texts CLimbNumber cannot hold). Each returns a pointer to its own
+// static result, valid until the same kernel runs again, marked with
+// kStatusOverflow when the integer part of the exact result has more than
+// 999 digits.
 CDecNumber* AddMagnitudes(const char* a, int la, const char* b, int lb);
 CDecNumber* SubtractMagnitudes(const char* a, int la, const char* b, int lb);  // requires a >= b by CompareMagnitude
 CDecNumber* MultiplyMagnitudes(const char* a, int la, const char* b, int lb);

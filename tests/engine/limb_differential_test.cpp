@@ -1,6 +1,8 @@
-// The machine-word kernels against the character-by-character kernels: the
+// The machine-word routes against the character-by-character kernels: the
 // same result text, to the last character, for every well-formed pair of
-// unsigned operands (digits and at most one point, every partial form).
+// unsigned operands (digits and at most one point, every partial form):
+// digit words for sums and differences, CLimbNumber for products and
+// quotients; and the operators on signed operands against the text route.
 // Operands are biased towards long runs of 9s and 0s so that carries and
 // borrows run the whole length. The seed is printed; KELVANE_SEED replays a
 // run and KELVANE_DIFF_ROUNDS enlarges the random part.
@@ -14,8 +16,9 @@
 
 #include "DecNumber.h"
 #include "MagnitudeKernels.h"
-#include "LimbKernels.h"
 #include "CharKernels.h"
+#include "Operations.h"
+#include "WordKernels.h"
 
 namespace {
 
@@ -28,10 +31,30 @@ struct Kernel {
     CharKernel charKernel;
 };
 
+bool LimbProduct(const char* a, int la, const char* b, int lb, CDecNumber& result)
+{
+    return OperateOnLimbs(Operation::kMultiply, a, la, b, lb, 0, result);
+}
+
+bool LimbQuotient(const char* a, int la, const char* b, int lb, CDecNumber& result)
+{
+    return OperateOnLimbs(Operation::kDivide, a, la, b, lb, 0, result);
+}
+
 const Kernel kAdd{"+", WordAdd, CharAdd};
 const Kernel kSubtract{"-", WordSubtract, CharSubtract};
-const Kernel kMultiply{"*", LimbMultiply, CharMultiply};
-const Kernel kDivide{"/", LimbDivide, CharDivide};
+const Kernel kMultiply{"*", LimbProduct, CharMultiply};
+const Kernel kDivide{"/", LimbQuotient, CharDivide};
+
+// A text CLimbNumber holds: an integer digit, no superfluous leading zero,
+// at most 999 digits. The limb route takes exactly these.
+bool HeldByLimbs(const std::string& text)
+{
+    const size_t point = text.find('.');
+    const size_t integerDigits = point == std::string::npos ? text.size() : point;
+    const size_t digits = text.size() - (point == std::string::npos ? 0 : 1);
+    return integerDigits >= 1 && !(integerDigits > 1 && text[0] == '0') && digits <= size_t(kMaxDigits);
+}
 
 int EnvInt(const char* name, int fallback)
 {
@@ -118,13 +141,19 @@ protected:
         std::strcpy(actual.m_szText, "untouched");
         const bool handled = kernel.fast(a.c_str(), int(a.size()), b.c_str(), int(b.size()), actual);
         ++checked_;
+        const bool onWords = kernel.fast == WordAdd || kernel.fast == WordSubtract;
+        if (!onWords) {
+            EXPECT_EQ(handled, HeldByLimbs(a) && HeldByLimbs(b)) << "'" << a << "' " << kernel.name << " '" << b << "'";
+        }
         if (!handled) {
             EXPECT_STREQ(actual.m_szText, "untouched") << "declined but wrote a result";
-            // Operands of up to 1100 characters take the fast path, but for a
-            // sum or difference too long for the character kernel's bound.
+            // Operands of up to 1100 characters take the digit words, but for
+            // a sum or difference too long for the character kernel's bound.
             const bool tooLong = a.size() > 1100 || b.size() > 1100;
-            const bool longSum = (kernel.fast == WordAdd || kernel.fast == WordSubtract) && a.size() + b.size() > 1990;
-            EXPECT_TRUE(tooLong || longSum) << "declined '" << a << "' " << kernel.name << " '" << b << "'";
+            const bool longSum = a.size() + b.size() > 1990;
+            if (onWords) {
+                EXPECT_TRUE(tooLong || longSum) << "declined '" << a << "' " << kernel.name << " '" << b << "'";
+            }
             return;
         }
         ASSERT_EQ(Text(actual), Text(expected)) << "'" << a << "' " << kernel.name << " '" << b << "'";
@@ -229,7 +258,7 @@ TEST_F(LimbDifferential, CarriesAndBorrowsAcrossTheWholeLength)
     }
 }
 
-// The longest operands the fast kernels take (1100 characters) and the
+// The longest operands the digit words take (1100 characters) and the
 // first they leave to the character kernels, in the forms that give the
 // largest scratch: an integer over a divisor with only fraction digits.
 TEST_F(LimbDifferential, LongestOperands)
@@ -306,6 +335,45 @@ TEST_F(LimbDifferential, DifferenceWithTheOrderBroken)
     }
 }
 
+// The operators on signed operands as typed, pasted or computed (signed
+// zeros, trailing zeros, partial forms, overflow marks, overlong texts that
+// * and / cut first) against the text route on the same operands: the limb
+// route's signs, cut and marks give the same text and status.
+TEST_F(LimbDifferential, SignedOperatorsAgainstTheTextRoute)
+{
+    std::vector<std::string> magnitudes;
+    for (const std::string& m : SpecialOperands(random_))
+        if (m.size() <= 20) magnitudes.push_back(m);
+    for (int length : {998, 999, 1000, 1001}) magnitudes.push_back(random_.Operand(length));
+    magnitudes.push_back(Repeat('9', 999) + "." + Repeat('9', 2));
+    std::vector<std::string> texts = {"-"};
+    for (const std::string& m : magnitudes) {
+        texts.push_back(m);
+        texts.push_back("-" + m);
+    }
+    int pair = 0;
+    for (const std::string& a : texts)
+        for (const std::string& b : texts) {
+            CDecNumber x, y;
+            std::strcpy(x.m_szText, a.c_str());
+            std::strcpy(y.m_szText, b.c_str());
+            x.m_nStatus = ++pair % 3 == 0 ? kStatusOverflow : 0;
+            y.m_nStatus = pair % 5 == 0 ? kStatusOverflow : 0;
+            const int32_t marks = x.m_nStatus | y.m_nStatus;
+            const std::string where = "'" + a + "' and '" + b + "' marks " + std::to_string(marks);
+            CDecNumber expected;
+            OperateOnText(Operation::kMultiply, a.c_str(), int(a.size()), b.c_str(), int(b.size()), marks, expected);
+            const CDecNumber product = x * y;
+            ASSERT_EQ(Text(product), Text(expected)) << where << " *";
+            ASSERT_EQ(product.m_nStatus, expected.m_nStatus) << where << " *";
+            CDecNumber expectedQuotient;
+            OperateOnText(Operation::kDivide, a.c_str(), int(a.size()), b.c_str(), int(b.size()), marks, expectedQuotient);
+            const CDecNumber quotient = x / y;
+            ASSERT_EQ(Text(quotient), Text(expectedQuotient)) << where << " /";
+            ASSERT_EQ(quotient.m_nStatus, expectedQuotient.m_nStatus) << where << " /";
+        }
+}
+
 // The quotient is that of the operands' exact values, truncated after 990
 // fraction digits, then cut to 999 digits. Expected texts from Python:
 //   from decimal import *; getcontext().prec = 4000
@@ -335,20 +403,23 @@ TEST_F(LimbDifferential, QuotientOfExactValues)
         {"." + Repeat('0', 5) + "9", "3.", "0.000003"},
     };
     for (const Row& row : rows) {
-        static CDecNumber result;
-        ASSERT_TRUE(LimbDivide(row.a.c_str(), int(row.a.size()), row.b.c_str(), int(row.b.size()), result));
-        EXPECT_EQ(Text(result), row.expected) << "'" << row.a << "' / '" << row.b << "'";
+        CDecNumber x, y;
+        std::strcpy(x.m_szText, row.a.c_str());  // as written, as a typed entry holds them
+        std::strcpy(y.m_szText, row.b.c_str());
+        EXPECT_EQ(Text(x / y), row.expected) << "'" << row.a << "' / '" << row.b << "'";
         Check(kDivide, row.a, row.b);
     }
 }
 
-// Anything but digits with at most one point is left to the character kernels.
+// Anything but digits with at most one point (after a '-' for the limb
+// route, which reads signed texts) is left to the character kernels.
 TEST_F(LimbDifferential, DeclinesMalformedOperands)
 {
-    const std::vector<std::string> malformed = {"1.2.3", "..", "-5", "5-", "1e5", " 5", "5 ", "12a", std::string("1\0" "2", 3),
-                                                "\xff", "9\x80", "+1", "1,5"};
+    const std::vector<std::string> malformed = {"1.2.3", "..", "-5", "5-", "--5", "-", "-.5", "1e5", " 5", "5 ", "12a",
+                                                std::string("1\0" "2", 3), "\xff", "9\x80", "+1", "1,5"};
     for (const std::string& bad : malformed)
         for (const Kernel* k : {&kAdd, &kSubtract, &kMultiply, &kDivide}) {
+            if (bad == "-5" && (k == &kMultiply || k == &kDivide)) continue;  // a signed text the limb route takes
             static CDecNumber result;
             std::strcpy(result.m_szText, "untouched");
             EXPECT_FALSE(k->fast(bad.data(), int(bad.size()), "12", 2, result)) << k->name << " '" << bad << "'";

@@ -1,7 +1,9 @@
 // CLimbNumber against CDecNumber, operation by operation: the same operands
 // as texts and as limbs must give the same result text, the same status and
 // the same comparisons, including what the operations leave in their
-// operands (comparisons normalise in place). Operands include signed zeros,
+// operands (comparisons normalise in place). CDecNumber's own * and / run
+// on CLimbNumber, so products and quotients are checked against its text
+// route (the character kernels). Operands include signed zeros,
 // untrimmed texts, values near the cut and over the limit, and overflow
 // marks. The seed is printed; KELVANE_SEED replays a run and
 // KELVANE_DIFF_ROUNDS enlarges it.
@@ -15,6 +17,7 @@
 
 #include "DecNumber.h"
 #include "LimbNumber.h"
+#include "Operations.h"
 #include "SwitchPoints.h"
 
 namespace {
@@ -24,6 +27,19 @@ int EnvInt(const char* name, int fallback)
     const char* value = std::getenv(name);
     return value ? std::atoi(value) : fallback;
 }
+
+// x * y and x / y on the text route, with the operators' marks; an int
+// takes part as its "%d" text, as in the operators.
+CDecNumber OnText(Operation op, const CDecNumber& x, const CDecNumber& y)
+{
+    CDecNumber result;
+    OperateOnText(op, x.m_szText, x.GetLength(), y.m_szText, y.GetLength(), x.m_nStatus | y.m_nStatus, result);
+    return result;
+}
+CDecNumber Times(const CDecNumber& x, const CDecNumber& y) { return OnText(Operation::kMultiply, x, y); }
+CDecNumber Times(const CDecNumber& x, int y) { return OnText(Operation::kMultiply, x, CDecNumber(y)); }
+CDecNumber Over(const CDecNumber& x, const CDecNumber& y) { return OnText(Operation::kDivide, x, y); }
+CDecNumber Over(const CDecNumber& x, int y) { return OnText(Operation::kDivide, x, CDecNumber(y)); }
 
 // A number given as text with a status, as both forms.
 struct Pair {
@@ -84,9 +100,9 @@ void CheckInPlace(const Pair& x, const Pair& y, const std::string& what)
     ExpectSame(differenceText, ownDifference, what + " x = x - y in place");
 
     CDecNumber product;
-    product = x.text * y.text;
+    product = Times(x.text, y.text);
     CDecNumber quotient;
-    quotient = x.text / y.text;
+    quotient = Over(x.text, y.text);
 
     CLimbNumber r(7);
     r.AssignProduct(x.limbs, y.limbs);
@@ -95,12 +111,12 @@ void CheckInPlace(const Pair& x, const Pair& y, const std::string& what)
     ExpectSame(quotient, r, what + " AssignQuotient");
 
     CDecNumber ownText(x.text);
-    ownText = ownText * y.text;
+    ownText = Times(ownText, y.text);
     CLimbNumber own(x.limbs);
     own.MultiplyBy(y.limbs);
     ExpectSame(ownText, own, what + " MultiplyBy");
     ownText = x.text;
-    ownText = ownText / y.text;
+    ownText = Over(ownText, y.text);
     own = x.limbs;
     own.DivideBy(y.limbs);
     ExpectSame(ownText, own, what + " DivideBy");
@@ -112,7 +128,7 @@ void CheckInPlace(const Pair& x, const Pair& y, const std::string& what)
 
     // A number times or over itself.
     ownText = x.text;
-    ownText = ownText * ownText;
+    ownText = Times(ownText, ownText);
     own = x.limbs;
     own.MultiplyBy(own);
     ExpectSame(ownText, own, what + " x *= x");
@@ -124,10 +140,10 @@ void CheckPair(const Pair& x, const Pair& y, const std::string& what)
     CheckInPlace(x, y, what);
     ExpectSame(x.text + y.text, x.limbs + y.limbs, what + " +");
     ExpectSame(x.text - y.text, x.limbs - y.limbs, what + " -");
-    ExpectSame(x.text * y.text, x.limbs * y.limbs, what + " *");
-    ExpectSame(x.text / y.text, x.limbs / y.limbs, what + " /");
-    ExpectSame(x.text * -1, x.limbs * -1, what + " * -1");
-    ExpectSame(x.text / 7, x.limbs / 7, what + " / 7");
+    ExpectSame(Times(x.text, y.text), x.limbs * y.limbs, what + " *");
+    ExpectSame(Over(x.text, y.text), x.limbs / y.limbs, what + " /");
+    ExpectSame(Times(x.text, -1), x.limbs * -1, what + " * -1");
+    ExpectSame(Over(x.text, 7), x.limbs / 7, what + " / 7");
     ExpectSame(x.text + 1, x.limbs + 1, what + " + 1");
 
     // Comparisons, and what they leave in both operands.
@@ -161,10 +177,10 @@ void CheckPair(const Pair& x, const Pair& y, const std::string& what)
 void CheckChains(const Pair& x, const Pair& y, const std::string& what)
 {
     ExpectSame((x.text + y.text) - y.text, (x.limbs + y.limbs) - y.limbs, what + " (x + y) - y");
-    ExpectSame((x.text - y.text) * x.text, (x.limbs - y.limbs) * x.limbs, what + " (x - y) * x");
-    ExpectSame((x.text * y.text) + x.text, (x.limbs * y.limbs) + x.limbs, what + " (x * y) + x");
-    ExpectSame((x.text / y.text) * y.text, (x.limbs / y.limbs) * y.limbs, what + " (x / y) * y");
-    ExpectSame(x.text / y.text / 3, x.limbs / y.limbs / 3, what + " x / y / 3");
+    ExpectSame(Times(x.text - y.text, x.text), (x.limbs - y.limbs) * x.limbs, what + " (x - y) * x");
+    ExpectSame(Times(x.text, y.text) + x.text, (x.limbs * y.limbs) + x.limbs, what + " (x * y) + x");
+    ExpectSame(Times(Over(x.text, y.text), y.text), (x.limbs / y.limbs) * y.limbs, what + " (x / y) * y");
+    ExpectSame(Over(Over(x.text, y.text), 3), x.limbs / y.limbs / 3, what + " x / y / 3");
     // A cut sum may end in zeros that a copy then strips.
     const CDecNumber sumText = x.text + y.text;
     const CLimbNumber sumLimbs = x.limbs + y.limbs;
@@ -330,19 +346,19 @@ TEST(LimbNumberTest, InPlaceSeriesStepsGiveTheTextsOfCDecNumber)
                 const Pair even = Make(std::to_string(2 * k));
                 const Pair oddAbove = Make(std::to_string(2 * k + 1));
                 const std::string what = start + " step " + std::to_string(k);
-                text = text * square.text;
+                text = Times(text, square.text);
                 limbs.MultiplyBy(square.limbs);
                 ExpectSame(text, limbs, what + " * 0.25");
-                text = text * oddBelow.text;
+                text = Times(text, oddBelow.text);
                 limbs.MultiplyBy(oddBelow.limbs);
                 ExpectSame(text, limbs, what + " * odd");
-                text = text / even.text;
+                text = Over(text, even.text);
                 limbs.DivideBy(even.limbs);
                 ExpectSame(text, limbs, what + " / even");
-                text = text * -1;
+                text = Times(text, -1);
                 limbs.AssignProduct(limbs, CLimbNumber(-1));
                 ExpectSame(text, limbs, what + " * -1");
-                text = text / oddAbove.text;
+                text = Over(text, oddAbove.text);
                 limbs.DivideBy(oddAbove.limbs);
                 ExpectSame(text, limbs, what + " / odd");
                 sumText = sumText + text;
@@ -410,8 +426,8 @@ TEST(LimbNumberTest, ProductsAroundTheCut)
     for (const std::string& a : texts)
         for (const std::string& b : texts) {
             Pair x = Make(a), y = Make(b);
-            ExpectSame(x.text * y.text, x.limbs * y.limbs, a + " * " + b);
-            ExpectSame(x.text / y.text, x.limbs / y.limbs, a + " / " + b);
+            ExpectSame(Times(x.text, y.text), x.limbs * y.limbs, a + " * " + b);
+            ExpectSame(Over(x.text, y.text), x.limbs / y.limbs, a + " / " + b);
             CheckInPlace(x, y, a + " , " + b);
         }
 }
@@ -431,7 +447,7 @@ TEST(LimbNumberTest, ProductsAroundTheShortProductSwitch)
                 for (const std::string& xText : {"0." + a, "7" + a.substr(1) + ".5"}) {
                     const std::string yText = "0." + b.substr(0, size_t(kMaxDigits - 1));
                     Pair x = Make(xText), y = Make(yText);
-                    ExpectSame(x.text * y.text, x.limbs * y.limbs, xText + " * " + yText);
+                    ExpectSame(Times(x.text, y.text), x.limbs * y.limbs, xText + " * " + yText);
                 }
             }
     }
