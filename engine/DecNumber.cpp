@@ -307,8 +307,7 @@ void ComposeResult(CDecNumber& result, bool negative, const CDecNumber* magnitud
     std::memcpy(out + at, magnitude->m_szText, length);
     out[at + length] = '\0';
     length = CutToDigitLimit(out, at + length);
-    bool marked = ((magnitude->m_nStatus | operandMarks) & kStatusOverflow) != 0;
-    result.m_nStatus = marked && !IsZeroMagnitude(out + at, length - at) ? kStatusOverflow : 0;
+    result.m_nStatus = ResultStatus(false, magnitude->m_nStatus | operandMarks, IsZeroMagnitude(out + at, length - at));
 }
 
 // x + y, and x - y as x + (-y): one routine for both operators, given the

@@ -39,6 +39,15 @@ inline bool IntegerPartOverLimit(const char* text, int length)
     return integerDigits > kMaxDigits;
 }
 
+// The status of an arithmetic result: marked too large when its integer
+// part went over the limit or an operand was marked, unless it is zero.
+// Every route (the text kernels with their sign, CLimbNumber's finish and
+// its short product) marks by this one rule.
+inline int32_t ResultStatus(bool overLimit, int32_t operandMarks, bool zero)
+{
+    return (overLimit || (operandMarks & kStatusOverflow) != 0) && !zero ? kStatusOverflow : 0;
+}
+
 // The last step of every magnitude kernel, on its raw result text (length
 // characters, with room for a terminator): normalise it (trailing fraction
 // zeros, a trailing point), drop its superfluous leading zeros, mark it when
@@ -56,5 +65,5 @@ inline void FinishKernelText(char* text, int length, CDecNumber& result)
     length = CutToDigitLimit(text, length);  // at most 1001 characters
     std::memcpy(result.m_szText, text, length);
     result.m_szText[length] = '\0';
-    result.m_nStatus = overLimit ? kStatusOverflow : 0;
+    result.m_nStatus = ResultStatus(overLimit, 0, false);  // over the limit is never zero
 }

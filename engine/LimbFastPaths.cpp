@@ -88,16 +88,10 @@ bool CLimbNumberOps::ShortProduct(const CLimbNumber& x, const CLimbNumber& y, CL
     } else {
         size = CutFraction(m, nlo, F, f - s);
     }
-    const bool marked = integerDigits > kMaxDigits || ((x.m_nStatus | y.m_nStatus) & kStatusOverflow) != 0;
-    r.m_negative = x.m_negative != y.m_negative;
-    r.m_point = !integerOnly;
-    r.m_fraction = integerOnly ? 0 : f - s;
-    r.m_fractionLimbs = F;
-    r.m_size = size;
-    assert(size <= CLimbNumber::kCapacity);
-    std::memcpy(r.m_limbs, m, sizeof(Limb) * size);
-    r.m_nStatus = marked ? kStatusOverflow : 0;
-    assert(r.FieldsConsistent());
+    // Cut already: stored as the finish stores (a product that reaches the
+    // cut is not zero).
+    const int32_t status = ResultStatus(integerDigits > kMaxDigits, x.m_nStatus | y.m_nStatus, false);
+    Store(m, size, F, integerOnly ? 0 : f - s, !integerOnly, x.m_negative != y.m_negative, status, r);
     return true;
 }
 

@@ -2,13 +2,16 @@
 // texts: trailing fraction zeros and a bare point go, the cut keeps 999
 // digits (998 when a point stays), the kernel marks an integer part over the
 // limit, and the operator adds the operands' marks unless the result is
-// zero. Inline: every operator and fast path ends in it, and for short
-// operands it is a good part of the work. Internal to the engine.
+// zero (ResultStatus, the rule of every route). The short product, which
+// cuts as it forms its limbs, ends in the same Store. Inline: every
+// operator and fast path ends in it, and for short operands it is a good
+// part of the work. Internal to the engine.
 #pragma once
 
 #include <cassert>
 #include <cstring>
 
+#include "DigitLimit.h"
 #include "LimbNumberOps.h"
 
 // Normalise, mark, cut and store a raw result, as the kernels and
@@ -70,6 +73,14 @@ inline bool CLimbNumberOps::FinishLimbs(Limb* m, int n, int F, int f, bool point
             point = false;
         }
     }
+    Store(m, n, F, f, point, negative, ResultStatus(overLimit, operandMarks, n == 0), r);
+    return cutFraction;
+}
+
+// Puts a normalised and cut result (m[0..n), F fraction limbs, f decimals)
+// into r, m possibly in r's own limbs.
+inline void CLimbNumberOps::Store(const Limb* m, int n, int F, int f, bool point, bool negative, int32_t status, CLimbNumber& r)
+{
     r.m_negative = negative;
     r.m_point = point;
     r.m_fraction = f;
@@ -77,7 +88,6 @@ inline bool CLimbNumberOps::FinishLimbs(Limb* m, int n, int F, int f, bool point
     r.m_size = n;
     assert(n <= CLimbNumber::kCapacity);  // at most 999 digits, each side of the point in whole limbs
     if (m != r.m_limbs) std::memmove(r.m_limbs, m, sizeof(Limb) * n);
-    r.m_nStatus = (overLimit || (operandMarks & kStatusOverflow) != 0) && n != 0 ? kStatusOverflow : 0;
+    r.m_nStatus = status;
     assert(r.FieldsConsistent());
-    return cutFraction;
 }

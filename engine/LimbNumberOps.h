@@ -12,6 +12,7 @@ struct CLimbNumberOps {
     // The finish (LimbFinish.h).
     static void Finish(Raw& raw, int32_t operandMarks, CLimbNumber& r);
     static bool FinishLimbs(Limb* m, int n, int F, int f, bool point, bool negative, int32_t operandMarks, CLimbNumber& r);
+    static void Store(const Limb* m, int n, int F, int f, bool point, bool negative, int32_t status, CLimbNumber& r);
 
     // The operators (LimbNumber.cpp).
     static CLimbNumber AddOrSubtract(const CLimbNumber& x, const CLimbNumber& y, bool subtract);
