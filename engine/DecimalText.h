@@ -15,27 +15,7 @@ struct DecimalText {
     int leadingZeros;  // '0' digits before the first other digit, across the point
     bool hasPoint;
 
-    int Digits() const { return intDigits + fracDigits; }
-    int SignificantDigits() const { return Digits() - leadingZeros; }
     const char* Fraction() const { return text + intDigits + (hasPoint ? 1 : 0); }
-
-    // Writes the digits without the point to out; returns their count.
-    int CopyDigits(char* out) const
-    {
-        std::memcpy(out, text, intDigits);
-        if (fracDigits > 0) std::memcpy(out + intDigits, Fraction(), fracDigits);
-        return Digits();
-    }
-
-    // The digits from the first one that is not '0', without the point: in
-    // place when they are all in one part, else copied to scratch.
-    const char* Significant(char* scratch) const
-    {
-        if (leadingZeros >= intDigits) return Fraction() + (leadingZeros - intDigits);
-        if (fracDigits == 0) return text + leadingZeros;
-        CopyDigits(scratch);
-        return scratch + leadingZeros;
-    }
 };
 
 namespace {
