@@ -57,3 +57,42 @@ void CToolTipCtrl::RelayEvent(MSG* pMsg)
 {
     if (m_hWnd != nullptr && IsWindow(m_hWnd)) SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(pMsg));
 }
+
+namespace {
+
+// A tool named by its control's window; the tip control copies the text.
+// The size is that of the version-5 structure, which every common-controls
+// version accepts.
+TTTOOLINFOW ToolFor(HWND owner, HWND control, std::wstring& text)
+{
+    TTTOOLINFOW tool = {};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND;
+    tool.hwnd = owner;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    return tool;
+}
+
+}  // namespace
+
+BOOL CToolTipCtrl::AddTool(HWND owner, HWND control, const char* text)
+{
+    if (m_hWnd == nullptr || control == nullptr) return FALSE;
+    std::wstring wide = Widen(text);
+    TTTOOLINFOW tool = ToolFor(owner, control, wide);
+    return static_cast<BOOL>(SendMessage(TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)));
+}
+
+void CToolTipCtrl::UpdateTipText(HWND owner, HWND control, const char* text)
+{
+    if (m_hWnd == nullptr || control == nullptr) return;
+    std::wstring wide = Widen(text);
+    TTTOOLINFOW tool = ToolFor(owner, control, wide);
+    SendMessage(TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void CToolTipCtrl::SetMaxTipWidth(int width)
+{
+    if (m_hWnd != nullptr) SendMessage(TTM_SETMAXTIPWIDTH, 0, width);
+}

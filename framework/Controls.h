@@ -50,4 +50,11 @@ public:
     void Activate(BOOL activate);
     // Lets the tips see mouse messages meant for the parent's controls.
     void RelayEvent(MSG* pMsg);
+    // Shows text (UTF-8) while the mouse rests on control, a child of
+    // owner; FALSE when the tip could not be registered.
+    BOOL AddTool(HWND owner, HWND control, const char* text);
+    // Replaces the text of a control registered by AddTool.
+    void UpdateTipText(HWND owner, HWND control, const char* text);
+    // Tips wider than width pixels wrap onto further lines.
+    void SetMaxTipWidth(int width);
 };

@@ -53,6 +53,7 @@ BOOL COp1::OnInitDialog()
     SetDialogTexts(m_hWnd, kOptionsTexts);
     for (UINT text : kLanguageChoiceTexts) m_comboLanguage.AddString(LoadText(text).c_str());
     m_comboLanguage.SetCurSel(static_cast<int>(m_languageChoice));
+    AddTip(IDC_LANGUAGE, LoadText(IDS_TIP_LANGUAGE));
 
     int offset = ScaledPageOffset(m_hWnd);
     CreatePage(g_pageRootPrecision, IDD_OPTIONS_ROOT, offset);

@@ -17,5 +17,6 @@ BOOL COP1mem::OnInitDialog()
     const DialogText texts[] = {{IDC_MEMORY_GROUP, IDS_MEMORY_TAB}, {IDC_SAVE_ON_EXIT, IDS_SAVE_ON_EXIT}};
     SetDialogTexts(m_hWnd, texts);
     m_checkSaveOnExit.SetCheck(m_bSaveOnExit ? BST_CHECKED : BST_UNCHECKED);
+    AddTip(IDC_SAVE_ON_EXIT, LoadText(IDS_TIP_SAVE_ON_EXIT));
     return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "Op1Sqr.h"
 
 #include <cstdio>
+#include <string>
 
 #include "Settings.h"
 #include "TextLanguage.h"
@@ -38,14 +39,29 @@ BOOL COP1sqr::OnInitDialog()
     // A stored setting outside 1..100 stands at the nearest end, the value
     // that is also written back at exit.
     m_sliderPrecision.SetPos(RootPrecisionInUse());
+    m_tipPosition = m_sliderPrecision.GetPos();
+    AddTip(IDC_ROOT_SLIDER, SliderTip(m_tipPosition));
     return TRUE;
+}
+
+std::string COP1sqr::SliderTip(int position)
+{
+    std::string tip = LoadText(IDS_TIP_ROOT_PRECISION);
+    size_t at = tip.find("%d");
+    if (at != std::string::npos) tip.replace(at, 2, std::to_string(position));
+    return tip;
 }
 
 LRESULT COP1sqr::OnTimer(WPARAM, LPARAM)
 {
     char text[16];
-    std::snprintf(text, sizeof text, "%d", m_sliderPrecision.GetPos());
+    int position = m_sliderPrecision.GetPos();
+    std::snprintf(text, sizeof text, "%d", position);
     m_staticValue.SetWindowText(text);
+    if (position != m_tipPosition) {
+        m_tipPosition = position;
+        UpdateTip(IDC_ROOT_SLIDER, SliderTip(position));
+    }
     Default();
     return 0;
 }

@@ -3,6 +3,8 @@
 // follows the slider's position.
 #pragma once
 
+#include <string>
+
 #include "Controls.h"
 #include "ToolTipDialog.h"
 
@@ -24,6 +26,10 @@ protected:
 
 private:
     LRESULT OnTimer(WPARAM, LPARAM);
+    // The slider's tip: its value and what the setting does.
+    static std::string SliderTip(int position);
+
+    int m_tipPosition = 0;  // the value the slider's tip shows
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };

@@ -3,6 +3,8 @@
 // so the tips are created and fed in one place.
 #pragma once
 
+#include <string>
+
 #include "Controls.h"
 #include "Dialog.h"
 
@@ -14,5 +16,9 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;  // relays mouse messages to them
 
 protected:
+    // The tip of one of this dialog's controls (UTF-8 text).
+    void AddTip(int controlId, const std::string& text);
+    void UpdateTip(int controlId, const std::string& text);
+
     CToolTipCtrl m_toolTip;
 };

@@ -39,8 +39,11 @@
 #define IDS_ALREADY_RUNNING_CAPTION 221
 #define IDS_MEMORY_TAB 222  // the tab and the group box of the memory page
 #define IDS_SAVE_ON_EXIT 223
+#define IDS_TIP_ROOT_PRECISION 224  // "%d" stands for the slider's value
+#define IDS_TIP_SAVE_ON_EXIT 225
+#define IDS_TIP_LANGUAGE 226
 #define IDS_FIRST_TEXT IDS_MAIN_CAPTION  // the windows' texts are the ids from here
-#define IDS_LAST_TEXT IDS_SAVE_ON_EXIT   // to here, without gaps
+#define IDS_LAST_TEXT IDS_TIP_LANGUAGE   // to here, without gaps
 
 // Dialog templates
 #define IDD_ABOUTBOX 100

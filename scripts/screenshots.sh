@@ -2,7 +2,8 @@
 # Screenshots of the calculator window and of its options dialog, taken
 # under Wine on a private X server with the Japanese font, into
 # build/screenshots/<set>/ (main-window.png, error-text.png,
-# options-dialog.png, system-menu.png, about-box.png, digits-window.png),
+# options-dialog.png, options-tip.png, options-memory.png, system-menu.png,
+# about-box.png, digits-window.png),
 # one set for each:
 #   cp932           a Japanese system (code page 932), 96 DPI
 #   cp1252          a Western code page (1252) with a Japanese UI language:
@@ -51,10 +52,12 @@ wait_for_x_window() {
 # Where the mouse clicks, in the virtual desktop's pixels at each scale
 # (the dialog grows with its font, the menus with theirs): the "C" key, the
 # "log10" key, the About entry of the open system menu, the "PI" and "M1<"
-# keys.
+# keys, the options dialog's slider and its second tab (in either language).
 declare -A CLICK=(
     [96,C]="488 100" [96,log10]="200 101" [96,about]="90 190" [96,PI]="128 101" [96,M1]="307 101"
+    [96,slider]="101 135" [96,memory]="118 62"
     [144,C]="767 149" [144,log10]="317 151" [144,about]="150 272" [144,PI]="204 151" [144,M1]="485 151"
+    [144,slider]="153 203" [144,memory]="172 90"
 )
 
 # Takes one set of pictures into $1 with the desktop at $2 DPI (96 or 144).
@@ -87,6 +90,10 @@ take_set() {
     shot error-text.png
     xdotool key --delay 200 alt+o p                       # オプション(&O) → オプション設定(&P), O&ptions...
     shot options-dialog.png
+    xdotool mousemove ${CLICK[$dpi,slider]} sleep 1.5     # the slider's tip
+    shot options-tip.png
+    xdotool mousemove ${CLICK[$dpi,memory]} click 1
+    shot options-memory.png
     xdotool key Escape
     sleep 0.5
     xdotool key --delay 200 alt+space End                 # the system menu's last entry

@@ -2,15 +2,21 @@
 // program-wide registers can be looked at directly.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include <windows.h>
+#include <commctrl.h>
 
 #include "AboutDlg.h"
 #include "KelvaneDlg.h"
 #include "KelvaneProcess.h"
 #include "LanguageChoice.h"
 #include "Op1.h"
+#include "Op1Sqr.h"
 #include "Registers.h"
+#include "Settings.h"
 #include "TextLanguage.h"
 #include "UiText.h"
 #include "WideText.h"
@@ -73,6 +79,9 @@ struct LanguageTexts {
     const wchar_t* languageChoices[3];
     const wchar_t* memoryTab;
     const wchar_t* saveOnExit;
+    const wchar_t* tipRootPrecision[2];  // the slider's tip at 10, at 37
+    const wchar_t* tipSaveOnExit;
+    const wchar_t* tipLanguage;
 };
 
 // clang-format off
@@ -83,6 +92,10 @@ const LanguageTexts kJapaneseTexts = {
     "Kelvane のﾊﾞｰｼﾞｮﾝ情報(&A)...", L"Kelvaneのﾊﾞｰｼﾞｮﾝ情報", L"Kelvane桁計算機β",
     L"オプション設定", L"ｷｬﾝｾﾙ", L"ルート精度", L"精度設定", L"言語", {L"自動", L"日本語", L"English"},
     L"記憶", L"終了時に記憶と結果を保存する",
+    {L"ルート精度 10（1～100）。保存されて表示されますが、計算の結果は変わりません。",
+     L"ルート精度 37（1～100）。保存されて表示されますが、計算の結果は変わりません。"},
+    L"終了するときに M1、M2 と表示中の数を Kelvane.dat に保存し、次に起動したときに戻します。",
+    L"画面の言語です。自動は Windows の表示言語に従います（日本語なら日本語、それ以外は英語）。",
 };
 const LanguageTexts kEnglishTexts = {
     kLanguageEnglish, L"Kelvane Digit Calculator Ver 0.2", L"Exit", L"Backspace",
@@ -91,6 +104,10 @@ const LanguageTexts kEnglishTexts = {
     "&About Kelvane...", L"About Kelvane", L"Kelvane Digit Calculator β",
     L"Options", L"Cancel", L"Root precision", L"Precision", L"Language", {L"Automatic", L"日本語", L"English"},
     L"Memory", L"Keep the memories and the result at exit",
+    {L"Root precision 10 (1 to 100). It is kept and shown, but changes no result.",
+     L"Root precision 37 (1 to 100). It is kept and shown, but changes no result."},
+    L"At exit, M1, M2 and the number shown are kept in Kelvane.dat and come back at the next start.",
+    L"The language of the texts. Automatic follows the Windows display language (Japanese for Japanese, English for every other).",
 };
 // clang-format on
 
@@ -142,6 +159,38 @@ std::vector<std::string> ClippedTexts(HWND dialog)
                               ", has " + std::to_string(room) + "x" + std::to_string(client.bottom));
     }
     return clipped;
+}
+
+// The tips a dialog's tip controls show, by the id of the control each
+// belongs to (the tip controls are popups owned by the dialog).
+std::map<int, std::wstring> ToolTips(HWND dialog)
+{
+    std::vector<HWND> tipWindows;
+    auto collect = [](HWND hWnd, LPARAM found) -> BOOL {
+        wchar_t className[64] = L"";
+        GetClassNameW(hWnd, className, 64);
+        if (lstrcmpiW(className, TOOLTIPS_CLASSW) == 0)
+            reinterpret_cast<std::vector<HWND>*>(found)->push_back(hWnd);
+        return TRUE;
+    };
+    EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&tipWindows));
+    std::map<int, std::wstring> tips;
+    for (HWND tipWindow : tipWindows) {
+        if (GetWindow(tipWindow, GW_OWNER) != dialog)
+            continue;
+        int count = static_cast<int>(SendMessageW(tipWindow, TTM_GETTOOLCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            TTTOOLINFOW tool = {};
+            tool.cbSize = TTTOOLINFOW_V2_SIZE;
+            if (!SendMessageW(tipWindow, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool)))
+                continue;
+            wchar_t text[1024] = L"";
+            tool.lpszText = text;
+            SendMessageW(tipWindow, TTM_GETTEXTW, sizeof text / sizeof text[0], reinterpret_cast<LPARAM>(&tool));
+            tips[GetDlgCtrlID(reinterpret_cast<HWND>(tool.uId))] = text;
+        }
+    }
+    return tips;
 }
 
 class CalculatorWindowTest : public ::testing::Test {
@@ -286,6 +335,29 @@ TEST_P(WindowLanguageTest, AboutBoxAndOptionsDialogReadInTheLanguage)
         EXPECT_STREQ(choice, texts.languageChoices[i]);
     }
     DestroyWindow(options.m_hWnd);
+}
+
+// The slider, the check box and the language choice say what they do, in
+// the dialog's language; the slider's tip follows its value.
+TEST_P(WindowLanguageTest, OptionsTipsSayWhatEachSettingDoes)
+{
+    const LanguageTexts& texts = *GetParam();
+    CLanguageScope scope(texts.language);
+    const int32_t precision = g_nRootPrecision;
+    g_nRootPrecision = 10;
+
+    COp1 options;
+    ASSERT_TRUE(options.Create(IDD_OPTIONS, nullptr));
+    std::map<int, std::wstring> tips = ToolTips(options.m_hWnd);
+    EXPECT_EQ(tips[IDC_ROOT_SLIDER], texts.tipRootPrecision[0]);
+    EXPECT_EQ(tips[IDC_SAVE_ON_EXIT], texts.tipSaveOnExit);
+    EXPECT_EQ(tips[IDC_LANGUAGE], texts.tipLanguage);
+
+    g_pageRootPrecision.m_sliderPrecision.SetPos(37);
+    SendMessageW(g_pageRootPrecision.m_hWnd, WM_TIMER, 1, 0);
+    EXPECT_EQ(ToolTips(options.m_hWnd)[IDC_ROOT_SLIDER], texts.tipRootPrecision[1]);
+    DestroyWindow(options.m_hWnd);
+    g_nRootPrecision = precision;
 }
 
 TEST_P(WindowLanguageTest, EveryTextFitsItsControl)
