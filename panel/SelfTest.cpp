@@ -6,6 +6,7 @@
 #include "BoundedText.h"
 #include "CalculatorPanel.h"
 #include "FunctionEvaluation.h"
+#include "LimbNumber.h"
 #include "UiText.h"
 #include "WaitCursor.h"
 #include "resource.h"
@@ -61,30 +62,38 @@ int ReadStepCount(const char* text)
 }
 
 // One Newton step towards the square root of s: (s ÷ q + q) ÷ 2.
-CDecNumber NewtonStep(const CDecNumber& s, const CDecNumber& q, const CDecNumber& two)
+template <class Number>
+Number NewtonStep(const Number& s, const Number& q, const Number& two)
 {
-    CDecNumber r;
+    Number r;
     r = s / q;
     r = r + q;
     r = r / two;
     return r;
 }
 
+bool SameText(const CDecNumber& a, const CDecNumber& b) { return std::strcmp(a.m_szText, b.m_szText) == 0; }
+
+// The limb form runs only non-negative values, each normalised by its
+// assignment: equal values have equal texts.
+bool SameText(const CLimbNumber& a, const CLimbNumber& b) { return a.SameValue(b); }
+
 // n Newton steps from q = s × s. A step depends only on the text of q, so
 // once the texts repeat (a fixed point, or a swing between two values) the
 // rest of the steps are known without computing them.
-CDecNumber SquareRootSteps(const CDecNumber& s, int n)
+template <class Number>
+Number SquareRootSteps(const Number& s, int n)
 {
-    CDecNumber q;
+    Number q;
     q = s * s;
-    const CDecNumber two(2);
-    CDecNumber before;  // q one step back
+    const Number two(2);
+    Number before;  // q one step back
     bool haveBefore = false;
     for (int i = 0; i < n; ++i) {
-        CDecNumber next;
+        Number next;
         next = NewtonStep(s, q, two);
-        if (std::strcmp(next.m_szText, q.m_szText) == 0) break;
-        if (haveBefore && std::strcmp(next.m_szText, before.m_szText) == 0) {
+        if (SameText(next, q)) break;
+        if (haveBefore && SameText(next, before)) {
             const int remaining = n - i - 1;
             if (remaining % 2 == 0) q = next;
             break;
@@ -94,6 +103,20 @@ CDecNumber SquareRootSteps(const CDecNumber& s, int n)
         q = next;
     }
     return q;
+}
+
+// The steps on limbs, as the elementary functions run, when the limb form
+// holds s and s is not negative (every value of the steps is then
+// non-negative); else on the text. The same texts either way.
+CDecNumber SquareRootSteps(const CDecNumber& s, int n)
+{
+    CLimbNumber limbs;
+    if (s.m_szText[0] != '-' && CLimbNumber::FromNumber(s, limbs)) {
+        CDecNumber root;
+        SquareRootSteps(limbs, n).ToNumber(root);
+        return root;
+    }
+    return SquareRootSteps<CDecNumber>(s, n);
 }
 
 }  // namespace

@@ -192,9 +192,11 @@ static std::string NaiveRootSteps(const char* radicand, int steps)
     return q.m_szText;
 }
 
+// Operands the steps run on limbs ('2', '0.50', '3.') and on the text
+// (leading zeros, no integer digit, zero).
 TEST(SelfTestSquareRoot, MatchesThePlainLoopStepByStep)
 {
-    for (const char* s : {"2", "10", "0.5"}) {
+    for (const char* s : {"2", "10", "0.5", "0.50", "3.", "007", ".5", "0", "-0"}) {
         for (int n = 0; n <= 24; ++n) {
             const std::string count = std::to_string(n);
             EXPECT_EQ(CCalculatorPanel::SelfTest(1007, s, "", count.c_str()).value.m_szText, NaiveRootSteps(s, n))
