@@ -230,10 +230,14 @@ void CDigitsDlg::Relayout(bool force)
     if (firstVisible > 0) m_editText.SendMessage(EM_LINESCROLL, 0, firstVisible);
 }
 
+bool CDigitsDlg::IsOwnWindow(HWND hWnd) const
+{
+    return m_hWnd != nullptr && hWnd != nullptr && (hWnd == m_hWnd || IsChild(m_hWnd, hWnd));
+}
+
 BOOL CDigitsDlg::PreTranslateKeys(MSG* pMsg)
 {
-    if (m_hWnd == nullptr || pMsg->message != WM_KEYDOWN) return FALSE;
-    if (pMsg->hwnd != m_hWnd && !IsChild(m_hWnd, pMsg->hwnd)) return FALSE;
+    if (pMsg->message != WM_KEYDOWN || !IsOwnWindow(pMsg->hwnd)) return FALSE;
     const bool control = GetKeyState(VK_CONTROL) < 0;
     if (pMsg->wParam == VK_ESCAPE) {
         OnCancel();

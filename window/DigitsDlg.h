@@ -3,7 +3,8 @@
 // in groups of ten, each row led by the position of its first digit
 // (DigitLayout). Modeless and resizable, owned by the calculator window;
 // closing it (its close box, Esc) only hides it. Its text can be selected;
-// Ctrl+C copies the plain number.
+// Ctrl+C copies the plain number, and the calculator's keys typed in it go
+// to the calculator.
 #pragma once
 
 #include <string>
@@ -32,6 +33,8 @@ public:
     // Ctrl+C (copy the plain number) and Esc (hide) for this window, seen
     // before the calculator's accelerators. TRUE: the message was used.
     BOOL PreTranslateKeys(MSG* pMsg);
+    // Whether hWnd is this window or one of its controls.
+    bool IsOwnWindow(HWND hWnd) const;
 
     // The window's place on the screen (false before the window exists).
     bool GetPlacement(WINDOWPLACEMENT& placement) const;

@@ -216,6 +216,22 @@ LRESULT CMyKelvaneDlg::OnKeyDown(WPARAM virtualKey, LPARAM)
     return 0;
 }
 
+BOOL CMyKelvaneDlg::PreTranslateDigitsKeys(MSG* pMsg)
+{
+    if (m_digitsDlg.PreTranslateKeys(pMsg)) return TRUE;
+    if (pMsg->message != WM_KEYDOWN || !m_digitsDlg.IsOwnWindow(pMsg->hwnd)) return FALSE;
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return FALSE;  // selection and menu keys stay
+    // The keys the calculator takes while it is active: its typed keys and
+    // its hot keys (the numeric keypad, Enter, Backspace).
+    const int virtualKey = static_cast<int>(pMsg->wParam);
+    bool pressed = PressVirtualKey(virtualKey);
+    for (int i = 0; !pressed && i < kHotKeyCount; ++i)
+        if (kHotKeyRows[i].virtualKey == virtualKey) pressed = PressHotKey(kHotKeyRows[i].hotKeyId);
+    if (!pressed) return FALSE;
+    ShowDigits();
+    return TRUE;
+}
+
 LRESULT CMyKelvaneDlg::OnHotKey(WPARAM hotKeyId, LPARAM)
 {
     if (PressHotKey(static_cast<int>(hotKeyId))) ShowDigits();

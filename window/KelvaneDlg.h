@@ -33,9 +33,11 @@ public:
     void SetText(const char* text) override;
     void GetText(char* buffer, int size) const override;
 
-    // The digits window's own keys (Ctrl+C copies its digits, Esc hides it),
-    // offered before the calculator's accelerators. TRUE: used.
-    BOOL PreTranslateDigitsKeys(MSG* pMsg) { return m_digitsDlg.PreTranslateKeys(pMsg); }
+    // Keys typed in the digits window, offered before the calculator's
+    // accelerators: its own (Ctrl+C copies its digits, Esc hides it), then
+    // the calculator's keys, pressed on the calculator as if typed there.
+    // TRUE: used.
+    BOOL PreTranslateDigitsKeys(MSG* pMsg);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

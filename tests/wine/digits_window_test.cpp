@@ -174,6 +174,20 @@ TEST_F(DigitsWindowTest, FollowsKeysMemoriesAndPasteAndTheWidth)
     EXPECT_GT(narrow, 0);
 }
 
+// A person who clicked into the digits window goes on typing: the
+// calculator's keys (main row, keypad, Enter, Backspace) reach the
+// calculator, and the window follows.
+TEST_F(DigitsWindowTest, KeysTypedInItReachTheCalculator)
+{
+    HWND digits = OpenByMenu();
+    ASSERT_NE(digits, nullptr);
+    XKeys(digits, "1 2 BackSpace 7 KP_Multiply KP_3 Return");
+    EXPECT_TRUE(WaitUntil([&] { return m_kelvane.Display() == "51"; })) << m_kelvane.Display();
+    EXPECT_TRUE(IsWindowVisible(digits));  // Enter is the calculator's =, not the window's OK
+    EXPECT_TRUE(WaitUntil([&] { return MatchingRowLength(DigitsText(digits), "51", "", "") != 0; }))
+        << DigitsText(digits);
+}
+
 TEST_F(DigitsWindowTest, EscHidesItAndTheCalculatorStays)
 {
     HWND digits = OpenByMenu();
