@@ -225,17 +225,17 @@ bool CExactPower::RootFromApproximation(const CDecimalValue& approximation, std:
     return root.size() == rootDigits;
 }
 
-bool CExactPower::Prove(const CDecimalValue* rootApproximation, std::string& text) const
+CExactPower::Proof CExactPower::Prove(const CDecimalValue* rootApproximation, std::string& text) const
 {
     std::string rootDigits;
     if (m_q == 1) rootDigits = m_base;
     else if (m_base == "1") rootDigits = "1";
     else {
-        if (rootApproximation == nullptr || !RootFromApproximation(*rootApproximation, rootDigits)) return false;
+        if (rootApproximation == nullptr || !RootFromApproximation(*rootApproximation, rootDigits)) return Proof::kNotProved;
         // The proof: D^q = B, exactly.
         CWhole power;
-        if (!PowerWithin(CWhole::FromDigits(rootDigits), uint64_t(m_q), m_base.size(), power)) return false;
-        if (!(power == CWhole::FromDigits(m_base))) return false;
+        if (!PowerWithin(CWhole::FromDigits(rootDigits), uint64_t(m_q), m_base.size(), power)) return Proof::kNotProved;
+        if (!(power == CWhole::FromDigits(m_base))) return Proof::kNotProved;
     }
 
     // The power d^p = C * 10^e.
@@ -245,7 +245,7 @@ bool CExactPower::Prove(const CDecimalValue* rootApproximation, std::string& tex
     CWhole root = CWhole::FromDigits(rootDigits);
     if (m_p > 0) {
         CWhole power;
-        if (!PowerWithin(root, magnitude, size_t(kMaxResultDigits), power)) return false;
+        if (!PowerWithin(root, magnitude, size_t(kMaxResultDigits), power)) return Proof::kNotProved;
         c = power.Digits();
         e = -m_shift * m_p;
     } else {
@@ -254,19 +254,20 @@ bool CExactPower::Prove(const CDecimalValue* rootApproximation, std::string& tex
         int64_t twos = 0, fives = 0;
         while (root.DivideExactly(2)) ++twos;
         while (root.DivideExactly(5)) ++fives;
-        if (!root.IsOne()) return false;
+        if (!root.IsOne()) return Proof::kNotProved;
         const int64_t i = twos * int64_t(magnitude), j = fives * int64_t(magnitude);
         // 5^k has more than 0.69 k digits, 2^k more than 0.30 k.
         const bool byFives = i >= j;
         const int64_t k = byFives ? i - j : j - i;
-        if ((byFives ? k * 69 / 100 : k * 30 / 100) > kMaxResultDigits) return false;
+        if ((byFives ? k * 69 / 100 : k * 30 / 100) > kMaxResultDigits) return Proof::kNotProved;
         CWhole power;
-        if (!PowerWithin(CWhole(byFives ? 5 : 2), uint64_t(k), size_t(kMaxResultDigits), power)) return false;
+        if (!PowerWithin(CWhole(byFives ? 5 : 2), uint64_t(k), size_t(kMaxResultDigits), power)) return Proof::kNotProved;
         c = power.Digits();
         e = m_shift * int64_t(magnitude) - std::max(i, j);
     }
     const int64_t leadingPlace = int64_t(c.size()) + e;  // integer digits, or minus the zeros after the point
-    if (leadingPlace > kMaxDigits || leadingPlace <= kLowestLeadingPlace) return false;
+    if (leadingPlace > kMaxDigits) return Proof::kAboveRange;
+    if (leadingPlace <= kLowestLeadingPlace) return Proof::kNotProved;
     text = DecimalText(c, e);
-    return true;
+    return Proof::kExact;
 }

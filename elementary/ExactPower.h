@@ -37,9 +37,13 @@ public:
     bool PowerIsRoot() const { return m_p == 1; }
 
     // Proves the power with the root D read from rootApproximation (ignored
-    // when RootKnown) and writes its exact text; false when it is not a
-    // decimal of at most 999 significant digits between 10^-989 and 10^999.
-    bool Prove(const CDecimalValue* rootApproximation, std::string& text) const;
+    // when RootKnown): kExact with its exact text when it is a decimal of at
+    // most 999 significant digits between 10^-989 and 10^999; kAboveRange
+    // when it is proved to be a whole number of 1000 digits or more (10^999
+    // itself included, which an approximation may put just below); else
+    // kNotProved.
+    enum class Proof { kNotProved, kExact, kAboveRange };
+    Proof Prove(const CDecimalValue* rootApproximation, std::string& text) const;
 
 private:
     bool RootFromApproximation(const CDecimalValue& approximation, std::string& root) const;

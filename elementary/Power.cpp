@@ -41,9 +41,28 @@ N FromExactText(const std::string& text)
     return N(number.m_szText);
 }
 
+// A number above the range, marked as every result that leaves it is.
+template <class N>
+N AboveRange()
+{
+    const N largest(std::string(kMaxDigits, '9').c_str());
+    return largest * largest;
+}
+
+// The number a proof ends in: the exact power, or the overflow for a power
+// proved to be above the range.
+template <class N>
+bool FromProof(CExactPower::Proof proof, const std::string& text, N& result)
+{
+    if (proof == CExactPower::Proof::kExact) result = FromExactText<N>(text);
+    else if (proof == CExactPower::Proof::kAboveRange) result = AboveRange<N>();
+    return proof != CExactPower::Proof::kNotProved;
+}
+
 // base^exponent for base > 0 (a whole exponent's magnitude above 100, or a
 // fraction): the exact power when it is proved to be a decimal the number
-// holds, otherwise e^(exponent * ln base).
+// holds (the overflow when it is proved to be above it), otherwise
+// e^(exponent * ln base).
 template <class N>
 N ThroughLogarithm(const N& base, const N& exponent)
 {
@@ -52,7 +71,8 @@ N ThroughLogarithm(const N& base, const N& exponent)
     const bool mayBeExact =
         ReadDecimalValue(base, baseValue) && ReadDecimalValue(exponent, exponentValue) && exact.Prepare(baseValue, exponentValue);
     std::string text;
-    if (mayBeExact && exact.RootKnown() && exact.Prove(nullptr, text)) return FromExactText<N>(text);
+    N proved;
+    if (mayBeExact && exact.RootKnown() && FromProof(exact.Prove(nullptr, text), text, proved)) return proved;
 
     N logarithm = LnOn(base);
     N scaled = exponent * logarithm;
@@ -67,7 +87,7 @@ N ThroughLogarithm(const N& base, const N& exponent)
             N rootLogarithm = logarithm / N(exact.RootIndex());
             readable = ReadDecimalValue(ExpOn(rootLogarithm), root);
         }
-        if (readable && exact.Prove(&root, text)) return FromExactText<N>(text);
+        if (readable && FromProof(exact.Prove(&root, text), text, proved)) return proved;
     }
     return power;
 }
@@ -117,9 +137,12 @@ N PowOn(N base, N exponent)
         CDecimalValue baseValue, exponentValue;
         CExactPower exact;
         std::string text;
+        CExactPower::Proof proof = CExactPower::Proof::kNotProved;
         if (ReadDecimalValue(Magnitude(base), baseValue) && ReadDecimalValue(whole, exponentValue) &&
-            exact.Prepare(baseValue, exponentValue) && exact.Prove(nullptr, text))
-            return FromExactText<N>(even ? text : "-" + text);
+            exact.Prepare(baseValue, exponentValue))
+            proof = exact.Prove(nullptr, text);
+        N proved;
+        if (FromProof(proof, even ? text : "-" + text, proved)) return proved;
         N logarithm = LnOn(Magnitude(base));
         N scaled = whole * logarithm;
         N power = ExpOn(scaled);

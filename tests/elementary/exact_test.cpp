@@ -390,6 +390,28 @@ TEST_F(ElementaryTest, PowerIsExactWhereItIsADecimal)
     EXPECT_EQ(std::string(r.m_szText), PowerDigits(2, 3000));
 }
 
+// A power proved to be a whole number of 1000 digits or more overflows,
+// even where the logarithm route lands just below 10^999 (it gave 999
+// nines and a wrong tail for 10^999); 10^998 is the largest power of ten.
+TEST_F(ElementaryTest, PowerProvedAboveTheRangeOverflows)
+{
+    const struct {
+        const char* base;
+        const char* exponent;
+        bool overflows;
+    } cases[] = {
+        {"10", "999", true},    {"0.1", "-999", true}, {"100", "499.5", true}, {"-10", "999", true},
+        {"-10", "1000", true},  {"1000", "334", true}, {"10", "998", false},   {"0.1", "-998", false},
+        {"-10", "998", false},  {"100", "499", false},
+    };
+    for (const auto& c : cases) {
+        CDecNumber r;
+        DecPow(m_wnd, r, CDecNumber(c.base), CDecNumber(c.exponent));
+        EXPECT_EQ(r.m_nStatus != 0, c.overflows) << c.base << " ^ " << c.exponent << " = " << r.m_szText;
+        if (!c.overflows) EXPECT_EQ(std::string(r.m_szText), "1" + Zeros(998)) << c.base << " ^ " << c.exponent;
+    }
+}
+
 TEST_F(ElementaryTest, NegativeBaseWithAWholeExponentIsTheProduct)
 {
     const struct {

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, OverflowTest, ::testing::Values(
     OverflowCase{"1 0 0 0 log2", "1000", "", kOpNone, "", "", "C 5 log2", "120"},
     OverflowCase{"2 3 0 2 exp", "2302", "", kOpNone, "", "", "C exp", "1"},
     OverflowCase{"2 pow(^) 3 3 2 0 =", "3320", "2", kOpPower, "", "", "BS BS BS BS 1 0 =", "1024"},
+    OverflowCase{"1 0 pow(^) 9 9 9 =", "999", "10", kOpPower, "", "", "BS 8 =", "1" + Repeat('0', 998)},
     OverflowCase{"paste:" + kNines + " M1+ M1+", "", "", kOpNone, kNines, "", "M1>", kNines},
     OverflowCase{"paste:" + kNines + " M2- M2-", "", "", kOpNone, "", "-" + kNines, "M2>", "-" + kNines}));
 
