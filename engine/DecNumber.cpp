@@ -8,11 +8,13 @@
 // terminator, and trimmed or cut by length arithmetic where it is only read.
 #include "DecNumber.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#include "DecimalText.h"
 #include "DigitLimit.h"
 #include "MagnitudeKernels.h"
 #include "Operations.h"
@@ -644,3 +646,11 @@ CDecNumber CDecNumber::operator*(double y) const { return Operate(Operation::kMu
 CDecNumber CDecNumber::operator/(const CDecNumber& y) const { return Operate(Operation::kDivide, *this, y); }
 CDecNumber CDecNumber::operator/(int y) const { return Operate(Operation::kDivide, *this, y); }
 CDecNumber CDecNumber::operator/(double y) const { return Operate(Operation::kDivide, *this, y); }
+
+bool IsNumberText(const char* text)
+{
+    if (*text == '-') ++text;
+    const size_t length = std::strlen(text);
+    DecimalText parts;
+    return length <= size_t(INT_MAX) && ReadDecimalText(text, int(length), parts);
+}

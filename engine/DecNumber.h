@@ -103,3 +103,9 @@ public:
 // Cuts x in place to the digit limit and drops its fraction (toward zero);
 // returns a copy of the cut x.
 CDecNumber IntegerPart(CDecNumber& x);
+
+// True when text is a number's plain text: an optional '-', then digits
+// and at most one point; the same check of digits and point the kernels
+// make. The empty text and the keypad's partial forms ('-', '5.', '-.')
+// count; an error text or a text with letters does not.
+bool IsNumberText(const char* text);

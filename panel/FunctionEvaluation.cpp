@@ -192,21 +192,6 @@ const FunctionKey* FindFunctionKey(KeyAction action)
 
 bool IsFunctionKey(KeyAction action) { return FindFunctionKey(action) != nullptr; }
 
-bool IsNumberText(const char* text)
-{
-    if (*text == '-') ++text;
-    bool point = false;
-    for (; *text != '\0'; ++text) {
-        if (*text == '.') {
-            if (point) return false;
-            point = true;
-        } else if (*text < '0' || *text > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
 FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown)
 {
     FunctionOutcome outcome;

@@ -24,11 +24,6 @@ struct FunctionOutcome {
 
 bool IsFunctionKey(KeyAction action);
 
-// True when text can be a function key's argument: an optional '-', digits
-// and at most one point. The empty text and the keypad's partial forms
-// ('-', '5.', '-.') are numbers; an error text is not.
-bool IsNumberText(const char* text);
-
 // What the function key does with the displayed text shown; shown is
 // nullptr while the display shows an error.
 FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown);

@@ -8,6 +8,18 @@
 #include "EngineTestText.h"
 #include "MagnitudeKernels.h"
 
+// What a function key and a self test take as a number: an optional '-',
+// digits and at most one point, the keypad's partial forms included.
+TEST(NumberText, SignDigitsAndOnePoint)
+{
+    for (const char* text : {"", "0", "-", ".", "-.", "5.", ".5", "-0.25", "007", "12345678901234567890.5"})
+        EXPECT_TRUE(IsNumberText(text)) << text;
+    for (const char* text : {"--5", "1.2.3", "+5", "5-", "1e5", " 5", "5 ", "1,000", "エラー",
+                             "Error: overflow", "12345678a"})
+        EXPECT_FALSE(IsNumberText(text)) << text;
+    EXPECT_TRUE(IsNumberText(std::string(5000, '9').c_str()));  // any length: the value cuts it, not this check
+}
+
 TEST(Construction, DefaultIsEmptyAndCleared)
 {
     CDecNumber x;
