@@ -9,8 +9,10 @@
 #   cp1252          a Western code page (1252) with a Japanese UI language:
 #                   the same texts
 #   cp932-144dpi    a Japanese system at 150% scale (the LogPixels setting)
+#   cp932-192dpi    the same at 200%
 #   english         an English system (code page 1252, English UI), 96 DPI
 #   english-144dpi  the same at 150% scale
+#   english-192dpi  the same at 200%
 # KELVANE_SCREENSHOT_SETS="english" takes only the sets named (the first
 # word of each name: cp932, cp1252, english).
 # Wine runs a virtual desktop here, so it draws the windows' captions itself.
@@ -20,7 +22,7 @@ source "$KELVANE_ROOT/scripts/windows-lib.sh"
 
 if [ "${1:-}" != --inside-x ]; then
     build_windows
-    exec xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" "$0" --inside-x
+    exec xvfb-run -a -s "-screen 0 2100x1200x24 -nolisten tcp" "$0" --inside-x
 fi
 
 WINEPREFIX=""
@@ -52,12 +54,14 @@ wait_for_x_window() {
 # Where the mouse clicks, in the virtual desktop's pixels at each scale
 # (the dialog grows with its font, the menus with theirs): the "C" key, the
 # "log10" key, the About entry of the open system menu, the "PI" and "M1<"
-# keys, the options dialog's slider and its second tab (in either language).
+# keys, the options dialog's slider and its first tab.
 declare -A CLICK=(
     [96,C]="488 100" [96,log10]="200 101" [96,about]="90 190" [96,PI]="128 101" [96,M1]="307 101"
-    [96,slider]="101 135" [96,memory]="118 62"
+    [96,slider]="101 135" [96,tabs]="40 62"
     [144,C]="767 149" [144,log10]="317 151" [144,about]="150 272" [144,PI]="204 151" [144,M1]="485 151"
-    [144,slider]="153 203" [144,memory]="172 90"
+    [144,slider]="153 203" [144,tabs]="60 90"
+    [192,C]="975 194" [192,log10]="403 197" [192,about]="115 342" [192,PI]="259 197" [192,M1]="617 197"
+    [192,slider]="197 267" [192,tabs]="80 117"
 )
 
 # Takes one set of pictures into $1 with the desktop at $2 DPI (96 or 144).
@@ -92,7 +96,7 @@ take_set() {
     shot options-dialog.png
     xdotool mousemove ${CLICK[$dpi,slider]} sleep 1.5     # the slider's tip
     shot options-tip.png
-    xdotool mousemove ${CLICK[$dpi,memory]} click 1
+    xdotool mousemove ${CLICK[$dpi,tabs]} click 1 sleep 0.3 key Right  # the second tab, whatever its width
     shot options-memory.png
     xdotool key Escape
     sleep 0.5
@@ -131,6 +135,7 @@ for set in "ja_JP.UTF-8 cp932 144" "C.UTF-8/ja_JP.UTF-8 cp1252 -" "C.UTF-8 engli
     take_set "$OUT/$name" 96
     if [ "$scaled" = 144 ]; then
         take_set "$OUT/$name-144dpi" 144
+        take_set "$OUT/$name-192dpi" 192
     fi
     end_prefix
 done
