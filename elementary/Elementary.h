@@ -28,6 +28,11 @@ CDecNumber& DecReduceAngle(CDecNumber& result, CDecNumber x, CDecNumber m);
 CDecNumber& DecReduceDegrees(CDecNumber& result, CDecNumber x);
 CDecNumber& DecSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
+// tan of x degrees, less than a turn and not an odd multiple of 90: sin / cos
+// of x pi / 180, or within a degree of an odd multiple of 90 the cotangent
+// of the distance, which keeps every significant digit there.
+// False where the cosine comes out 0 (no value).
+bool DecTanDegrees(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecArcSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecArcCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecArcTan(const CPiSource& wnd, CDecNumber& result, CDecNumber x);

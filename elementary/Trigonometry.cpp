@@ -1,6 +1,8 @@
 // Sine and cosine by their Taylor series, after reducing the angle by whole
 // multiples of 2 pi. Every step is one operation of the engine, cut to 999
 // digits, in a fixed order: another grouping would give other last digits.
+#include <initializer_list>
+
 #include "Elementary.h"
 #include "Generic.h"
 #include "InPlace.h"
@@ -108,6 +110,27 @@ N CosOn(const N& pi, N x)
     return result;
 }
 
+// cot(d degrees) for a small d: with r = d pi / 180,
+// cot r = (1 / r) cos r / (sin r / r), and 1 / r = (180 / pi) / d. The two
+// series are near 1, so their decimals are significant digits, and d is
+// exact: every factor keeps its significant digits where sin and cos of the
+// radians of an angle near 90 degrees would not.
+template <class N>
+N CotOfSmallDegreesOn(const N& pi, N d)
+{
+    CWaitScope wait;
+    N r = d * pi;
+    r = r / N(180);
+    N cosine = SumTaylor(Kind::Cosine, r);
+    N sinOverR = SumTaylor(Kind::Sine, r);
+    N ratio = cosine / sinOverR;
+    N degreesPerRadian = N(180) / pi;
+    N reciprocal = degreesPerRadian / d;
+    N result = reciprocal * ratio;
+    result.CutDigits();
+    return result;
+}
+
 template CDecNumber ReduceAngleOn(CDecNumber, CDecNumber);
 template CDecNumber SinOn(const CDecNumber&, CDecNumber);
 template CDecNumber CosOn(const CDecNumber&, CDecNumber);
@@ -131,4 +154,45 @@ CDecNumber& DecCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
 {
     return OnLimbsOrTexts(
         result, [](const auto& pi, const auto& v) { return CosOn(pi, v); }, wnd.m_numPi, x);
+}
+
+namespace {
+
+// Within a degree of an odd multiple of 90 the tangent is taken as the
+// cotangent of the distance: sin / cos of the radians would keep only about
+// 988 - k of its digits at a distance of 10^-k.
+const CDecNumber kNearRightAngle(1);
+
+// The distance of x (less than a turn) from the nearest odd multiple of 90
+// when it is below kNearRightAngle.
+bool NearOddRightAngle(CDecNumber& x, CDecNumber& distance)
+{
+    for (int multiple : {-270, -90, 90, 270}) {
+        distance = CDecNumber(multiple) - x;
+        CDecNumber magnitude = Magnitude(distance);
+        if (magnitude < kNearRightAngle && magnitude != 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool DecTanDegrees(const CPiSource& wnd, CDecNumber& result, CDecNumber x)
+{
+    CDecNumber distance;
+    if (NearOddRightAngle(x, distance)) {
+        // tan(90 (2n + 1) - d) = cot d
+        OnLimbsOrTexts(
+            result, [](const auto& pi, const auto& v) { return CotOfSmallDegreesOn(pi, v); }, wnd.m_numPi, distance);
+        return true;
+    }
+    x = x * wnd.m_numPi;
+    x = x / CDecNumber(180);
+    CDecNumber s;
+    CDecNumber c;
+    DecSin(wnd, s, x);
+    DecCos(wnd, c, x);
+    if (c == 0) return false;
+    result = s / c;
+    return true;
 }

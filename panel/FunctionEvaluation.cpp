@@ -79,7 +79,7 @@ ErrorKind Cos(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 // tan(): whole turns off exactly; at a multiple of 45 degrees the exact value,
 // or at an odd multiple of 90 no value at all (pi is truncated, so the
 // cosine computed there would be tiny but not 0, and the quotient a huge
-// number that means nothing).
+// number that means nothing); else DecTanDegrees.
 ErrorKind Tan(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
     DecReduceDegrees(x, x);
@@ -88,14 +88,7 @@ ErrorKind Tan(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
         result = exact;
         return ErrorKind::kNone;
     }
-    ToRadians(pi, x);
-    CDecNumber s;
-    CDecNumber c;
-    DecSin(pi, s, x);
-    DecCos(pi, c, x);
-    if (c == 0) return ErrorKind::kUndefined;
-    result = s / c;
-    return ErrorKind::kNone;
+    return DecTanDegrees(pi, result, x) ? ErrorKind::kNone : ErrorKind::kUndefined;
 }
 
 ErrorKind Pi(const CPiSource& pi, CDecNumber&, CDecNumber& result)

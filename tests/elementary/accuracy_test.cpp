@@ -79,9 +79,6 @@ std::ostream& operator<<(std::ostream& out, const AccuracyCase& c)
     return out << ")";
 }
 
-// Near 90 degrees the cosine is tiny: its 990 decimals hold fewer
-// significant digits, and the tangent has no more than those.
-constexpr const char* kTinyCosine = "the cosine's decimals hold fewer significant digits";
 // A base within 10^-k of 1 has a logarithm near 10^-k, right only to its
 // 990 decimals, so to about 990 - k significant digits; a large exponent
 // carries that relative error into the power's exponent. Beyond k = 988 no
@@ -96,6 +93,11 @@ const std::string kNinetyLess500 = NinetyLess(500);
 const std::string kNinetyLess900 = NinetyLess(900);
 const std::string kNinetyLess997 = NinetyLess(997);
 const std::string kNinetyMore500 = "90." + std::string(499, '0') + "1";
+const std::string kNinetyLess10 = NinetyLess(10);
+const std::string kNinetyLess11 = NinetyLess(11);
+const std::string kMinusNinetyLess300 = "-90." + std::string(299, '0') + "7";       // -90 - 7 10^-300
+const std::string kTwoSeventyMore600 = "270." + std::string(599, '0') + "3";        // 270 + 3 10^-600
+const std::string kMinusTwoSeventyMore996 = "-269." + std::string(995, '9');       // -270 + 10^-995
 const std::string kOnePlus10 = "1." + std::string(9, '0') + "1";       // 1 + 10^-10
 const std::string kOnePlus500 = "1." + std::string(499, '0') + "1";    // 1 + 10^-500
 const std::string kOnePlus990 = "1." + std::string(989, '0') + "1";    // 1 + 10^-990
@@ -104,9 +106,8 @@ const std::string kTenTo500 = "1" + std::string(500, '0');
 const std::string kTenTo990 = "1" + std::string(990, '0');
 // Out of reach altogether: results with more than 999 integer digits (exp
 // above about 2302.6, n! from 450 on, powers beyond 10^999) keep only their
-// leading digits; tan() at 90 degrees would divide by a cosine below
-// 10^-985 (the key shows "エラー: 定義されません" there instead), and within
-// about 10^-988 degrees of it no digit of the quotient is right.
+// leading digits; tan() at 90 degrees itself has no value (the key shows
+// "エラー: 定義されません").
 
 const AccuracyCase kCases[] = {
     // sin() key.
@@ -136,13 +137,21 @@ const AccuracyCase kCases[] = {
     {Function::TanDegrees, "45"},
     {Function::TanDegrees, "-30"},
     {Function::TanDegrees, "89.9"},
-    {Function::TanDegrees, "89.999999", nullptr, 982, kTinyCosine},
+    {Function::TanDegrees, "89.999999"},
     {Function::TanDegrees, "100000.3"},
-    {Function::TanDegrees, kNinetyLess100.c_str(), nullptr, 885, kTinyCosine},  // 888 measured
-    {Function::TanDegrees, kNinetyLess500.c_str(), nullptr, 485, kTinyCosine},  // 489
-    {Function::TanDegrees, kNinetyMore500.c_str(), nullptr, 485, kTinyCosine},  // 488
-    {Function::TanDegrees, kNinetyLess900.c_str(), nullptr, 85, kTinyCosine},   // 88
-    {Function::TanDegrees, kNinetyLess997.c_str(), nullptr, 0, kTinyCosine},    // none
+    // Within a degree of 90, the cotangent of the distance keeps every digit.
+    {Function::TanDegrees, "89.5"},
+    {Function::TanDegrees, "90.9"},
+    {Function::TanDegrees, kNinetyLess100.c_str()},
+    {Function::TanDegrees, kNinetyLess500.c_str()},
+    {Function::TanDegrees, kNinetyMore500.c_str()},
+    {Function::TanDegrees, kNinetyLess900.c_str()},
+    {Function::TanDegrees, kNinetyLess997.c_str()},
+    {Function::TanDegrees, kNinetyLess10.c_str()},
+    {Function::TanDegrees, kNinetyLess11.c_str()},
+    {Function::TanDegrees, kMinusNinetyLess300.c_str()},
+    {Function::TanDegrees, kTwoSeventyMore600.c_str()},
+    {Function::TanDegrees, kMinusTwoSeventyMore996.c_str()},
     {Function::TanDegrees, kTenTo998.c_str()},
     // arcsin() key: the series up to 0.7, the complement beyond it.
     {Function::ArcSinDegrees, "0.000001"},
@@ -255,10 +264,10 @@ protected:
         case Function::SinDegrees: return DecSin(m_wnd, r, KeyRadians(c.argument));
         case Function::CosDegrees: return DecCos(m_wnd, r, KeyRadians(c.argument));
         case Function::TanDegrees: {
-            CDecNumber s, k;
-            DecSin(m_wnd, s, KeyRadians(c.argument));
-            DecCos(m_wnd, k, KeyRadians(c.argument));
-            return s / k;
+            CDecNumber reduced;
+            DecReduceDegrees(reduced, x);
+            DecTanDegrees(m_wnd, r, reduced);
+            return r;
         }
         case Function::ArcSinDegrees: return Degrees(DecArcSin(m_wnd, r, x));
         case Function::ArcCosDegrees: return Degrees(DecArcCos(m_wnd, r, x));
@@ -299,7 +308,22 @@ protected:
         switch (c.function) {
         case Function::SinDegrees: toRadians(); mpfr_sin(v, v, MPFR_RNDN); break;
         case Function::CosDegrees: toRadians(); mpfr_cos(v, v, MPFR_RNDN); break;
-        case Function::TanDegrees: toRadians(); mpfr_tan(v, v, MPFR_RNDN); break;
+        case Function::TanDegrees: {
+            // Within 10^-k of an odd multiple of 90 the tangent multiplies the
+            // radians' error by about 10^k: the radians and pi get three times
+            // the bits, enough down to 10^-999.
+            mpfr_t radians, precisePi;
+            mpfr_inits2(3 * kReferenceBits, radians, precisePi, static_cast<mpfr_ptr>(nullptr));
+            mpfr_set_str(radians, c.argument, 10, MPFR_RNDN);
+            mpfr_fmod_ui(radians, radians, 360, MPFR_RNDN);
+            mpfr_const_pi(precisePi, MPFR_RNDN);
+            mpfr_mul(radians, radians, precisePi, MPFR_RNDN);
+            mpfr_div_ui(radians, radians, 180, MPFR_RNDN);
+            mpfr_tan(radians, radians, MPFR_RNDN);
+            mpfr_set(v, radians, MPFR_RNDN);
+            mpfr_clears(radians, precisePi, static_cast<mpfr_ptr>(nullptr));
+            break;
+        }
         case Function::ArcSinDegrees: mpfr_asin(v, x.get(), MPFR_RNDN); toDegrees(); break;
         case Function::ArcCosDegrees: mpfr_acos(v, x.get(), MPFR_RNDN); toDegrees(); break;
         case Function::ArcTanDegrees: mpfr_atan(v, x.get(), MPFR_RNDN); toDegrees(); break;

@@ -117,9 +117,9 @@ TEST_F(NeighbourTest, KeepTheSeriesDigits)
     DecSin(m_pi, s, Radians("44.9999999"));
     DecCos(m_pi, c, Radians("44.9999999"));
     ExpectShows("4 4 . 9 9 9 9 9 9 9 tan()", s / c);
-    DecSin(m_pi, s, Radians("90.0000001"));
-    DecCos(m_pi, c, Radians("90.0000001"));
-    ExpectShows("9 0 . 0 0 0 0 0 0 1 tan()", s / c);
+    // Within a degree of 90 the tangent is the cotangent of the distance.
+    DecTanDegrees(m_pi, r, CDecNumber("90.0000001"));
+    ExpectShows("9 0 . 0 0 0 0 0 0 1 tan()", r);
     ExpectShows("paste:0.5000000001 arcsin()", Degrees(DecArcSin(m_pi, r, CDecNumber("0.5000000001"))));
     ExpectShows("paste:-0.4999999999 arccos()", Degrees(DecArcCos(m_pi, r, CDecNumber("-0.4999999999"))));
     ExpectShows("paste:0.9999999999 arctan()", Degrees(DecArcTan(m_pi, r, CDecNumber("0.9999999999"))));
