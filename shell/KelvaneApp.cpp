@@ -55,27 +55,18 @@ BOOL CMyKelvaneApp::InitInstance()
     g_hMutex = CreateMutexW(nullptr, FALSE, kMutexName);
     DWORD lastError = GetLastError();
     if (g_hMutex == nullptr) std::exit(kRefusedExitCode);
+    CStateRecord kept;
     if (lastError == ERROR_ALREADY_EXISTS) {
         ReleaseMutex(g_hMutex);
-        // In the system's language: the refused copy reads no settings.
+        // In the language the user chose, read from the settings file; the
+        // refused copy writes nothing.
+        ReadSettings(kept);
+        m_settingsPath.clear();
         MessageBoxW(nullptr, Widen(LoadText(IDS_ALREADY_RUNNING).c_str()).c_str(),
                     Widen(LoadText(IDS_ALREADY_RUNNING_CAPTION).c_str()).c_str(), MB_OK | MB_ICONHAND);
         std::exit(kRefusedExitCode);
     }
-
-    EnterProgramFolder();
-    if (CurrentSettingsPath(m_settingsPath)) {
-        LoadSettings(m_settingsPath.c_str());
-    } else {
-        m_settingsPath.clear();
-        ResetSettings();  // no path: run on the defaults and save nothing
-    }
-    // A record that does not hold gives the defaults; the precision is
-    // read as it always was, whatever the record holds.
-    CStateRecord kept;
-    ReadStateRecord(g_aSettings.aReserved, kept);
-    g_keptSettings = kept.settings;
-    SetTextLanguage(TextLanguageOf(LanguageChoiceFrom(static_cast<int32_t>(g_keptSettings.Language()))));
+    ReadSettings(kept);
 
     CAppWaitCursor waitCursor(*this);
     InstallWaitCursor(&waitCursor);
@@ -92,6 +83,22 @@ BOOL CMyKelvaneApp::InitInstance()
     }
     InstallWaitCursor(nullptr);
     return FALSE;
+}
+
+void CMyKelvaneApp::ReadSettings(CStateRecord& kept)
+{
+    EnterProgramFolder();
+    if (CurrentSettingsPath(m_settingsPath)) {
+        LoadSettings(m_settingsPath.c_str());
+    } else {
+        m_settingsPath.clear();
+        ResetSettings();  // no path: run on the defaults and save nothing
+    }
+    // A record that does not hold gives the defaults; the precision is
+    // read as it always was, whatever the record holds.
+    ReadStateRecord(g_aSettings.aReserved, kept);
+    g_keptSettings = kept.settings;
+    SetTextLanguage(TextLanguageOf(LanguageChoiceFrom(static_cast<int32_t>(g_keptSettings.Language()))));
 }
 
 int CMyKelvaneApp::ExitInstance()

@@ -11,6 +11,8 @@
 
 #include "WinApp.h"
 
+struct CStateRecord;
+
 class CMyKelvaneDlg;
 
 class CMyKelvaneApp : public CWinApp {
@@ -24,6 +26,10 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 private:
+    // Reads the settings file (the defaults without one) into the settings
+    // block and the kept settings, and takes its language choice; kept gets
+    // the record's numbers.
+    void ReadSettings(CStateRecord& kept);
     void SaveSettingsOnce();
 
     HACCEL m_hAccel;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KelvaneProcess.h"
+#include "StateRecord.h"
 #include "resource.h"
 
 namespace {
@@ -190,6 +191,32 @@ TEST(KelvaneStartup, SecondCopyIsRefusedAndTouchesNothing)
     CKelvane third;
     ASSERT_TRUE(third.Start());
     EXPECT_EQ(third.Close(), 0u);
+}
+
+// The refusal speaks the language chosen in the options, read from the
+// settings file, even where it is not the system's; the file stays as it was.
+TEST(KelvaneStartup, SecondCopyRefusesInTheChosenLanguage)
+{
+    CKelvane first;
+    ASSERT_TRUE(first.Start());
+
+    const bool otherIsEnglish = JapaneseUi();
+    CKelvane second;
+    std::vector<uint8_t> stored = SettingsWithPrecision(10);
+    CStateRecord state;
+    state.settings.SetLanguage(otherIsEnglish ? KeptLanguage::kEnglish : KeptLanguage::kJapanese);
+    ASSERT_TRUE(WriteStateRecord(state, stored.data() + 4));
+    WriteFileBytes(second.SettingsPath(), stored);
+    ASSERT_TRUE(second.Launch());
+
+    HWND refusal = WaitForProcessWindow(second.ProcessId(), otherIsEnglish ? "System Information" : "システム情報");
+    ASSERT_NE(refusal, nullptr) << "no message box in the chosen language";
+    EXPECT_EQ(ItemText(refusal, 0xFFFF),
+              otherIsEnglish ? "Kelvane Calculator is already running." : "すでにKelvane計算機が起動してます。");
+    PostMessageA(refusal, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(second.WaitForExit(), kRefusedExitCode);
+    EXPECT_EQ(ReadFileBytes(second.SettingsPath()), stored);
+    EXPECT_EQ(first.Close(), 0u);
 }
 
 }  // namespace
