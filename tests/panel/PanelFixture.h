@@ -72,6 +72,26 @@ protected:
 
     std::string Shown() const { return m_display.Text(); }
 
+    // With an error text shown, every key that takes the display as its
+    // value (function keys, M+ and M-) keeps that text and leaves every
+    // register as it was.
+    void ExpectValueKeysChangeNothing(const std::string& shown)
+    {
+        const std::string input = g_numInput.m_szText;
+        const std::string accum = g_numAccum.m_szText;
+        const int pending = g_nPendingOp;
+        for (const char* key : {"route", "sin()", "cos()", "tan()", "arcsin()", "arccos()", "arctan()", "log10", "exp",
+                                "log2", "M1+", "M1-", "M2+", "M2-"}) {
+            Press(key);
+            EXPECT_EQ(Shown(), shown) << key;
+            EXPECT_EQ(g_numInput.m_szText, input) << key;
+            EXPECT_EQ(g_numAccum.m_szText, accum) << key;
+            EXPECT_EQ(g_nPendingOp, pending) << key;
+            EXPECT_STREQ(g_numMem1.m_szText, "") << key;
+            EXPECT_STREQ(g_numMem2.m_szText, "") << key;
+        }
+    }
+
     // Presses the row's keys and checks what the row names.
     void Check(const KeyCase& c)
     {

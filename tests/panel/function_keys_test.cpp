@@ -162,19 +162,7 @@ TEST_P(KeysOnAnErrorText, ChangeNothing)
     else
         m_display.SetText(GetParam().shown);  // as tan() of 90 leaves it
     ASSERT_EQ(Shown(), GetParam().shown);
-    const std::string input = g_numInput.m_szText;
-    const std::string accum = g_numAccum.m_szText;
-    const int pending = g_nPendingOp;
-    for (const char* key : {"route", "sin()", "cos()", "tan()", "arcsin()", "arccos()", "arctan()", "log10", "exp",
-                            "log2", "M1+", "M1-", "M2+", "M2-"}) {
-        Press(key);
-        EXPECT_EQ(Shown(), GetParam().shown) << key;
-        EXPECT_EQ(g_numInput.m_szText, input) << key;
-        EXPECT_EQ(g_numAccum.m_szText, accum) << key;
-        EXPECT_EQ(g_nPendingOp, pending) << key;
-        EXPECT_STREQ(g_numMem1.m_szText, "") << key;
-        EXPECT_STREQ(g_numMem2.m_szText, "") << key;
-    }
+    ExpectValueKeysChangeNothing(GetParam().shown);
     Press("PI");
     EXPECT_STREQ(g_numInput.m_szText, kPi);
 }

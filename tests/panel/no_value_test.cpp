@@ -125,19 +125,7 @@ TEST_P(EnglishErrors, BehaveAsInJapanese)
     Press(c.keys);
     EXPECT_EQ(Shown(), c.english);
     EXPECT_EQ(m_panel.ShownError(), c.error);
-    const std::string input = g_numInput.m_szText;
-    const std::string accum = g_numAccum.m_szText;
-    const int pending = g_nPendingOp;
-    for (const char* key : {"route", "sin()", "cos()", "tan()", "arcsin()", "arccos()", "arctan()", "log10", "exp",
-                            "log2", "M1+", "M1-", "M2+", "M2-"}) {
-        Press(key);
-        EXPECT_EQ(Shown(), c.english) << key;
-        EXPECT_EQ(g_numInput.m_szText, input) << key;
-        EXPECT_EQ(g_numAccum.m_szText, accum) << key;
-        EXPECT_EQ(g_nPendingOp, pending) << key;
-        EXPECT_STREQ(g_numMem1.m_szText, "") << key;
-        EXPECT_STREQ(g_numMem2.m_szText, "") << key;
-    }
+    ExpectValueKeysChangeNothing(c.english);
     // A copied error text pasted back is no number, in either language.
     EXPECT_FALSE(m_panel.PasteText(c.english));
     EXPECT_FALSE(m_panel.PasteText(ErrorText(c.error, UiLanguage::kJapanese)));
