@@ -459,3 +459,19 @@ bool CCalculatorPanel::PressVirtualKey(int virtualKey)
     Press(row->action);
     return true;
 }
+
+bool CCalculatorPanel::PressTypedCharacter(char32_t character)
+{
+    const TypedKeyRow* row = FindTypedCharacter(character);
+    if (row == nullptr) return false;
+    Press(row->action);
+    return true;
+}
+
+bool CCalculatorPanel::PressTypedKey(int virtualKey)
+{
+    const TypedKeyRow* row = FindTypedKey(virtualKey);
+    if (row == nullptr) return false;
+    Press(row->action);
+    return true;
+}

@@ -93,6 +93,10 @@ public:
     bool PressHotKey(int hotKeyId);
     // Virtual-key codes of a key-down that reaches the window; false when unbound.
     bool PressVirtualKey(int virtualKey);
+    // A key a person typed (kTypedKeyRows): a character, or a key that
+    // types none of ours by its virtual-key code. False when unbound.
+    bool PressTypedCharacter(char32_t character);
+    bool PressTypedKey(int virtualKey);
 
     // Reads utf8 as a number (ReadPastedNumber): replaces the entry by the
     // first kPasteMaxChars characters of its plain text, shows it and

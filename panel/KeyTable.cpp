@@ -11,6 +11,7 @@ namespace {
 // Virtual-key codes (the Windows values; the portable core has no Windows headers).
 constexpr int kVkBack = 0x08;
 constexpr int kVkReturn = 0x0D;
+constexpr int kVkDelete = 0x2E;
 constexpr int kVkNumpad0 = 0x60;
 constexpr int kVkMultiply = 0x6A;
 constexpr int kVkAdd = 0x6B;
@@ -129,6 +130,53 @@ const KeyDownRow kKeyDownRows[] = {
 };
 const int kKeyDownRowCount = sizeof(kKeyDownRows) / sizeof(kKeyDownRows[0]);
 
+// What people type: the ASCII characters, their full-width forms (what a
+// Japanese input method in full-width mode types) and the multiplication
+// and division signs of the buttons' captions. Enter is "＝" and Delete
+// clears, as on other calculators; Esc is left to the dialog (it ends the
+// program).
+const TypedKeyRow kTypedKeyRows[] = {
+    {U'0', 0, KeyAction::kZero},
+    {U'1', 0, KeyAction::kDigit1},
+    {U'2', 0, KeyAction::kDigit2},
+    {U'3', 0, KeyAction::kDigit3},
+    {U'4', 0, KeyAction::kDigit4},
+    {U'5', 0, KeyAction::kDigit5},
+    {U'6', 0, KeyAction::kDigit6},
+    {U'7', 0, KeyAction::kDigit7},
+    {U'8', 0, KeyAction::kDigit8},
+    {U'9', 0, KeyAction::kDigit9},
+    {U'.', 0, KeyAction::kPoint},
+    {U'+', 0, KeyAction::kAdd},
+    {U'-', 0, KeyAction::kKeyboardMinus},
+    {U'*', 0, KeyAction::kMultiply},
+    {U'/', 0, KeyAction::kDivide},
+    {U'=', 0, KeyAction::kEquals},
+    {U'\uFF10', 0, KeyAction::kZero},
+    {U'\uFF11', 0, KeyAction::kDigit1},
+    {U'\uFF12', 0, KeyAction::kDigit2},
+    {U'\uFF13', 0, KeyAction::kDigit3},
+    {U'\uFF14', 0, KeyAction::kDigit4},
+    {U'\uFF15', 0, KeyAction::kDigit5},
+    {U'\uFF16', 0, KeyAction::kDigit6},
+    {U'\uFF17', 0, KeyAction::kDigit7},
+    {U'\uFF18', 0, KeyAction::kDigit8},
+    {U'\uFF19', 0, KeyAction::kDigit9},
+    {U'\uFF0E', 0, KeyAction::kPoint},          // ．
+    {U'\uFF0B', 0, KeyAction::kAdd},            // ＋
+    {U'\uFF0D', 0, KeyAction::kKeyboardMinus},  // －
+    {U'\u2212', 0, KeyAction::kKeyboardMinus},  // − (minus sign)
+    {U'\uFF0A', 0, KeyAction::kMultiply},       // ＊
+    {U'\u00D7', 0, KeyAction::kMultiply},       // ×
+    {U'\uFF0F', 0, KeyAction::kDivide},         // ／
+    {U'\u00F7', 0, KeyAction::kDivide},         // ÷
+    {U'\uFF1D', 0, KeyAction::kEquals},         // ＝
+    {0, kVkReturn, KeyAction::kEquals},
+    {0, kVkBack, KeyAction::kBackspace},
+    {0, kVkDelete, KeyAction::kClear},
+};
+const int kTypedKeyRowCount = sizeof(kTypedKeyRows) / sizeof(kTypedKeyRows[0]);
+
 const KeyRow* FindKeyByControlId(int controlId)
 {
     if (controlId == 0) return nullptr;  // 0 marks the keys without a button
@@ -162,6 +210,22 @@ const HotKeyRow* FindHotKey(int hotKeyId)
 const KeyDownRow* FindKeyDown(int virtualKey)
 {
     for (const KeyDownRow& row : kKeyDownRows)
+        if (row.virtualKey == virtualKey) return &row;
+    return nullptr;
+}
+
+const TypedKeyRow* FindTypedCharacter(char32_t character)
+{
+    if (character == 0) return nullptr;  // 0 marks the rows matched by key code
+    for (const TypedKeyRow& row : kTypedKeyRows)
+        if (row.character == character) return &row;
+    return nullptr;
+}
+
+const TypedKeyRow* FindTypedKey(int virtualKey)
+{
+    if (virtualKey == 0) return nullptr;
+    for (const TypedKeyRow& row : kTypedKeyRows)
         if (row.virtualKey == virtualKey) return &row;
     return nullptr;
 }

@@ -81,9 +81,25 @@ extern const HotKeyRow kHotKeyRows[kHotKeyCount];
 extern const KeyDownRow kKeyDownRows[];
 extern const int kKeyDownRowCount;
 
+// A key a person types into any of the program's windows, as the window
+// receives it: the character it typed (so '+' and '*' work on every layout,
+// whichever keys make them), or, for a key that types none of ours, its
+// virtual-key code. One table for the calculator, the digits window and the
+// history window.
+struct TypedKeyRow {
+    char32_t character;  // 0 for a key matched by its virtual-key code
+    int virtualKey;      // 0 for a key matched by its character
+    KeyAction action;
+};
+
+extern const TypedKeyRow kTypedKeyRows[];
+extern const int kTypedKeyRowCount;
+
 // Lookups; nullptr when nothing matches.
 const KeyRow* FindKeyByControlId(int controlId);
 const KeyRow* FindKeyByAction(KeyAction action);
 const KeyRow* FindKeyByName(const char* name);  // a token or a caption
 const HotKeyRow* FindHotKey(int hotKeyId);
 const KeyDownRow* FindKeyDown(int virtualKey);
+const TypedKeyRow* FindTypedCharacter(char32_t character);  // a typed character, e.g. '+' or '５'
+const TypedKeyRow* FindTypedKey(int virtualKey);            // Enter, Backspace, Delete

@@ -123,8 +123,9 @@ void CMyKelvaneApp::SaveSettingsOnce()
 
 BOOL CMyKelvaneApp::PreTranslateMessage(MSG* pMsg)
 {
-    // Ctrl+C in the digits window copies its digits, not the display.
-    if (m_pDialog != nullptr && m_pDialog->PreTranslateDigitsKeys(pMsg)) return TRUE;
+    // Typed keys reach the calculator whatever has the focus; Ctrl+C in the
+    // digits window copies its digits, not the display.
+    if (m_pDialog != nullptr && m_pDialog->PreTranslateTypedKeys(pMsg)) return TRUE;
     if (m_pMainWnd != nullptr && m_hAccel != nullptr && TranslateAcceleratorW(m_pMainWnd->m_hWnd, m_hAccel, pMsg)) return TRUE;
     return CWinApp::PreTranslateMessage(pMsg);
 }

@@ -32,6 +32,25 @@ const DialogText kWindowTexts[] = {
     {IDC_KEY_BACKSPACE, IDS_KEY_BACKSPACE},
 };
 
+// Posted after a mouse click on a button, to move the focus back to rest
+// once the click is done.
+constexpr UINT kRestFocusMessage = WM_APP + 1;
+
+bool IsButton(HWND hWnd)
+{
+    wchar_t className[16];
+    return GetClassNameW(hWnd, className, 16) > 0 && lstrcmpiW(className, L"Button") == 0;
+}
+
+bool IsTextField(HWND hWnd)
+{
+    wchar_t className[16];
+    return GetClassNameW(hWnd, className, 16) > 0 && lstrcmpiW(className, L"Edit") == 0 &&
+           !(GetWindowLongW(hWnd, GWL_STYLE) & ES_READONLY);
+}
+
+bool ControlOrAltIsDown() { return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0; }
+
 }  // namespace
 
 const MessageMapEntry CMyKelvaneDlg::kMessageMap[] = {
@@ -48,6 +67,7 @@ const MessageMapEntry CMyKelvaneDlg::kMessageMap[] = {
     OnCommand(ID_OPTIONS, &CMyKelvaneDlg::OnOptions),
     OnCommand(ID_VIEW_DIGITS, &CMyKelvaneDlg::OnViewDigits),
     OnMessage(WM_KEYDOWN, &CMyKelvaneDlg::OnKeyDown),
+    OnMessage(kRestFocusMessage, &CMyKelvaneDlg::OnRestFocus),
     OnMessage(WM_HOTKEY, &CMyKelvaneDlg::OnHotKey),
     OnMessage(WM_ACTIVATE, &CMyKelvaneDlg::OnActivate),
     OnMessage(WM_SYSCOMMAND, &CMyKelvaneDlg::OnSysCommand),
@@ -109,7 +129,16 @@ BOOL CMyKelvaneDlg::OnInitDialog()
     RestoreNumbers(m_numbersAtStart);
     ShowDigits();
     if (g_keptSettings.DigitsWindowOpen()) OnViewDigits();  // open as the last run left it
-    return TRUE;                                            // focus to the first tab stop, the "終了" button
+    // The focus starts on the display, not on the first tab stop ("終了"),
+    // where Space would end the program.
+    RestFocus();
+    return FALSE;
+}
+
+void CMyKelvaneDlg::RestFocus()
+{
+    ::SetFocus(m_editDisplay.m_hWnd);
+    m_editDisplay.SendMessage(EM_SETSEL, static_cast<WPARAM>(-1), 0);  // the dialog manager selects all
 }
 
 CKeptNumbers CMyKelvaneDlg::NumbersAtExit() const { return m_bClosed ? m_numbersAtExit : NumbersToKeep(); }
@@ -216,20 +245,48 @@ LRESULT CMyKelvaneDlg::OnKeyDown(WPARAM virtualKey, LPARAM)
     return 0;
 }
 
-BOOL CMyKelvaneDlg::PreTranslateDigitsKeys(MSG* pMsg)
+bool CMyKelvaneDlg::TakesTypedKeys(HWND hWnd) const
+{
+    if (hWnd == nullptr || IsTextField(hWnd)) return false;
+    return hWnd == m_hWnd || IsChild(m_hWnd, hWnd) || m_digitsDlg.IsOwnWindow(hWnd);
+}
+
+BOOL CMyKelvaneDlg::PreTranslateTypedKeys(MSG* pMsg)
 {
     if (m_digitsDlg.PreTranslateKeys(pMsg)) return TRUE;
-    if (pMsg->message != WM_KEYDOWN || !m_digitsDlg.IsOwnWindow(pMsg->hwnd)) return FALSE;
-    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return FALSE;  // selection and menu keys stay
-    // The keys the calculator takes while it is active: its typed keys and
-    // its hot keys (the numeric keypad, Enter, Backspace).
-    const int virtualKey = static_cast<int>(pMsg->wParam);
-    bool pressed = PressVirtualKey(virtualKey);
-    for (int i = 0; !pressed && i < kHotKeyCount; ++i)
-        if (kHotKeyRows[i].virtualKey == virtualKey) pressed = PressHotKey(kHotKeyRows[i].hotKeyId);
+    if (m_hWnd == nullptr || !TakesTypedKeys(pMsg->hwnd)) return FALSE;
+    bool pressed = false;
+    switch (pMsg->message) {
+    case WM_KEYDOWN:
+        if (ControlOrAltIsDown()) return FALSE;  // Ctrl+C, Ctrl+V and the menus stay
+        if (pMsg->hwnd == m_hWnd) {
+            // Typed while the window itself held the focus: as if on the
+            // display, so the key-down is not also taken by OnKeyDown.
+            RestFocus();
+            pMsg->hwnd = m_editDisplay.m_hWnd;
+        }
+        // Enter, Backspace, Delete; the other keys come back as characters.
+        pressed = PressTypedKey(static_cast<int>(pMsg->wParam));
+        break;
+    case WM_CHAR: pressed = PressTypedCharacter(static_cast<char32_t>(pMsg->wParam)); break;
+    case WM_LBUTTONUP:
+        // A button clicked with the mouse takes the focus; once the click is
+        // done it goes back to rest, so Space does not press the button again.
+        if (pMsg->hwnd != m_hWnd && IsChild(m_hWnd, pMsg->hwnd) && IsButton(pMsg->hwnd))
+            PostMessageW(m_hWnd, kRestFocusMessage, 0, 0);
+        return FALSE;
+    default: return FALSE;
+    }
     if (!pressed) return FALSE;
     ShowDigits();
     return TRUE;
+}
+
+LRESULT CMyKelvaneDlg::OnRestFocus(WPARAM, LPARAM)
+{
+    HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(m_hWnd, focus) && IsButton(focus)) RestFocus();
+    return 0;
 }
 
 LRESULT CMyKelvaneDlg::OnHotKey(WPARAM hotKeyId, LPARAM)
@@ -241,8 +298,13 @@ LRESULT CMyKelvaneDlg::OnHotKey(WPARAM hotKeyId, LPARAM)
 LRESULT CMyKelvaneDlg::OnActivate(WPARAM state, LPARAM)
 {
     Default();  // the dialog manager keeps track of the focus
-    if (LOWORD(state) == WA_INACTIVE) UnregisterHotKeys();
-    else RegisterHotKeys();
+    if (LOWORD(state) == WA_INACTIVE) {
+        UnregisterHotKeys();
+        return 0;
+    }
+    RegisterHotKeys();
+    // Back on the display, the dialog manager selected all of it.
+    if (GetFocus() == m_editDisplay.m_hWnd) m_editDisplay.SendMessage(EM_SETSEL, static_cast<WPARAM>(-1), 0);
     return 0;
 }
 

@@ -33,11 +33,12 @@ public:
     void SetText(const char* text) override;
     void GetText(char* buffer, int size) const override;
 
-    // Keys typed in the digits window, offered before the calculator's
-    // accelerators: its own (Ctrl+C copies its digits, Esc hides it), then
-    // the calculator's keys, pressed on the calculator as if typed there.
-    // TRUE: used.
-    BOOL PreTranslateDigitsKeys(MSG* pMsg);
+    // Keys typed anywhere in the calculator or the digits window, offered
+    // before the calculator's accelerators: the digits window's own first
+    // (Ctrl+C copies its digits, Esc hides it), then the calculator's typed
+    // keys (kTypedKeyRows), whatever control has the focus, except in a
+    // field that takes text. TRUE: used.
+    BOOL PreTranslateTypedKeys(MSG* pMsg);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -53,6 +54,7 @@ private:
     // digits window follow the display and the memories.
     void ShowDigits(bool force = false);
     LRESULT OnKeyDown(WPARAM virtualKey, LPARAM);
+    LRESULT OnRestFocus(WPARAM, LPARAM);
     LRESULT OnHotKey(WPARAM hotKeyId, LPARAM);
     LRESULT OnActivate(WPARAM state, LPARAM);
     LRESULT OnSysCommand(WPARAM command, LPARAM);
@@ -64,6 +66,13 @@ private:
     // The program icon at this size in pixels, or nullptr.
     static HICON LoadProgramIcon(int width, int height);
     void SetIcons();  // the big and the small icon of the window
+
+    // Whether keys typed into this window are the calculator's: the window,
+    // its buttons and display, the digits window; not a field that takes text.
+    bool TakesTypedKeys(HWND hWnd) const;
+    // The focus rests on the display, where Space and the typed keys press
+    // no button; nothing is selected there.
+    void RestFocus();
 
     // The numeric keypad, Enter and Backspace reach the window through
     // system-wide hot keys, held only while the window is active.

@@ -48,6 +48,18 @@ TEST(KeyTable, KeyDownCodesAreBoundOnce)
         EXPECT_TRUE(codes.insert(kKeyDownRows[i].virtualKey).second) << kKeyDownRows[i].virtualKey;
 }
 
+TEST(KeyTable, TypedKeysAreBoundOnceEachByCharacterOrByCode)
+{
+    std::set<char32_t> characters;
+    std::set<int> codes;
+    for (int i = 0; i < kTypedKeyRowCount; ++i) {
+        const TypedKeyRow& row = kTypedKeyRows[i];
+        EXPECT_NE(row.character == 0, row.virtualKey == 0) << i;  // one or the other
+        if (row.character != 0) EXPECT_TRUE(characters.insert(row.character).second) << i;
+        if (row.virtualKey != 0) EXPECT_TRUE(codes.insert(row.virtualKey).second) << i;
+    }
+}
+
 TEST(KeyTokens, NamesThatPressKeys)
 {
     for (const char* token : {"7", "000", "+", "＋", "KEY-", "M2C", "pow(^)", "一文字消す", "Backspace", "123", "12.5",

@@ -167,6 +167,47 @@ TEST_F(PanelTest, KeyDownCodesDriveTheKeypad)
     EXPECT_EQ(Shown(), "2.5");
 }
 
+// What a person types on the main keyboard row, one character at a time, as
+// the window receives it; "\r" is Enter, "\b" Backspace, "\x7f" Delete
+// (these three arrive as key codes, not characters).
+TEST_F(PanelTest, TypedKeysDriveTheCalculator)
+{
+    struct Case { const char32_t* typed; const char* display; };
+    const Case cases[] = {
+        {U"12+3=", "15"},
+        {U"2*3=", "6"},
+        {U"7/2=", "3.5"},
+        {U"5-8=", "-3"},
+        {U"1.5+1=", "2.5"},
+        {U"-4*2\r", "-8"},           // the keyboard minus starts a negative number
+        {U"123\b", "12"},
+        {U"12+3\x7f", ""},          // Delete clears like "C"
+        {U"12+3\x7f" U"4=", "4"},  // ... the pending operation too
+        {U"\uFF11\uFF12\uFF0B\uFF13\uFF1D", "15"},  // full-width １２＋３＝
+        {U"6\u00D77\u00F72=", "21"},  // × and ÷ as on the buttons
+        {U"9\u22124=", "5"},          // − (minus sign)
+    };
+    for (const Case& c : cases) {
+        StartAgain();
+        for (const char32_t* p = c.typed; *p != 0; ++p) {
+            const int key = *p == U'\r' ? 0x0D : *p == U'\b' ? 0x08 : *p == 0x7F ? 0x2E : 0;
+            EXPECT_TRUE(key != 0 ? m_panel.PressTypedKey(key) : m_panel.PressTypedCharacter(*p))
+                << "character " << static_cast<unsigned>(*p);
+        }
+        EXPECT_EQ(Shown(), c.display) << static_cast<unsigned>(c.typed[0]);
+    }
+}
+
+TEST_F(PanelTest, TypedKeysThatAreNotTheCalculatorsPressNothing)
+{
+    m_panel.PressTypedCharacter(U'4');
+    for (char32_t c : {U' ', U'a', U'x', U',', U'\x1b', U'\t', U'\0', U'\u3042'})
+        EXPECT_FALSE(m_panel.PressTypedCharacter(c)) << static_cast<unsigned>(c);
+    for (int key : {0x1B, 0x20, 0x09, 0x70, 0x2D, 0x30, 0})  // Esc, Space, Tab, F1, Insert, '0' by code
+        EXPECT_FALSE(m_panel.PressTypedKey(key)) << key;
+    EXPECT_EQ(Shown(), "4");
+}
+
 TEST_F(PanelTest, ButtonsPressByControlId)
 {
     for (int id : {1015, 1024, 1016, 1021, 1017, 1025})  // 1 + 2 x 3 =

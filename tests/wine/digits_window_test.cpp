@@ -186,6 +186,9 @@ TEST_F(DigitsWindowTest, KeysTypedInItReachTheCalculator)
     EXPECT_TRUE(IsWindowVisible(digits));  // Enter is the calculator's =, not the window's OK
     EXPECT_TRUE(WaitUntil([&] { return MatchingRowLength(DigitsText(digits), "51", "", "") != 0; }))
         << DigitsText(digits);
+    // The typed operators of every layout, and Delete, as in the calculator.
+    XKeys(digits, "Delete 6 asterisk 7 minus 2 slash 4 plus period 5 equal");
+    EXPECT_TRUE(WaitUntil([&] { return m_kelvane.Display() == "10.5"; })) << m_kelvane.Display();
 }
 
 TEST_F(DigitsWindowTest, EscHidesItAndTheCalculatorStays)

@@ -54,15 +54,106 @@ protected:
         ASSERT_TRUE(RunUnixCommand(std::string(kXdotool) + " key --delay 50 " + keys));
     }
 
+    // Clicks the button with the real mouse, as a person does.
+    void XClick(int controlId)
+    {
+        RECT rect;
+        ASSERT_TRUE(GetWindowRect(GetDlgItem(m_kelvane.Window(), controlId), &rect));
+        std::ostringstream click;
+        click << kXdotool << " mousemove " << (rect.left + rect.right) / 2 << " " << (rect.top + rect.bottom) / 2
+              << " click 1";
+        ASSERT_TRUE(RunUnixCommand(click.str()));
+    }
+
+    HWND Focus() const
+    {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        if (!GetGUIThreadInfo(GetWindowThreadProcessId(m_kelvane.Window(), nullptr), &info)) return nullptr;
+        return info.hwndFocus;
+    }
+    int FocusId() const { return GetDlgCtrlID(Focus()); }
+    bool IsButtonFocus() const
+    {
+        char className[16] = "";
+        return GetClassNameA(Focus(), className, sizeof className) > 0 && lstrcmpiA(className, "Button") == 0;
+    }
+
+    // Each row typed on the main keyboard row (X key names), from a fresh "C".
+    void ExpectTypedRowsWork()
+    {
+        struct Row { const char* keys; const char* display; };
+        const Row rows[] = {
+            {"1 2 plus 3 equal", "15"},
+            {"2 asterisk 3 equal", "6"},
+            {"7 slash 2 equal", "3.5"},
+            {"5 minus 8 equal", "-3"},
+            {"1 period 5 plus 1 equal", "2.5"},
+            {"4 plus 5 Return", "9"},
+            {"1 2 3 BackSpace", "12"},
+        };
+        for (const Row& row : rows) {
+            XKeys("Delete");
+            ASSERT_TRUE(WaitForDisplay(m_kelvane, "")) << m_kelvane.Display();  // Delete clears like "C"
+            XKeys(row.keys);
+            EXPECT_TRUE(WaitForDisplay(m_kelvane, row.display)) << row.keys << " showed " << m_kelvane.Display();
+        }
+    }
+
     CKelvane m_kelvane;
 };
 
+TEST_F(KelvaneKeyboardTest, TheMainKeyboardRowWorksFromTheStart)
+{
+    EXPECT_EQ(FocusId(), IDC_DISPLAY);  // not "終了", where Space would end the program
+    ExpectTypedRowsWork();
+}
+
+TEST_F(KelvaneKeyboardTest, SpaceAfterTheStartPressesNothing)
+{
+    XKeys("4 2");
+    ASSERT_TRUE(WaitForDisplay(m_kelvane, "42"));
+    XKeys("space space");
+    XKeys("3");
+    EXPECT_TRUE(WaitForDisplay(m_kelvane, "423")) << m_kelvane.Display();
+    EXPECT_TRUE(m_kelvane.IsRunning());
+}
+
+TEST_F(KelvaneKeyboardTest, AButtonClickedWithTheMouseLeavesTheKeysWorking)
+{
+    XKeys("3 0");
+    ASSERT_TRUE(WaitForDisplay(m_kelvane, "30"));
+    XClick(IDC_FN_SIN);
+    ASSERT_TRUE(WaitForDisplay(m_kelvane, "0.5")) << m_kelvane.Display();
+    // The focus goes back to rest: Space does not press sin() again.
+    EXPECT_TRUE(WaitUntil([&] { return FocusId() == IDC_DISPLAY; })) << FocusId();
+    XKeys("space");
+    XKeys("plus 1 equal");
+    EXPECT_TRUE(WaitForDisplay(m_kelvane, "1.5")) << m_kelvane.Display();
+    ExpectTypedRowsWork();
+}
+
+TEST_F(KelvaneKeyboardTest, TabMovesToTheButtonsAndSpacePressesTheOneReached)
+{
+    XKeys("7");
+    ASSERT_TRUE(WaitForDisplay(m_kelvane, "7"));
+    // Tab moves from the display to the first key; the typed keys keep
+    // working there.
+    XKeys("Tab");
+    ASSERT_TRUE(WaitUntil([&] { return FocusId() == IDC_KEY_7; })) << FocusId();
+    ExpectTypedRowsWork();
+    // Space presses the button Tab reached, for people who work that way.
+    ASSERT_EQ(FocusId(), IDC_KEY_7);
+    XKeys("Tab Tab");
+    ASSERT_TRUE(WaitUntil([&] { return FocusId() == IDC_KEY_9; })) << FocusId();
+    XKeys("Delete space");
+    EXPECT_TRUE(WaitForDisplay(m_kelvane, "9")) << m_kelvane.Display();
+}
+
 TEST_F(KelvaneKeyboardTest, KeypadWorksWhileAButtonHasTheFocus)
 {
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(m_kelvane.Window(), nullptr), &info));
-    EXPECT_EQ(GetDlgCtrlID(info.hwndFocus), IDOK);  // the focus starts on "終了"
+    XKeys("Tab");  // from the display to the next tab stop, a button
+    ASSERT_TRUE(WaitUntil([&] { return IsButtonFocus(); })) << FocusId();
 
     XKeys("KP_7");
     EXPECT_TRUE(WaitForDisplay(m_kelvane, "7")) << m_kelvane.Display();
