@@ -25,10 +25,11 @@ if [ -z "${DISPLAY:-}" ]; then
     exit 2
 fi
 
-if [ -f "$KELVANE_EXE" ] && build_is_current "$KELVANE_WIN_BUILD"; then
+# Only the program: the Wine tests are the test command's to build.
+if [ -f "$KELVANE_EXE" ] && build_is_current "$KELVANE_WIN_BUILD" Kelvane; then
     ensure_japanese_locale
 else
-    build_windows
+    KELVANE_TARGET=Kelvane build_windows
 fi
 japanese_wine_env
 HOME_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/kelvane"

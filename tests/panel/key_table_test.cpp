@@ -55,8 +55,12 @@ TEST(KeyTable, TypedKeysAreBoundOnceEachByCharacterOrByCode)
     for (int i = 0; i < kTypedKeyRowCount; ++i) {
         const TypedKeyRow& row = kTypedKeyRows[i];
         EXPECT_NE(row.character == 0, row.virtualKey == 0) << i;  // one or the other
-        if (row.character != 0) EXPECT_TRUE(characters.insert(row.character).second) << i;
-        if (row.virtualKey != 0) EXPECT_TRUE(codes.insert(row.virtualKey).second) << i;
+        if (row.character != 0) {
+            EXPECT_TRUE(characters.insert(row.character).second) << i;
+        }
+        if (row.virtualKey != 0) {
+            EXPECT_TRUE(codes.insert(row.virtualKey).second) << i;
+        }
     }
 }
 
