@@ -45,7 +45,7 @@
 #define IDS_SAVE_FAILED 227      // "%s" stands for the settings file's path
 #define IDS_RECORD_NOT_KEPT 228  // likewise
 #define IDS_SAVE_FAILED_CAPTION 229
-#define IDS_FIRST_TEXT IDS_MAIN_CAPTION  // the windows' texts are the ids from here
+#define IDS_FIRST_TEXT IDS_MAIN_CAPTION        // the windows' texts are the ids from here
 #define IDS_LAST_TEXT IDS_SAVE_FAILED_CAPTION  // to here, without gaps
 
 // Dialog templates
