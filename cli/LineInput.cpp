@@ -1,5 +1,6 @@
 #include "LineInput.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #ifdef KELVANE_HAVE_LIBEDIT
 #include <editline/readline.h>
@@ -26,7 +28,50 @@ bool MakeParentFolders(const std::string& path)
     return true;
 }
 
+#ifdef KELVANE_HAVE_LIBEDIT
+// The file the history is written to: the final target when path is a
+// symbolic link (the link stays), path itself when nothing is there yet.
+std::string WriteTarget(const std::string& path)
+{
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return path;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
+// Writes the history into a fresh file beside target and moves it over
+// target; false with errno when any step fails, target then as it was.
+bool WriteHistoryBeside(const std::string& target)
+{
+    std::string fresh = target + ".XXXXXX";
+    const int fd = mkstemp(&fresh[0]);
+    if (fd < 0) return false;
+    close(fd);
+    errno = 0;
+    const int written = write_history(fresh.c_str());
+    if (written == 0 && rename(fresh.c_str(), target.c_str()) == 0) return true;
+    const int error = written != 0 ? (written > 0 ? written : (errno != 0 ? errno : EIO)) : errno;
+    unlink(fresh.c_str());
+    errno = error;
+    return false;
+}
+#endif
+
 }  // namespace
+
+int OpenHistoryFile(const std::string& path, long long maxBytes, CLineInput::HistoryProblem& problem)
+{
+    problem = CLineInput::kHistoryFine;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) problem = CLineInput::kHistoryNotRegular;
+    else if (status.st_size > maxBytes) problem = CLineInput::kHistoryTooLarge;
+    if (problem == CLineInput::kHistoryFine) return fd;
+    close(fd);
+    return -1;
+}
 
 std::string HistoryFilePath()
 {
@@ -52,7 +97,13 @@ CLineInput::CLineInput()
         using_history();
         stifle_history(kHistoryLines);
         m_historyFile = HistoryFilePath();
-        if (!m_historyFile.empty()) read_history(m_historyFile.c_str());  // none yet is fine
+        if (m_historyFile.empty()) return;
+        const int fd = OpenHistoryFile(m_historyFile, kMaxHistoryBytes, m_historyProblem);
+        if (fd >= 0) {
+            // Read through the descriptor checked above, not the name again.
+            read_history(("/proc/self/fd/" + std::to_string(fd)).c_str());
+            close(fd);
+        }
         return;
     }
 #endif
@@ -101,12 +152,11 @@ bool CLineInput::Remember(const std::string& line)
     if (!m_editing || line == m_lastRemembered) return true;
     m_lastRemembered = line;
     add_history(line.c_str());
-    if (m_historyFile.empty()) return true;
+    if (m_historyFile.empty() || m_historyProblem != kHistoryFine) return true;
     if (!MakeParentFolders(m_historyFile)) return false;
-    errno = 0;
     // The history holds at most kHistoryLines lines (stifled), so the file
     // rewritten from it stays that short.
-    return write_history(m_historyFile.c_str()) == 0;
+    return WriteHistoryBeside(WriteTarget(m_historyFile));
 #else
     (void)line;
     return true;

@@ -46,6 +46,12 @@ const MessageRow kMessages[] = {
     {CliMessage::kCannotKeepHistory,
      "kelvane: 履歴を %s に残せません: %s\n",
      "kelvane: cannot keep the history in %s: %s\n"},
+    {CliMessage::kHistoryNotRegular,
+     "kelvane: 履歴 %s は通常のファイルではないので、読みも書きもしません（この回の行は残りません）\n",
+     "kelvane: the history %s is not a regular file; it is neither read nor written (this session's lines are not kept)\n"},
+    {CliMessage::kHistoryTooLarge,
+     "kelvane: 履歴 %s は %lld バイトを超えるので、読みも書きもしません（この回の行は残りません）\n",
+     "kelvane: the history %s is larger than %lld bytes; it is neither read nor written (this session's lines are not kept)\n"},
 };
 // clang-format on
 

@@ -17,6 +17,8 @@ enum class CliMessage {
     kCannotRead,           // %s: the system's reason
     kCannotWrite,          // %s: the system's reason
     kCannotKeepHistory,    // %s: the file, %s: the system's reason
+    kHistoryNotRegular,    // %s: the file
+    kHistoryTooLarge,      // %s: the file, %lld: the limit in bytes
 };
 
 // The printf format of a message, "kelvane: " and the line end included.

@@ -223,6 +223,10 @@ bool IsQuit(std::string_view line)
 int RunInteractive(CCalculatorPanel& panel, const CTextDisplay& display, bool trace, bool digits)
 {
     CLineInput input;
+    const std::string historyFile = EscapeForMessage(input.HistoryFile(), SIZE_MAX);
+    if (input.History() == CLineInput::kHistoryNotRegular) Report(CliMessage::kHistoryNotRegular, historyFile.c_str());
+    if (input.History() == CLineInput::kHistoryTooLarge)
+        Report(CliMessage::kHistoryTooLarge, historyFile.c_str(), CLineInput::kMaxHistoryBytes);
     bool historyWarned = false;
     std::string line;
     for (;;) {
@@ -238,7 +242,7 @@ int RunInteractive(CCalculatorPanel& panel, const CTextDisplay& display, bool tr
         }
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         if (!input.Remember(line) && !historyWarned) {
-            Report(CliMessage::kCannotKeepHistory, EscapeForMessage(input.HistoryFile(), SIZE_MAX).c_str(), std::strerror(errno));
+            Report(CliMessage::kCannotKeepHistory, historyFile.c_str(), std::strerror(errno));
             historyWarned = true;
         }
         if (IsQuit(line)) break;

@@ -31,12 +31,17 @@ private:
     HANDLE m_hFile = INVALID_HANDLE_VALUE;
 };
 
-// Writes count bytes as the whole new content of path: first into a fresh
-// file beside it, flushed, then moved over path in one step. The fresh file
-// is created new ("<path>.new", or when that name is taken by anything, a
-// link included, "<path>.new.<process>.<n>"), so it is never opened through
-// a link, and the only file deleted is one this call created. A crash or a
-// full disk leaves the old file whole, and a link named path is replaced,
-// not written through. FALSE (and no file of its own left behind) when any
-// step fails; a later call starts afresh.
-BOOL WriteWholeFile(const char* path, const void* data, UINT count);
+// Writes count bytes as the new front of the file path names: first into a
+// fresh file beside it, followed by the bytes the old file holds past count
+// (so a longer file keeps its tail unchanged), flushed, then moved over the
+// old file in one step. The fresh file is created new ("<name>.new", or
+// when that name is taken by anything, a link included,
+// "<name>.new.<process>.<n>"), so it is never opened through a link, and
+// the only file deleted is one this call created. A crash or a full disk
+// leaves the old file whole. A symbolic link named path is written
+// through: the fresh file goes beside the link's final target and replaces
+// that (a link that points nowhere is replaced, as is a hard link, which
+// cannot be written through in one step). A read-only file is left as it
+// is. FALSE (and no file of its own left behind) when any step fails; a
+// later call starts afresh.
+BOOL WriteFileFront(const char* path, const void* data, UINT count);

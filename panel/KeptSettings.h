@@ -22,6 +22,13 @@ struct WindowRect {
 };
 bool operator==(const WindowRect& a, const WindowRect& b);
 
+// rect brought onto area (a screen's work area): rect itself when it lies
+// wholly inside, else moved in as little as it takes, and made no wider or
+// taller than area. Any values, (INT_MIN, INT_MIN, INT_MAX, INT_MAX)
+// included, give a rectangle inside area; an area with no inside is given
+// back as it is.
+WindowRect FitWithin(const WindowRect& rect, const WindowRect& area);
+
 // The settings kept in the record beside the numbers, with the values a
 // run starts with when the record holds none.
 class CKeptSettings {

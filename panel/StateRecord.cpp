@@ -14,6 +14,10 @@ constexpr size_t kCrcSize = 4;
 constexpr size_t kFieldHeaderSize = 3;  // id, size
 constexpr size_t kMaxFieldsLength = kStateAreaSize - kHeaderSize - kCrcSize;
 
+// The bits of an id that tell a program that does not know it what to do.
+constexpr uint8_t kFieldNeeded = 0x80;
+constexpr uint8_t kFieldUnsafeToCopy = 0x40;
+
 enum FieldId : uint8_t {
     kFieldMem1 = 1,
     kFieldMem2 = 2,
@@ -43,7 +47,7 @@ void AppendU32(std::vector<uint8_t>& out, uint32_t value)
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
 }
 
-void AppendField(std::vector<uint8_t>& out, FieldId id, const uint8_t* data, size_t size)
+void AppendField(std::vector<uint8_t>& out, uint8_t id, const uint8_t* data, size_t size)
 {
     out.push_back(id);
     AppendU16(out, static_cast<uint16_t>(size));
@@ -78,8 +82,25 @@ bool ChecksumHolds(const uint8_t* area, size_t recordSize)
     return Crc32(area, covered) == ReadU32(area + covered);
 }
 
-// Reads one field of a known id into state; data that does not hold leaves
-// the default.
+bool IsKnownField(uint8_t id)
+{
+    switch (id) {
+    case kFieldMem1:
+    case kFieldMem2:
+    case kFieldResult:
+    case kFieldSaveOnExit:
+    case kFieldDigitsWindowOpen:
+    case kFieldDigitsWindowPlacement:
+    case kFieldLanguage: return true;
+    default: return false;
+    }
+}
+
+// Whether a writer that does not know a field of this id copies it.
+bool IsCopied(const CKeptField& field) { return !IsKnownField(field.id) && !(field.id & (kFieldNeeded | kFieldUnsafeToCopy)); }
+
+// Reads one field into state: a known id's value (data that does not hold
+// leaves the default), or an unknown field that may be copied.
 void ReadField(uint8_t id, const uint8_t* data, size_t size, CStateRecord& state)
 {
     auto readNumber = [&](std::string& target) {
@@ -109,7 +130,9 @@ void ReadField(uint8_t id, const uint8_t* data, size_t size, CStateRecord& state
         if (size == 1 && data[0] <= static_cast<uint8_t>(KeptLanguage::kEnglish))
             state.settings.SetLanguage(static_cast<KeptLanguage>(data[0]));
         break;
-    default: break;  // a field of a later version
+    default:  // a field of a later version
+        if (!(id & kFieldUnsafeToCopy)) state.carriedFields.push_back(CKeptField{id, std::vector<uint8_t>(data, data + size)});
+        break;
     }
 }
 
@@ -123,7 +146,8 @@ std::vector<uint8_t> EncodeRecord(const CStateRecord& state)
         AppendNumberField(fields, kFieldMem2, state.numbers.mem2);
         AppendNumberField(fields, kFieldResult, state.numbers.result);
     }
-    if (fields.empty() && settings.IsDefault()) return {};
+    if (fields.empty() && settings.IsDefault() && std::none_of(state.carriedFields.begin(), state.carriedFields.end(), IsCopied))
+        return {};
 
     AppendFlagField(fields, kFieldSaveOnExit, settings.SaveOnExit());
     AppendFlagField(fields, kFieldDigitsWindowOpen, settings.DigitsWindowOpen());
@@ -135,10 +159,19 @@ std::vector<uint8_t> EncodeRecord(const CStateRecord& state)
     }
     const uint8_t language = static_cast<uint8_t>(settings.Language());
     AppendField(fields, kFieldLanguage, &language, 1);
+    // Ours fit (at most 3 x 1004 + 35 bytes); carried fields follow as far
+    // as they fit, in their order.
+    for (const CKeptField& field : state.carriedFields) {
+        if (!IsCopied(field)) continue;
+        if (field.data.size() > kMaxFieldsLength - fields.size() ||
+            kFieldHeaderSize > kMaxFieldsLength - fields.size() - field.data.size())
+            break;
+        AppendField(fields, field.id, field.data.data(), field.data.size());
+    }
 
     std::vector<uint8_t> record(kTag, kTag + sizeof kTag);
     AppendU16(record, kStateRecordVersion);
-    AppendU16(record, static_cast<uint16_t>(fields.size()));  // at most 3 x 1004 + 35 bytes
+    AppendU16(record, static_cast<uint16_t>(fields.size()));  // at most kMaxFieldsLength
     record.insert(record.end(), fields.begin(), fields.end());
     AppendU32(record, Crc32(record.data(), record.size()));
     return record;
@@ -173,12 +206,15 @@ RecordReading ReadStateRecord(const uint8_t* area, CStateRecord& state)
     // record that does not hold changes nothing.
     const uint8_t* fields = area + kHeaderSize;
     const size_t length = recordSize - kHeaderSize - kCrcSize;
+    bool unknownNeeded = false;
     for (size_t at = 0; at < length;) {
         if (length - at < kFieldHeaderSize) return RecordReading::kBadFieldLayout;
         const size_t size = ReadU16(fields + at + 1);
         if (length - at - kFieldHeaderSize < size) return RecordReading::kBadFieldLayout;
+        if ((fields[at] & kFieldNeeded) && !IsKnownField(fields[at])) unknownNeeded = true;
         at += kFieldHeaderSize + size;
     }
+    if (unknownNeeded) return RecordReading::kUnknownNeeded;
     for (size_t at = 0; at < length;) {
         const size_t size = ReadU16(fields + at + 1);
         ReadField(fields[at], fields + at + kFieldHeaderSize, size, state);
@@ -192,20 +228,23 @@ bool WriteStateRecord(const CStateRecord& state, uint8_t* area)
 {
     const std::vector<uint8_t> record = EncodeRecord(state);
 
-    // The bytes the earlier record of ours took (0 when there is none), and
-    // whether it is damaged: then all of it is ours to overwrite, whatever
-    // its length says.
+    // The bytes at the front that are ours to overwrite: none without the
+    // tag, the earlier record's, or all of them when it is damaged (its
+    // length or checksum does not hold, so its end is unknown).
     size_t earlier = 0;
-    bool damaged = false;
     if (HasTag(area)) {
-        earlier = DeclaredRecordSize(area);
-        damaged = earlier == 0 || !ChecksumHolds(area, earlier);
-        if (!damaged && ReadU16(area + 4) > kStateRecordVersion) return false;  // a later program's
-        if (earlier == 0) earlier = kHeaderSize;  // its length runs past the area: the header at least is ours
+        const size_t declared = DeclaredRecordSize(area);
+        if (declared == 0 || !ChecksumHolds(area, declared)) {
+            earlier = kStateAreaSize;
+        } else {
+            CStateRecord read;
+            const bool later = ReadU16(area + 4) > kStateRecordVersion;
+            if (later || ReadStateRecord(area, read) == RecordReading::kUnknownNeeded) return record.empty();
+            earlier = declared;
+        }
     }
     // A record that grows may take only zeros after the earlier one.
-    if (!damaged && record.size() > earlier &&
-        !std::all_of(area + earlier, area + record.size(), [](uint8_t b) { return b == 0; }))
+    if (record.size() > earlier && !std::all_of(area + earlier, area + record.size(), [](uint8_t b) { return b == 0; }))
         return false;
 
     std::memset(area, 0, std::max(earlier, record.size()));

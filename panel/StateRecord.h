@@ -13,10 +13,10 @@
 //                 then size bytes of data
 //   8 + N   4     CRC-32 of bytes 0 to 8 + N - 1
 //
-// Everything after the record is not part of it and stays as it was read.
+// Everything after the record is not part of it and stays as it was read,
+// unless the record is damaged (below).
 //
-// Fields (a reader skips an id it does not know, so later versions can add
-// fields without changing the version):
+// Fields:
 //
 //   id  data
 //   1   M1, a number text (ASCII), 0 to 1001 bytes
@@ -26,6 +26,23 @@
 //   17  the digits window is open: 1 byte, 0 or 1
 //   18  the digits window's placement: left, top, right, bottom, 4 x int32
 //   19  the language choice: 1 byte, 0 automatic, 1 Japanese, 2 English
+//
+// Later versions add fields without changing the version. Two bits of an id
+// say what a program that does not know the id does with the field:
+//
+//   0x80  needed: a reader must understand the field. A record with a
+//         needed field the reader does not know is read as a later
+//         version's: nothing is taken from it, and it is kept as it is.
+//         Clear: the field can be skipped.
+//   0x40  unsafe to copy: the field depends on the other fields (it holds
+//         or describes the numbers, say), so a writer that does not know it
+//         drops it when it writes the record anew. Clear: such a writer
+//         copies it unchanged, in its place after the fields it writes.
+//
+// The ids above have neither bit. A field of an unknown id that may be
+// copied is carried from the record read into the record written; when the
+// record written would not fit the area, the last carried fields are left
+// out until it does.
 //
 // A number text is an optional '-', digits and at most one point, with 1 to
 // 999 digits (the forms a register holds, "5." and "-0" included). A field
@@ -38,6 +55,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "KeptSettings.h"
 
@@ -54,9 +72,19 @@ struct CKeptNumbers {
     bool IsEmpty() const { return mem1.empty() && mem2.empty() && result.empty(); }
 };
 
+// A field of an id this program does not know, as the record holds it.
+struct CKeptField {
+    uint8_t id = 0;
+    std::vector<uint8_t> data;
+
+    bool operator==(const CKeptField& other) const { return id == other.id && data == other.data; }
+};
+
 struct CStateRecord {
     CKeptNumbers numbers;
     CKeptSettings settings;
+    // The fields of unknown ids that a writer may copy, in the record's order.
+    std::vector<CKeptField> carriedFields;
 };
 
 // Whether text is a number text a register can hold, as described above;
@@ -71,11 +99,13 @@ enum class RecordReading {
     kBadLength,       // the length runs past the 3996 bytes
     kBadChecksum,     // the bytes do not match the CRC-32
     kBadFieldLayout,  // a field runs past the record's length
+    kUnknownNeeded,   // a field this program must understand but does not know
 };
 
 // Reads the record at the front of area (kStateAreaSize bytes). state is
 // set to the defaults first; only a valid record changes it, field by
-// field. Never reads outside area.
+// field, and keeps its fields that may be copied in carriedFields. Never
+// reads outside area.
 RecordReading ReadStateRecord(const uint8_t* area, CStateRecord& state);
 
 // Writes state's record at the front of area (kStateAreaSize bytes), which
@@ -84,13 +114,17 @@ RecordReading ReadStateRecord(const uint8_t* area, CStateRecord& state);
 //   - bytes of an earlier record beyond the new one's end become zeros;
 //     bytes after the earlier record stay as they were (a record that grows
 //     takes only zeros there);
-//   - a damaged record (the tag, but a length or checksum that does not
-//     hold) is overwritten, whatever length it gives;
-//   - a state with no numbers and default settings writes no record: the
-//     earlier record's bytes become zeros;
-//   - with save-on-exit off the record holds the settings only; texts that
-//     are no number texts are left out.
-// Returns false and leaves area as it was when the bytes are not ours: a
-// valid record of a later version, or anything but zeros where the new
-// record would go.
+//   - a damaged record (the tag, but a length that runs past the area or a
+//     checksum that does not hold) takes the whole area: where it ends
+//     cannot be known, so all of the area is zeroed before the new record
+//     goes in, and the next record can grow as far as it needs;
+//   - a state with no numbers, default settings and no carried fields
+//     writes no record: the earlier record's bytes become zeros;
+//   - with save-on-exit off the record holds the settings (and the carried
+//     fields) only; texts that are no number texts are left out.
+// When the bytes are not ours (a valid record of a later version or with a
+// needed field this program does not know, or anything but zeros where the
+// new record would go) area stays as it was, and the result says whether
+// that loses anything: true when state has nothing to keep, false when its
+// record could not be written.
 bool WriteStateRecord(const CStateRecord& state, uint8_t* area);

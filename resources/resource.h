@@ -42,8 +42,11 @@
 #define IDS_TIP_ROOT_PRECISION 224  // "%d" stands for the slider's value
 #define IDS_TIP_SAVE_ON_EXIT 225
 #define IDS_TIP_LANGUAGE 226
-#define IDS_FIRST_TEXT IDS_MAIN_CAPTION  // the windows' texts are the ids from here
-#define IDS_LAST_TEXT IDS_TIP_LANGUAGE   // to here, without gaps
+#define IDS_SAVE_FAILED 227      // "%s" stands for the settings file's path
+#define IDS_RECORD_NOT_KEPT 228  // likewise
+#define IDS_SAVE_FAILED_CAPTION 229
+#define IDS_FIRST_TEXT IDS_MAIN_CAPTION        // the windows' texts are the ids from here
+#define IDS_LAST_TEXT IDS_SAVE_FAILED_CAPTION  // to here, without gaps
 
 // Dialog templates
 #define IDD_ABOUTBOX 100

@@ -69,5 +69,5 @@ bool SaveSettings(const char* path)
 {
     CSettingsBlock block = g_aSettings;
     block.nRootPrecision = RootPrecisionInUse();
-    return WriteWholeFile(path, &block, sizeof block) != FALSE;
+    return WriteFileFront(path, &block, sizeof block) != FALSE;
 }

@@ -1,7 +1,7 @@
 // The settings block and its file "Kelvane.dat" in the current directory:
-// exactly 4000 bytes, the root precision first (signed 32-bit,
-// little-endian, as Windows stores an int), the rest carried from the file
-// back into the file unchanged. The root precision is kept in the file and
+// 4000 bytes, the root precision first (signed 32-bit, little-endian, as
+// Windows stores an int), the rest carried from the file back into the file
+// unchanged; a longer file keeps its bytes past 4000 as they are. The root precision is kept in the file and
 // shown and set in the options dialog, but no calculation reads it: it
 // changes no result.
 #pragma once
@@ -39,7 +39,9 @@ void ResetSettings();
 // The root precision as the options slider shows it: the stored value
 // brought into 1..100.
 int32_t RootPrecisionInUse();
-// Writes the whole block with the root precision in use (a new file beside
-// the old one, then moved over it); false when the file cannot be written
-// (nothing is reported), and the old file is then left as it was.
+// Writes the whole block with the root precision in use as the file's first
+// 4000 bytes, followed by whatever the file held past them (a new file
+// beside the old one, then moved over it; through a symbolic link, to its
+// target); false when the file cannot be written (read-only, a full disk,
+// a folder in the way), and the old file is then left as it was.
 bool SaveSettings(const char* path);

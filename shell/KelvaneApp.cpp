@@ -77,7 +77,7 @@ BOOL CMyKelvaneApp::InitInstance()
         m_pDialog = &dialog;
         dialog.DoModal();
         // Every way out of the window (終了, the menu, Esc, the close box) comes here.
-        SaveSettingsOnce();
+        ReportSave(SaveSettingsOnce());
         m_pDialog = nullptr;
         m_pMainWnd = nullptr;
     }
@@ -98,27 +98,43 @@ void CMyKelvaneApp::ReadSettings(CStateRecord& kept)
     // read as it always was, whatever the record holds.
     ReadStateRecord(g_aSettings.aReserved, kept);
     g_keptSettings = kept.settings;
+    m_carriedFields = kept.carriedFields;
     SetTextLanguage(TextLanguageOf(LanguageChoiceFrom(static_cast<int32_t>(g_keptSettings.Language()))));
 }
 
 int CMyKelvaneApp::ExitInstance()
 {
+    // Here only when the session ends with the window open: no message
+    // can be shown any more.
     SaveSettingsOnce();
     return CWinApp::ExitInstance();
 }
 
-void CMyKelvaneApp::SaveSettingsOnce()
+CMyKelvaneApp::SaveOutcome CMyKelvaneApp::SaveSettingsOnce()
 {
-    if (m_settingsSaved || m_settingsPath.empty()) return;
+    if (m_settingsSaved || m_settingsPath.empty()) return SaveOutcome::kSaved;
     m_settingsSaved = true;
+    bool recordKept = true;
     if (m_pDialog != nullptr) {
         CStateRecord state;
         state.settings = g_keptSettings;
         if (g_keptSettings.SaveOnExit()) state.numbers = m_pDialog->NumbersAtExit();
+        state.carriedFields = m_carriedFields;
         // Bytes of someone else's stay as they are, and no record is written.
-        WriteStateRecord(state, g_aSettings.aReserved);
+        recordKept = WriteStateRecord(state, g_aSettings.aReserved);
     }
-    SaveSettings(m_settingsPath.c_str());  // a failure is not reported
+    if (!SaveSettings(m_settingsPath.c_str())) return SaveOutcome::kFailed;
+    return recordKept ? SaveOutcome::kSaved : SaveOutcome::kRecordNotKept;
+}
+
+void CMyKelvaneApp::ReportSave(SaveOutcome outcome) const
+{
+    if (outcome == SaveOutcome::kSaved) return;
+    std::string text = LoadText(outcome == SaveOutcome::kFailed ? IDS_SAVE_FAILED : IDS_RECORD_NOT_KEPT);
+    const size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, m_settingsPath);
+    MessageBoxW(nullptr, Widen(text.c_str()).c_str(), Widen(LoadText(IDS_SAVE_FAILED_CAPTION).c_str()).c_str(),
+                MB_OK | MB_ICONWARNING);
 }
 
 BOOL CMyKelvaneApp::PreTranslateMessage(MSG* pMsg)

@@ -8,10 +8,10 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
+#include "StateRecord.h"
 #include "WinApp.h"
-
-struct CStateRecord;
 
 class CMyKelvaneDlg;
 
@@ -30,12 +30,21 @@ private:
     // block and the kept settings, and takes its language choice; kept gets
     // the record's numbers.
     void ReadSettings(CStateRecord& kept);
-    void SaveSettingsOnce();
+    // What became of the save at exit.
+    enum class SaveOutcome {
+        kSaved,          // all of it is in the file (or this run saves nothing)
+        kRecordNotKept,  // the file holds bytes not ours where the record goes: saved without it
+        kFailed,         // the file could not be written and is as it was
+    };
+    SaveOutcome SaveSettingsOnce();
+    // Tells the user, in the window's language, what a save at exit lost.
+    void ReportSave(SaveOutcome outcome) const;
 
     HACCEL m_hAccel;
     std::string m_settingsPath;          // empty: the run neither reads nor writes settings
     CMyKelvaneDlg* m_pDialog = nullptr;  // the calculator window while it exists
     bool m_settingsSaved = false;
+    std::vector<CKeptField> m_carriedFields;  // a later version's fields, written back as read
 };
 
 extern HANDLE g_hMutex;  // open for the life of the process

@@ -34,6 +34,20 @@ void CDigitsDlg::DoDataExchange(CDataExchange* pDX)
 }
 
 namespace {
+// rect (screen coordinates) inside the work area of the monitor nearest to
+// it; unchanged when it lies inside already.
+WindowRect OnNearestScreen(const WindowRect& rect)
+{
+    // Cut to a range the system takes, the extremes of the stored values included.
+    auto coordinate = [](int32_t value) { return std::clamp<int32_t>(value, -0x4000000, 0x3FFFFFF); };
+    const RECT probe{coordinate(rect.left), coordinate(rect.top), coordinate(rect.right), coordinate(rect.bottom)};
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromRect(&probe, MONITOR_DEFAULTTONEAREST), &monitor)) return rect;
+    const RECT& work = monitor.rcWork;
+    return FitWithin(rect, WindowRect{work.left, work.top, work.right, work.bottom});
+}
+
 // The text's own Copy (its context menu) copies the plain number too.
 LRESULT CALLBACK TextProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR dialog)
 {
@@ -93,13 +107,24 @@ void CDigitsDlg::Open(CWnd& owner, const char* display, const char* mem1, const 
     if (m_hWnd == nullptr) {
         if (!Create(IDD_DIGITS, &owner)) return;
         if (g_keptSettings.HasDigitsWindowPlacement()) {
-            // Where it stood in the last run (the system keeps it on a screen).
-            const WindowRect& kept = g_keptSettings.DigitsWindowPlacement();
+            // Where it stood in the last run, brought onto a screen: the
+            // file may hold any place, and a monitor may have gone since.
+            const WindowRect kept = OnNearestScreen(g_keptSettings.DigitsWindowPlacement());
             WINDOWPLACEMENT placement = {};
             placement.length = sizeof placement;
             placement.showCmd = SW_HIDE;
             placement.rcNormalPosition = RECT{kept.left, kept.top, kept.right, kept.bottom};
             SetWindowPlacement(m_hWnd, &placement);
+            // The placement counts from the work area, the monitors from
+            // the screen's corner: check again where the window now stands.
+            RECT now;
+            if (GetWindowRect(m_hWnd, &now)) {
+                const WindowRect current{now.left, now.top, now.right, now.bottom};
+                const WindowRect fitted = OnNearestScreen(current);
+                if (!(fitted == current))
+                    SetWindowPos(m_hWnd, nullptr, fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top,
+                                 SWP_NOZORDER | SWP_NOACTIVATE);
+            }
         } else {
             PlaceBeside(owner);
         }

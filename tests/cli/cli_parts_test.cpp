@@ -1,9 +1,12 @@
 // The command line's own parts: quoting in messages, the key stream, the
-// language of the messages and the messages in each language.
+// language of the messages and the messages in each language, the history
+// file that is read only when it is a regular file of bounded size.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "KeyReader.h"
+#include "LineInput.h"
 #include "MessageLanguage.h"
 #include "MessageText.h"
 #include "Messages.h"
@@ -202,7 +206,7 @@ std::vector<std::string> Conversions(const char* format)
 
 TEST(Messages, BothLanguagesTakeTheSameArguments)
 {
-    for (int m = 0; m <= static_cast<int>(CliMessage::kCannotKeepHistory); ++m) {
+    for (int m = 0; m <= static_cast<int>(CliMessage::kHistoryTooLarge); ++m) {
         const auto message = static_cast<CliMessage>(m);
         const std::string japanese = MessageFormat(message, UiLanguage::kJapanese);
         const std::string english = MessageFormat(message, UiLanguage::kEnglish);
@@ -221,5 +225,45 @@ TEST(Messages, HelpNamesTheOptionsInBothLanguages)
         const std::string help = std::string(HelpUsage(language)) + HelpDetails(language);
         for (const char* word : {"--trace", "--lang ja|en", "LC_MESSAGES", "-i", "paste:TEXT", "KEY-", "'2+3*4='"})
             EXPECT_NE(help.find(word), std::string::npos) << word;
+    }
+}
+
+// What stands where the history file goes, and whether it is read. Opening
+// must return at once whatever it is (a FIFO without a writer would block
+// an ordinary open; /dev/zero never ends).
+struct HistoryCase {
+    const char* name;
+    const char* setup;  // shell commands run in a scratch folder; the file is "history"
+    bool opened;
+    CLineInput::HistoryProblem problem;
+};
+
+TEST(OpenHistoryFile, ReadsOnlyARegularFileOfBoundedSize)
+{
+    const HistoryCase cases[] = {
+        {"regular",            "printf '_HiStOrY_V2_\\n1+1=\\n' >history", true,  CLineInput::kHistoryFine},
+        {"empty",              ": >history",                                true,  CLineInput::kHistoryFine},
+        {"at the limit",       "head -c 4096 /dev/zero >history",           true,  CLineInput::kHistoryFine},
+        {"one byte over",      "head -c 4097 /dev/zero >history",           false, CLineInput::kHistoryTooLarge},
+        {"link to a regular",  "echo x >real && ln -s real history",        true,  CLineInput::kHistoryFine},
+        {"fifo",               "mkfifo history",                            false, CLineInput::kHistoryNotRegular},
+        {"link to /dev/zero",  "ln -s /dev/zero history",                   false, CLineInput::kHistoryNotRegular},
+        {"link to /dev/null",  "ln -s /dev/null history",                   false, CLineInput::kHistoryNotRegular},
+        {"folder",             "mkdir history",                             false, CLineInput::kHistoryNotRegular},
+        {"missing",            ":",                                         false, CLineInput::kHistoryFine},
+        {"dangling link",      "ln -s nowhere history",                     false, CLineInput::kHistoryFine},
+    };
+    for (const HistoryCase& c : cases) {
+        char folder[] = "/tmp/kelvane-history-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        const std::string command = std::string("cd ") + folder + " && " + c.setup;
+        ASSERT_EQ(std::system(command.c_str()), 0) << c.name;
+        CLineInput::HistoryProblem problem = CLineInput::kHistoryTooLarge;
+        const int fd = OpenHistoryFile(std::string(folder) + "/history", 4096, problem);
+        EXPECT_EQ(fd >= 0, c.opened) << c.name;
+        EXPECT_EQ(problem, c.problem) << c.name;
+        if (fd >= 0)
+            close(fd);
+        std::system((std::string("rm -rf ") + folder).c_str());
     }
 }

@@ -95,4 +95,79 @@ lines=$(wc -l <"$tmp/data/kelvane/history")
 [ "$lines" -le 1001 ] || fail "the history file has $lines lines"
 [ "$(tail -n 1 "$tmp/data/kelvane/history")" = '2*3=' ] || fail "the last line is not the newest"
 grep -qx '1500+1=' "$tmp/data/kelvane/history" || fail "recent old lines were dropped"
+# Whether the screen (wrapped lines joined) holds the text $1.
+screen_has() {
+    tmux -L "$socket" capture-pane -p -J -S 0 2>/dev/null | grep -qF -- "$1"
+}
+
+# One short session: it must start and answer at once, whatever stands in
+# place of the history file.
+short_session() {
+    start
+    expect_line ">" "starting with $1"
+    type_keys '1+1=' Enter
+    expect_line 2 "1+1= with $1"
+    type_keys C-d
+    expect_line "session ended" "Ctrl-D with $1"
+}
+
+history=$tmp/data/kelvane/history
+
+# A FIFO would block an ordinary open for ever: it is neither read nor
+# written, and stays a FIFO.
+rm -f "$history"
+mkfifo "$history"
+short_session "a FIFO as history"
+screen_has "is not a regular file" || fail "a FIFO as history is not reported"
+[ -p "$history" ] || fail "the FIFO was replaced"
+
+# A link to /dev/zero never ends: not read (no memory grows), the link stays.
+rm -f "$history"
+ln -s /dev/zero "$history"
+short_session "a link to /dev/zero as history"
+screen_has "is not a regular file" || fail "a link to /dev/zero is not reported"
+[ "$(readlink "$history")" = /dev/zero ] || fail "the link to /dev/zero was replaced"
+
+# A file larger than 16 MiB is not read, and left exactly as it was.
+rm -f "$history"
+{ echo _HiStOrY_V2_; yes '1+1=' | head -c $((17 * 1024 * 1024)); } >"$history"
+sum_before=$(cksum <"$history")
+short_session "a huge history"
+screen_has "is larger than 16777216 bytes" || fail "a huge history is not reported"
+[ "$(cksum <"$history")" = "$sum_before" ] || fail "the huge history was changed"
+
+# A link to a regular file is written through: the link stays and its
+# target gets the new line.
+rm -f "$history"
+printf '_HiStOrY_V2_\n7*6=\n' >"$tmp/elsewhere"
+ln -s "$tmp/elsewhere" "$history"
+start
+expect_line ">" "starting with a linked history"
+type_keys Up Enter
+expect_line 42 "Up with a linked history"
+type_keys '3*3=' Enter
+expect_line 9 "3*3= with a linked history"
+type_keys C-d
+expect_line "session ended" "Ctrl-D with a linked history"
+[ -L "$history" ] || fail "the link was replaced by a file"
+[ "$(tail -n 1 "$tmp/elsewhere")" = '3*3=' ] || fail "the link's target did not get the new line"
+ls "$tmp/data/kelvane" "$tmp" | grep -q 'XXXXXX\|history\.\|elsewhere\.' && fail "a fresh copy was left behind"
+
+# A history that cannot be written (its folder is read-only) is reported,
+# and the file stays as it was.
+rm -f "$history"
+printf '_HiStOrY_V2_\n5+5=\n' >"$history"
+chmod a-w "$tmp/data/kelvane"
+start
+expect_line ">" "starting with a read-only folder"
+type_keys '2*2=' Enter
+expect_line 4 "2*2= with a read-only folder"
+type_keys C-d
+expect_line "session ended" "Ctrl-D with a read-only folder"
+chmod u+w "$tmp/data/kelvane"
+if [ "$(id -u)" -ne 0 ]; then
+    screen_has "cannot keep the history" || fail "a failed write of the history is not reported"
+fi
+[ "$(printf '_HiStOrY_V2_\n5+5=\n')" = "$(cat "$history")" ] || [ "$(id -u)" -eq 0 ] || fail "the history was changed"
+
 echo "ok: terminal"

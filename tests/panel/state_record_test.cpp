@@ -257,11 +257,13 @@ TEST(StateRecord, LengthFillingTheWholeAreaIsRead)
 {
     // The largest length that fits: one unknown field takes all of it.
     const size_t length = kStateAreaSize - 12;
-    Bytes fields = Join({Field(1, "8"), Field(200, Bytes(length - 4 - 3, 0xEE))});
+    Bytes fields = Join({Field(1, "8"), Field(0x3F, Bytes(length - 4 - 3, 0xEE))});
     ASSERT_EQ(fields.size(), length);
     CStateRecord read;
     ASSERT_EQ(Read(WithFront(Record(fields)), read), RecordReading::kValid);
     EXPECT_EQ(read.numbers.mem1, "8");
+    ASSERT_EQ(read.carriedFields.size(), 1u);
+    EXPECT_EQ(read.carriedFields[0].data.size(), length - 7);
 }
 
 // ---- Fields that are ignored on their own -------------------------------------
@@ -420,7 +422,8 @@ INSTANTIATE_TEST_SUITE_P(Areas, StateRecordNotOurs, ::testing::Values(
     NotOurs{"ForeignBytes", Pattern(1)},
     NotOurs{"OneByteWhereTheRecordGoes", ZerosThenByteAt(20)},
     NotOurs{"ValidLaterVersion", WithFront(Record(Field(1, "9"), 2), Pattern(2))},
-    NotOurs{"GrowingIntoForeignBytes", WithFront(Record(Bytes{}), Pattern(6))}),
+    NotOurs{"GrowingIntoForeignBytes", WithFront(Record(Bytes{}), Pattern(6))},
+    NotOurs{"NeededFieldUnknown", WithFront(Record(Field(0x90, Bytes{1})), Pattern(7))}),
     [](const ::testing::TestParamInfo<NotOurs>& info) { return std::string(info.param.name); });
 
 TEST(StateRecordWrite, ByteJustAfterTheRecordDoesNotStopIt)
@@ -431,17 +434,22 @@ TEST(StateRecordWrite, ByteJustAfterTheRecordDoesNotStopIt)
     EXPECT_EQ(area[size], 0x41);
 }
 
+bool ZerosFrom(const Area& area, size_t from)
+{
+    return std::all_of(area.begin() + from, area.end(), [](uint8_t b) { return b == 0; });
+}
+
 TEST(StateRecordWrite, DamagedRecordIsRewrittenWhole)
 {
     // A hostile record: random bytes after a valid tag, its length and
-    // checksum anything. It is ours (the tag), so it is replaced.
+    // checksum anything. It is ours (the tag), and where it ends cannot be
+    // known: the new record replaces it and the rest of the area is zeroed.
     std::mt19937 random(19);
     for (int round = 0; round < 200; ++round) {
         Area area;
         for (uint8_t& b : area)
             b = static_cast<uint8_t>(random());
         std::memcpy(area.data(), "KvSt", 4);
-        const Area before = area;
         CStateRecord read;
         ASSERT_NE(Read(area, read), RecordReading::kValid);
         ExpectDefaults(read);
@@ -449,23 +457,166 @@ TEST(StateRecordWrite, DamagedRecordIsRewrittenWhole)
         ASSERT_TRUE(WriteStateRecord(Numbers("42", "", ""), area.data()));
         ASSERT_EQ(Read(area, read), RecordReading::kValid);
         EXPECT_EQ(read.numbers.mem1, "42");
-        // Beyond the new record and what the damaged one's length covered
-        // (when that lies inside the area), nothing changed.
-        size_t declared = 8 + (before[6] | before[7] << 8) + 4;
-        size_t kept = std::max<size_t>(declared <= kStateAreaSize ? declared : 0, 40);
-        EXPECT_TRUE(std::equal(area.begin() + kept, area.end(), before.begin() + kept));
+        EXPECT_TRUE(ZerosFrom(area, 8 + (area[6] | area[7] << 8) + 4));
     }
 }
 
-TEST(StateRecordWrite, StartUpStateOverARecordLongerThanTheAreaClearsItsHeader)
+// A damaged record over someone's bytes, then two runs: the first with what
+// it has to keep, the second keeping the largest record there is. Neither
+// save may be refused, and the second must read back whole.
+struct DamagedCase {
+    const char* name;
+    Bytes front;
+    bool firstKeepsNumbers;
+};
+
+std::ostream& operator<<(std::ostream& out, const DamagedCase& c) { return out << c.name; }
+
+class StateRecordDamaged : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(StateRecordDamaged, IsReplacedAndNeverStopsLaterSaves)
 {
-    Area area = WithFront(LengthSetTo(0xFFFF), Pattern(8));
-    const Area before = area;
-    ASSERT_TRUE(WriteStateRecord(CStateRecord(), area.data()));
-    EXPECT_TRUE(std::all_of(area.begin(), area.begin() + 8, [](uint8_t b) { return b == 0; }));
-    EXPECT_TRUE(std::equal(area.begin() + 8, area.end(), before.begin() + 8));
+    Area area = WithFront(GetParam().front, Pattern(8));
     CStateRecord read;
-    EXPECT_EQ(Read(area, read), RecordReading::kAbsent);
+    ASSERT_NE(Read(area, read), RecordReading::kValid);
+
+    const CStateRecord first = GetParam().firstKeepsNumbers ? Numbers("5", "", "") : CStateRecord();
+    ASSERT_TRUE(WriteStateRecord(first, area.data()));
+    if (GetParam().firstKeepsNumbers) {
+        ASSERT_EQ(Read(area, read), RecordReading::kValid);
+        EXPECT_EQ(read.numbers.mem1, "5");
+        EXPECT_TRUE(ZerosFrom(area, 8 + (area[6] | area[7] << 8) + 4));
+    } else {
+        EXPECT_EQ(area, Zeros());  // nothing to keep: no record, and nothing of the damaged one
+    }
+
+    const CStateRecord second = Numbers(kLongest, kLongest, kLongest);
+    ASSERT_TRUE(WriteStateRecord(second, area.data()));
+    ASSERT_EQ(Read(area, read), RecordReading::kValid);
+    EXPECT_EQ(read.numbers.mem2, kLongest);
+    EXPECT_EQ(read.numbers.result, kLongest);
+}
+
+Bytes LongRecordWithLength(uint16_t length)
+{
+    Bytes record = Record(Join({Field(1, kNines), Field(2, kNines)}));
+    record[6] = uint8_t(length);
+    record[7] = uint8_t(length >> 8);
+    return record;
+}
+
+//                                                                                               first keeps numbers
+INSTANTIATE_TEST_SUITE_P(Records, StateRecordDamaged, ::testing::Values(
+    DamagedCase{"LengthMaxNothingToKeep",         LengthSetTo(0xFFFF),                                false},
+    DamagedCase{"LengthMaxWithNumbers",           LengthSetTo(0xFFFF),                                true},
+    DamagedCase{"LengthOnePastTheEnd",            LengthSetTo(kStateAreaSize - 12 + 1),               false},
+    DamagedCase{"LengthCutShortNothingToKeep",    LongRecordWithLength(10),                           false},
+    DamagedCase{"LengthCutShortWithNumbers",      LongRecordWithLength(10),                           true},
+    DamagedCase{"ChecksumWrong",                  Flipped(Record(kGoodFields), kGoodSize - 1),        false},
+    DamagedCase{"HeaderOnly",                     Bytes{'K', 'v', 'S', 't', 1, 0, 0xFF, 0xFF},         false}),
+    [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+// ---- Fields of later versions -----------------------------------------------
+
+// A record of this version from a later program: M1, an unknown field, the
+// language. What becomes of the unknown field, by its id's bits.
+struct LaterField {
+    const char* name;
+    uint8_t id;
+    RecordReading reading;
+    bool carried;  // into the record written by this program
+};
+
+std::ostream& operator<<(std::ostream& out, const LaterField& c) { return out << c.name; }
+
+class StateRecordLaterField : public ::testing::TestWithParam<LaterField> {};
+
+TEST_P(StateRecordLaterField, IsCarriedDroppedOrKeepsTheRecord)
+{
+    const LaterField& c = GetParam();
+    const Bytes unknown = Field(c.id, Bytes{0xDE, 0xAD, 0x00, 0xBE});
+    const Area before = WithFront(Record(Join({Field(1, "7"), unknown, Field(19, Bytes{2})})));
+    CStateRecord read;
+    ASSERT_EQ(Read(before, read), c.reading);
+    if (c.reading != RecordReading::kValid) {
+        // Nothing is taken from the record; it stays as it is, and saying so
+        // when there is something to keep.
+        ExpectDefaults(read);
+        Area area = before;
+        EXPECT_TRUE(WriteStateRecord(CStateRecord(), area.data()));
+        EXPECT_EQ(area, before);
+        EXPECT_FALSE(WriteStateRecord(Numbers("8", "", ""), area.data()));
+        EXPECT_EQ(area, before);
+        return;
+    }
+    EXPECT_EQ(read.numbers.mem1, "7");
+    EXPECT_EQ(read.carriedFields.size(), c.carried ? 1u : 0u);
+
+    // This program changes M1 and writes the record anew.
+    read.numbers.mem1 = "9";
+    Area area = before;
+    ASSERT_TRUE(WriteStateRecord(read, area.data()));
+    const Bytes ours = Join({Field(1, "9"), Field(16, Bytes{1}), Field(17, Bytes{0}), Field(19, Bytes{2})});
+    const Bytes expected = Record(c.carried ? Join({ours, unknown}) : ours);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), area.begin()));
+    EXPECT_TRUE(ZerosFrom(area, expected.size()));  // nothing of the earlier record is left
+}
+
+//                                                                  reading                        carried
+INSTANTIATE_TEST_SUITE_P(Ids, StateRecordLaterField, ::testing::Values(
+    LaterField{"IdZero",                 0x00, RecordReading::kValid,         true},
+    LaterField{"SkippableCopyable",      0x14, RecordReading::kValid,         true},
+    LaterField{"HighestCopyable",        0x3F, RecordReading::kValid,         true},
+    LaterField{"UnsafeToCopy",           0x40, RecordReading::kValid,         false},
+    LaterField{"UnsafeToCopyHighest",    0x7F, RecordReading::kValid,         false},
+    LaterField{"Needed",                 0x80, RecordReading::kUnknownNeeded, false},
+    LaterField{"NeededUnsafeToCopy",     0xC8, RecordReading::kUnknownNeeded, false},
+    LaterField{"NeededHighest",          0xFF, RecordReading::kUnknownNeeded, false}),
+    [](const ::testing::TestParamInfo<LaterField>& info) { return std::string(info.param.name); });
+
+TEST(StateRecordCarried, KeptInOrderWithSaveOffAndWithNothingElseToKeep)
+{
+    const Bytes unknown = Join({Field(0x21, Bytes{1, 2, 3}), Field(0x20, Bytes{}), Field(0x21, Bytes{4})});
+    for (bool save : {true, false}) {
+        CStateRecord read;
+        const Area before = WithFront(Record(Join({Field(3, "6"), unknown, Field(16, Bytes{save})})));
+        ASSERT_EQ(Read(before, read), RecordReading::kValid);
+        ASSERT_EQ(read.carriedFields.size(), 3u);
+        // A run that ends with nothing of its own to keep still keeps them.
+        CStateRecord state;
+        state.settings.SetSaveOnExit(save);
+        state.carriedFields = read.carriedFields;
+        Area area = before;
+        ASSERT_TRUE(WriteStateRecord(state, area.data()));
+        CStateRecord again;
+        ASSERT_EQ(Read(area, again), RecordReading::kValid) << save;
+        EXPECT_EQ(again.carriedFields, read.carriedFields) << save;
+        EXPECT_TRUE(again.numbers.IsEmpty());
+    }
+}
+
+TEST(StateRecordCarried, LastFieldsThatDoNotFitAreLeftOut)
+{
+    // Ours take some 3070 bytes; of two carried fields of 400 bytes only the
+    // first still fits the area.
+    CStateRecord state = Numbers(kLongest, kLongest, kLongest);
+    state.carriedFields = {CKeptField{0x22, Bytes(400, 0x11)}, CKeptField{0x23, Bytes(600, 0x22)},
+                           CKeptField{0x24, Bytes(1, 0x33)}};
+    Area area = Zeros();
+    ASSERT_TRUE(WriteStateRecord(state, area.data()));
+    CStateRecord read;
+    ASSERT_EQ(Read(area, read), RecordReading::kValid);
+    EXPECT_EQ(read.numbers.result, kLongest);
+    ASSERT_EQ(read.carriedFields.size(), 1u);
+    EXPECT_EQ(read.carriedFields[0].id, 0x22);
+
+    // A field given with a known id or a bit that forbids copying is never
+    // written as a carried one.
+    state = CStateRecord();
+    state.carriedFields = {CKeptField{1, Bytes{'5'}}, CKeptField{0x41, Bytes{1}}, CKeptField{0x81, Bytes{1}}};
+    area = Zeros();
+    ASSERT_TRUE(WriteStateRecord(state, area.data()));
+    EXPECT_EQ(area, Zeros());
 }
 
 TEST(StateRecord, RandomBodiesWithAValidChecksumAreReadSafely)
@@ -479,7 +630,8 @@ TEST(StateRecord, RandomBodiesWithAValidChecksumAreReadSafely)
             b = static_cast<uint8_t>(random() % 4 == 0 ? random() % 20 : random());
         CStateRecord read;
         RecordReading reading = Read(WithFront(Record(fields)), read);
-        ASSERT_TRUE(reading == RecordReading::kValid || reading == RecordReading::kBadFieldLayout);
+        ASSERT_TRUE(reading == RecordReading::kValid || reading == RecordReading::kBadFieldLayout ||
+                    reading == RecordReading::kUnknownNeeded);
         for (const std::string* text : {&read.numbers.mem1, &read.numbers.mem2, &read.numbers.result})
             EXPECT_TRUE(text->empty() || IsKeptNumberText(*text)) << *text;
     }

@@ -417,3 +417,35 @@ bool RunUnixCommand(const std::string& commandLine)
     DeleteFileA(markSeenFromWine.c_str());
     return done;
 }
+
+bool UnixConditionHolds(const std::string& condition)
+{
+    static int s_count = 0;
+    const std::string flag = "/tmp/kelvane-wine-" + std::to_string(GetCurrentProcessId()) + "-holds-" +
+                             std::to_string(++s_count);
+    std::string flagSeenFromWine = "Z:" + flag;
+    for (char& c : flagSeenFromWine)
+        if (c == '/')
+            c = '\\';
+    if (!RunUnixCommand("if " + condition + "; then : > " + flag + "; fi"))
+        return false;
+    const bool holds = FileExists(flagSeenFromWine);
+    DeleteFileA(flagSeenFromWine.c_str());
+    return holds;
+}
+
+std::string UnixPath(const std::string& windowsPath)
+{
+    using UnixName = char*(CDECL*)(LPCWSTR);
+    auto unixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (unixName == nullptr)
+        return std::string();
+    std::wstring wide(windowsPath.begin(), windowsPath.end());
+    char* name = unixName(wide.c_str());
+    if (name == nullptr)
+        return std::string();
+    std::string path = name;
+    HeapFree(GetProcessHeap(), 0, name);
+    return path;
+}

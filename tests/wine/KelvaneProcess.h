@@ -118,3 +118,8 @@ bool ClipboardAnsiText(std::string& text);  // CF_TEXT's bytes; false when there
 // and waits until it has run to its end: Wine does not report a Unix
 // program's end, so the shell leaves a mark when it is done.
 bool RunUnixCommand(const std::string& commandLine);
+// Whether a shell condition (such as "[ -L /tmp/x ]") holds, run as above.
+bool UnixConditionHolds(const std::string& condition);
+// The Unix path Wine maps a Windows path to ("" when it cannot say), for
+// commands such as ln -s on the files the tests make.
+std::string UnixPath(const std::string& windowsPath);

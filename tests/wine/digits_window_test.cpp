@@ -5,6 +5,7 @@
 // Ctrl+C in it puts the plain number on the clipboard.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "DigitLayout.h"
 #include "Elementary.h"
 #include "KelvaneProcess.h"
+#include "StateRecord.h"
 #include "WideText.h"
 #include "resource.h"
 
@@ -295,6 +297,55 @@ TEST(DigitsWindowKept, OpenStateAndPlaceComeBack)
         reinterpret_cast<LPARAM>(&none));
     EXPECT_EQ(none, nullptr) << "a window closed in the last run opened again";
     EXPECT_EQ(third.Close(), 0u);
+}
+
+// A stored place off every screen, or beyond any, opens the window on the
+// nearest screen's work area, and that place is what the file keeps.
+TEST(DigitsWindowKept, PlaceOffEveryScreenOpensOnOne)
+{
+    const WindowRect places[] = {
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {-32768, -32768, -32268, -32468},
+        {100000, 100000, 100600, 100400},
+        {-5000, 200, -4400, 500},    // a monitor left of this one, gone since
+        {1200, 900, 1800, 1300},     // half over the corner
+    };
+    for (const WindowRect& place : places) {
+        std::ostringstream name;
+        name << place.left << "," << place.top << "," << place.right << "," << place.bottom;
+        CStateRecord stored;
+        stored.settings.SetDigitsWindowOpen(true);
+        stored.settings.SetDigitsWindowPlacement(place);
+        std::vector<uint8_t> file(4000, 0);
+        file[0] = 10;
+        ASSERT_TRUE(WriteStateRecord(stored, file.data() + 4));
+
+        CKelvane kelvane;
+        WriteFileBytes(kelvane.SettingsPath(), file);
+        ASSERT_TRUE(kelvane.Start());
+        HWND digits = WaitForProcessWindow(kelvane.ProcessId(), DigitsCaption());
+        ASSERT_NE(digits, nullptr) << name.str();
+        RECT shown = {};
+        ASSERT_TRUE(GetWindowRect(digits, &shown));
+        MONITORINFO monitor = {};
+        monitor.cbSize = sizeof monitor;
+        ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(digits, MONITOR_DEFAULTTONEAREST), &monitor));
+        const RECT& work = monitor.rcWork;
+        EXPECT_TRUE(shown.left >= work.left && shown.top >= work.top && shown.right <= work.right &&
+                    shown.bottom <= work.bottom && shown.left < shown.right && shown.top < shown.bottom)
+            << name.str() << " opened at " << shown.left << "," << shown.top << "," << shown.right << "," << shown.bottom;
+        EXPECT_EQ(kelvane.Close(), 0u);
+
+        CStateRecord kept;
+        std::vector<uint8_t> saved = ReadFileBytes(kelvane.SettingsPath());
+        ASSERT_EQ(saved.size(), 4000u);
+        ASSERT_EQ(ReadStateRecord(saved.data() + 4, kept), RecordReading::kValid);
+        ASSERT_TRUE(kept.settings.HasDigitsWindowPlacement());
+        const WindowRect& again = kept.settings.DigitsWindowPlacement();
+        EXPECT_TRUE(again.left >= work.left && again.top >= work.top && again.right <= work.right &&
+                    again.bottom <= work.bottom)
+            << name.str() << " kept as " << again.left << "," << again.top << "," << again.right << "," << again.bottom;
+    }
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The memories and the last result kept from one run to the next in the
 // settings file, the choice on the options tab "記憶" that turns it off,
-// and files whose record does not hold.
+// files whose record does not hold, and hostile files: what each holds
+// after a run, and the message at exit when a save loses something.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
+#include <ostream>
 #include <random>
+#include <utility>
 
+#include "Crc32.h"
 #include "KelvaneProcess.h"
 #include "Settings.h"
 #include "StateRecord.h"
@@ -324,7 +329,32 @@ TEST(KeptState, DamagedRecordsAreIgnored)
     }
 }
 
-TEST(KeptState, ForeignBytesAfterThePrecisionAreNotOverwritten)
+// Ends the run with "終了" and answers the message box that tells what the
+// save lost; returns its text ("" when none came) and leaves the exit code
+// in exitCode.
+std::string CloseThroughSaveMessage(CKelvane& kelvane, DWORD& exitCode)
+{
+    kelvane.Post(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+    std::string text;
+    HWND box = WaitForProcessWindow(kelvane.ProcessId(), InUiLanguage("保存できませんでした", "Not Saved"), 20000);
+    if (box != nullptr) {
+        text = ItemText(box, 0xFFFF);
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+    }
+    exitCode = kelvane.WaitForExit();
+    return text;
+}
+
+const char* RecordNotKeptStart()
+{
+    return InUiLanguage("記憶と結果を保存しませんでした。", "The memories and the result were not saved:");
+}
+
+const char* SaveFailedStart() { return InUiLanguage("設定を保存できませんでした。", "The settings could not be saved:"); }
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+TEST(KeptState, ForeignBytesAfterThePrecisionAreNotOverwrittenAndThatIsSaid)
 {
     CKelvane kelvane;
     std::vector<uint8_t> stored(kFileSize);
@@ -334,8 +364,276 @@ TEST(KeptState, ForeignBytesAfterThePrecisionAreNotOverwritten)
     WriteFileBytes(kelvane.SettingsPath(), stored);
     ASSERT_TRUE(kelvane.Start());
     ASSERT_TRUE(kelvane.Press("5 M1< 6"));
-    EXPECT_EQ(kelvane.Close(), 0u);
+    DWORD exitCode = 1;
+    const std::string message = CloseThroughSaveMessage(kelvane, exitCode);
+    EXPECT_TRUE(StartsWith(message, RecordNotKeptStart())) << message;
+    EXPECT_NE(message.find(kelvane.SettingsPath()), std::string::npos) << message;
+    EXPECT_EQ(exitCode, 0u);
     EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), stored);
+}
+
+// ---- Hostile files, and what each holds after a run -------------------------
+
+void PutU16(std::vector<uint8_t>& out, uint16_t v)
+{
+    out.push_back(uint8_t(v));
+    out.push_back(uint8_t(v >> 8));
+}
+
+std::vector<uint8_t> FieldBytes(uint8_t id, const std::vector<uint8_t>& data)
+{
+    std::vector<uint8_t> out{id};
+    PutU16(out, static_cast<uint16_t>(data.size()));
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
+}
+
+std::vector<uint8_t> TextBytes(const char* text) { return std::vector<uint8_t>(text, text + std::strlen(text)); }
+
+// A record built by hand at the front of a file of size bytes (the bytes
+// after it patterned when patternAfter): tag, version, length (as given, or
+// the fields' own), the fields, the CRC-32 of the rest.
+std::vector<uint8_t> FileWithRecord(const std::vector<std::vector<uint8_t>>& fields, size_t size = kFileSize,
+                                    int length = -1, uint16_t version = 1)
+{
+    std::vector<uint8_t> file = SettingsWithPrecision(23);
+    file.resize(size);
+    std::vector<uint8_t> body;
+    for (const auto& field : fields)
+        body.insert(body.end(), field.begin(), field.end());
+    std::vector<uint8_t> record{'K', 'v', 'S', 't'};
+    PutU16(record, version);
+    PutU16(record, length < 0 ? static_cast<uint16_t>(body.size()) : static_cast<uint16_t>(length));
+    record.insert(record.end(), body.begin(), body.end());
+    const uint32_t crc = Crc32(record.data(), record.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        record.push_back(static_cast<uint8_t>(crc >> shift));
+    std::copy(record.begin(), record.end(), file.begin() + 4);
+    for (size_t i = kFileSize; i < size; ++i)
+        file[i] = static_cast<uint8_t>(i % 251 + 1);
+    return file;
+}
+
+// The fields of the record in a file, as (id, data) in their order; empty
+// when the record does not hold.
+std::vector<std::pair<uint8_t, std::vector<uint8_t>>> FieldsIn(const std::vector<uint8_t>& file)
+{
+    std::vector<std::pair<uint8_t, std::vector<uint8_t>>> fields;
+    RecordReading reading;
+    RecordIn(std::vector<uint8_t>(file.begin(), file.begin() + std::min(file.size(), kFileSize)), &reading);
+    if (reading != RecordReading::kValid)
+        return fields;
+    const size_t length = file[10] | file[11] << 8;
+    for (size_t at = 12; at < 12 + length;) {
+        const size_t size = file[at + 1] | file[at + 2] << 8;
+        fields.emplace_back(file[at], std::vector<uint8_t>(file.begin() + at + 3, file.begin() + at + 3 + size));
+        at += 3 + size;
+    }
+    return fields;
+}
+
+TEST(KeptStateHostile, LengthMaxIsReplacedAndLaterRunsKeepTheirNumbers)
+{
+    // A valid record but for its length, 0xFFFF. The first run has nothing
+    // to keep; the next ones must keep theirs all the same.
+    const std::vector<uint8_t> stored = FileWithRecord({FieldBytes(1, TextBytes("123"))}, kFileSize, 0xFFFF);
+    CKelvane first;
+    WriteFileBytes(first.SettingsPath(), stored);
+    ASSERT_TRUE(first.Start());
+    EXPECT_EQ(first.Display(), "0");
+    EXPECT_EQ(first.Close(), 0u);
+    std::vector<uint8_t> file = ReadFileBytes(first.SettingsPath());
+    ASSERT_EQ(file.size(), kFileSize);
+    EXPECT_EQ(FirstFourBytes(file), 23);
+    EXPECT_TRUE(std::all_of(file.begin() + 4, file.end(), [](uint8_t b) { return b == 0; }))
+        << "a part of the damaged record is left";
+
+    CKelvane second;
+    CarryOver(first, second);
+    ASSERT_TRUE(second.Start());
+    ASSERT_TRUE(second.Press("5 M1< 6"));
+    EXPECT_EQ(second.Close(), 0u);
+    CStateRecord kept = RecordIn(ReadFileBytes(second.SettingsPath()));
+    EXPECT_EQ(kept.numbers.mem1, "5");
+    EXPECT_EQ(kept.numbers.result, "6");
+
+    // And straight from the damaged file, with numbers in the first run.
+    CKelvane third;
+    WriteFileBytes(third.SettingsPath(), stored);
+    ASSERT_TRUE(third.Start());
+    ASSERT_TRUE(third.Press("7 M2<"));
+    EXPECT_EQ(third.Close(), 0u);
+    file = ReadFileBytes(third.SettingsPath());
+    RecordReading reading;
+    EXPECT_EQ(RecordIn(file, &reading).numbers.mem2, "7");
+    EXPECT_EQ(reading, RecordReading::kValid);
+    const size_t recordEnd = 4 + 8 + (file[10] | file[11] << 8) + 4;
+    EXPECT_TRUE(std::all_of(file.begin() + recordEnd, file.end(), [](uint8_t b) { return b == 0; }));
+}
+
+TEST(KeptStateHostile, UnknownFieldsAreCarriedOrDroppedByTheirIds)
+{
+    const std::vector<uint8_t> copyable{0xCA, 0xFE, 0x00, 0x01};
+    const std::vector<uint8_t> tied{0x99};
+    CKelvane kelvane;
+    WriteFileBytes(kelvane.SettingsPath(),
+                   FileWithRecord({FieldBytes(1, TextBytes("7")), FieldBytes(0x25, copyable), FieldBytes(0x45, tied),
+                                   FieldBytes(0x26, {})}));
+    ASSERT_TRUE(kelvane.Start());
+    ASSERT_TRUE(kelvane.Press("M1>"));
+    EXPECT_EQ(kelvane.Display(), "7");  // the known fields are read
+    ASSERT_TRUE(kelvane.Press("C 8 M1<"));
+    EXPECT_EQ(kelvane.Close(), 0u);
+
+    std::vector<uint8_t> file = ReadFileBytes(kelvane.SettingsPath());
+    ASSERT_EQ(file.size(), kFileSize);
+    EXPECT_EQ(FirstFourBytes(file), 23);
+    auto fields = FieldsIn(file);
+    ASSERT_FALSE(fields.empty()) << "no valid record";
+    EXPECT_EQ(fields.front(), (std::pair<uint8_t, std::vector<uint8_t>>{1, TextBytes("8")}));
+    // The two that may be copied follow this program's own, in their order;
+    // the one whose id says it is unsafe to copy is gone.
+    ASSERT_GE(fields.size(), 2u);
+    EXPECT_EQ(fields[fields.size() - 2], (std::pair<uint8_t, std::vector<uint8_t>>{0x25, copyable}));
+    EXPECT_EQ(fields.back(), (std::pair<uint8_t, std::vector<uint8_t>>{0x26, {}}));
+    for (const auto& field : fields)
+        EXPECT_NE(field.first, 0x45);
+}
+
+TEST(KeptStateHostile, RecordWithANeededUnknownFieldIsKeptAndThatIsSaid)
+{
+    const std::vector<uint8_t> stored = FileWithRecord({FieldBytes(1, TextBytes("7")), FieldBytes(0x85, {1, 2})});
+    CKelvane kelvane;
+    WriteFileBytes(kelvane.SettingsPath(), stored);
+    ASSERT_TRUE(kelvane.Start());
+    ASSERT_TRUE(kelvane.Press("M1>"));
+    EXPECT_EQ(kelvane.Display(), "");  // nothing is taken from it
+    ASSERT_TRUE(kelvane.Press("9 M1<"));
+    DWORD exitCode = 1;
+    EXPECT_TRUE(StartsWith(CloseThroughSaveMessage(kelvane, exitCode), RecordNotKeptStart()));
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), stored);
+}
+
+TEST(KeptStateHostile, FiveThousandBytesKeepTheirTail)
+{
+    const std::vector<uint8_t> stored = FileWithRecord({FieldBytes(3, TextBytes("4"))}, 5000);
+    CKelvane kelvane;
+    WriteFileBytes(kelvane.SettingsPath(), stored);
+    ASSERT_TRUE(kelvane.Start());
+    EXPECT_EQ(kelvane.Display(), "4");
+    ASSERT_TRUE(kelvane.Press("+ 1 = M1+"));  // M1+ on the empty M1: the result
+    EXPECT_EQ(kelvane.Close(), 0u);
+    std::vector<uint8_t> file = ReadFileBytes(kelvane.SettingsPath());
+    ASSERT_EQ(file.size(), 5000u);
+    EXPECT_TRUE(std::equal(file.begin() + kFileSize, file.end(), stored.begin() + kFileSize));
+    CStateRecord kept = RecordIn(std::vector<uint8_t>(file.begin(), file.begin() + kFileSize));
+    EXPECT_EQ(kept.numbers.mem1, "5");
+    EXPECT_EQ(kept.numbers.result, "5");
+    EXPECT_EQ(FirstFourBytes(file), 23);
+}
+
+TEST(KeptStateHostile, SymbolicLinkIsWrittenThrough)
+{
+    CKelvane kelvane;
+    CScratchFolder elsewhere;
+    const std::string target = elsewhere.File("settings.bin");
+    const std::vector<uint8_t> stored = FileWithRecord({FieldBytes(2, TextBytes("-2.5"))}, 4500);
+    WriteFileBytes(target, stored);
+    const std::string link = UnixPath(kelvane.SettingsPath());
+    ASSERT_FALSE(link.empty());
+    ASSERT_TRUE(RunUnixCommand("ln -s '" + UnixPath(target) + "' '" + link + "'"));
+    ASSERT_TRUE(kelvane.Start());
+    ASSERT_TRUE(kelvane.Press("M2>"));
+    EXPECT_EQ(kelvane.Display(), "-2.5");
+    ASSERT_TRUE(kelvane.Press("C 3 M1<"));
+    EXPECT_EQ(kelvane.Close(), 0u);
+
+    EXPECT_TRUE(UnixConditionHolds("[ -L '" + link + "' ]")) << "the link was replaced by a file";
+    std::vector<uint8_t> file = ReadFileBytes(target);
+    ASSERT_EQ(file.size(), 4500u);
+    CStateRecord kept = RecordIn(std::vector<uint8_t>(file.begin(), file.begin() + kFileSize));
+    EXPECT_EQ(kept.numbers.mem1, "3");
+    EXPECT_EQ(kept.numbers.mem2, "-2.5");
+    EXPECT_TRUE(std::equal(file.begin() + kFileSize, file.end(), stored.begin() + kFileSize));
+}
+
+// A file the save cannot replace: said at exit, and the file as it was.
+struct UnwritableCase {
+    const char* name;
+    void (*make)(const CKelvane&, const std::vector<uint8_t>& stored);
+};
+
+std::ostream& operator<<(std::ostream& out, const UnwritableCase& c) { return out << c.name; }
+
+void ReadOnlyFromWindows(const CKelvane& kelvane, const std::vector<uint8_t>& stored)
+{
+    WriteFileBytes(kelvane.SettingsPath(), stored);
+    ASSERT_TRUE(SetFileAttributesA(kelvane.SettingsPath().c_str(), FILE_ATTRIBUTE_READONLY));
+}
+
+void ReadOnlyFromUnix(const CKelvane& kelvane, const std::vector<uint8_t>& stored)
+{
+    WriteFileBytes(kelvane.SettingsPath(), stored);
+    ASSERT_TRUE(RunUnixCommand("chmod 444 '" + UnixPath(kelvane.SettingsPath()) + "'"));
+}
+
+void FolderInTheWay(const CKelvane& kelvane, const std::vector<uint8_t>&)
+{
+    ASSERT_TRUE(CreateDirectoryA(kelvane.SettingsPath().c_str(), nullptr));
+}
+
+class KeptStateUnwritable : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(KeptStateUnwritable, IsSaidAndTheFileStaysAsItWas)
+{
+    const std::vector<uint8_t> stored = FileWithRecord({FieldBytes(1, TextBytes("11"))});
+    CKelvane kelvane;
+    GetParam().make(kelvane, stored);
+    ASSERT_TRUE(kelvane.Start());
+    ASSERT_TRUE(kelvane.Press("4 M2<"));
+    DWORD exitCode = 1;
+    const std::string message = CloseThroughSaveMessage(kelvane, exitCode);
+    EXPECT_TRUE(StartsWith(message, SaveFailedStart())) << message;
+    EXPECT_NE(message.find(kelvane.SettingsPath()), std::string::npos) << message;
+    EXPECT_EQ(exitCode, 0u);
+    const DWORD attributes = GetFileAttributesA(kelvane.SettingsPath().c_str());
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveDirectoryA(kelvane.SettingsPath().c_str());
+    } else {
+        EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), stored);
+        SetFileAttributesA(kelvane.SettingsPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KeptStateUnwritable, ::testing::Values(
+    UnwritableCase{"ReadOnlyFromWindows", ReadOnlyFromWindows},
+    UnwritableCase{"ReadOnlyFromUnix", ReadOnlyFromUnix},
+    UnwritableCase{"FolderInTheWay", FolderInTheWay}),
+    [](const ::testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.name); });
+
+// The message speaks the language chosen in the options, whatever the system's.
+TEST(KeptStateHostile, MessageSpeaksTheChosenLanguage)
+{
+    for (bool english : {false, true}) {
+        CStateRecord chosen;
+        chosen.settings.SetLanguage(english ? KeptLanguage::kEnglish : KeptLanguage::kJapanese);
+        std::vector<uint8_t> stored = SettingsWithPrecision(10);
+        ASSERT_TRUE(WriteStateRecord(chosen, stored.data() + 4));
+        CKelvane kelvane;
+        WriteFileBytes(kelvane.SettingsPath(), stored);
+        ASSERT_TRUE(SetFileAttributesA(kelvane.SettingsPath().c_str(), FILE_ATTRIBUTE_READONLY));
+        ASSERT_TRUE(kelvane.Start(english ? "Kelvane Digit Calculator Ver 0.2" : "Kelvane桁計算機 Ver 0.2"));
+        kelvane.Post(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+        HWND box = WaitForProcessWindow(kelvane.ProcessId(), english ? "Not Saved" : "保存できませんでした");
+        ASSERT_NE(box, nullptr) << "english " << english;
+        EXPECT_TRUE(StartsWith(ItemText(box, 0xFFFF),
+                               english ? "The settings could not be saved:" : "設定を保存できませんでした。"));
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(kelvane.WaitForExit(), 0u);
+        EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), stored);
+        SetFileAttributesA(kelvane.SettingsPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
 }
 
 }  // namespace

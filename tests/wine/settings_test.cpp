@@ -1,8 +1,10 @@
-// The settings block and its file, in this process: reading, writing, and
-// the settings path for a current directory of any length.
+// The settings block and its file, in this process: reading, writing (the
+// bytes past 4000 kept, through a symbolic link, never over a read-only
+// file), and the settings path for a current directory of any length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,22 +65,31 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsLoadTest, ::testing::Values(
     LoadCase{{0xFE, 0xFF, 0xFF, 0xFF}, -2},
     LoadCase{{0x78, 0x56, 0x34, 0x12, 0xFF}, 0x12345678}));
 
-TEST_F(SettingsFileTest, SavesExactly4000BytesAndCarriesTheRest)
+// A file of this size, patterned so that any change shows: the save writes
+// the precision and carries bytes 4 to 3999; a longer file keeps every byte
+// past 4000 as it was, a shorter one becomes 4000 bytes.
+class SettingsSizeTest : public SettingsFileTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(SettingsSizeTest, KeepsEveryByteButThePrecision)
 {
-    std::vector<uint8_t> stored(4100);
+    std::vector<uint8_t> stored(GetParam());
     for (size_t i = 0; i < stored.size(); ++i)
-        stored[i] = static_cast<uint8_t>(i * 13);
+        stored[i] = static_cast<uint8_t>(i * 13 + i / 251);
     WriteFileBytes(Path(), stored);
     ASSERT_TRUE(LoadSettings(Path().c_str()));
     g_nRootPrecision = 99;
     ASSERT_TRUE(SaveSettings(Path().c_str()));
 
     std::vector<uint8_t> saved = ReadFileBytes(Path());
-    ASSERT_EQ(saved.size(), 4000u);
-    EXPECT_EQ(saved[0], 99);
-    EXPECT_EQ(saved[1], 0);
-    EXPECT_TRUE(std::equal(saved.begin() + 4, saved.end(), stored.begin() + 4));
+    ASSERT_EQ(saved.size(), std::max<size_t>(stored.size(), 4000));
+    EXPECT_EQ(std::vector<uint8_t>(saved.begin(), saved.begin() + 4), (std::vector<uint8_t>{99, 0, 0, 0}));
+    EXPECT_TRUE(std::equal(saved.begin() + 4, saved.begin() + std::min<size_t>(stored.size(), 4000), stored.begin() + 4));
+    if (stored.size() > 4000)
+        EXPECT_TRUE(std::equal(saved.begin() + 4000, saved.end(), stored.begin() + 4000));
+    EXPECT_EQ(FreshCopiesLeft(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettingsSizeTest, ::testing::Values(100, 4000, 4001, 4100, 5000, (1 << 20) + 3));
 
 // The stored precision and what is written back: the value the options
 // slider shows and uses, 1 to 100.
@@ -168,9 +179,9 @@ TEST_F(SettingsFileTest, ReplacesAHardLinkInsteadOfWritingThroughIt)
     ASSERT_TRUE(SaveSettings(Path().c_str()));
 
     std::vector<uint8_t> saved = ReadFileBytes(Path());
-    ASSERT_EQ(saved.size(), 4000u);
+    ASSERT_EQ(saved.size(), foreign.size());  // the bytes past 4000 kept too
     EXPECT_EQ(saved[0], 33);
-    EXPECT_TRUE(std::equal(saved.begin() + 4, saved.end(), foreign.begin() + 4));  // the reserved bytes carried
+    EXPECT_TRUE(std::equal(saved.begin() + 4, saved.end(), foreign.begin() + 4));
     EXPECT_EQ(ReadFileBytes(other), foreign);  // the other name still has all of its megabyte
 }
 
@@ -212,19 +223,69 @@ TEST(SettingsFreshFile, SymbolicLinkNamedLikeItHarmsNothing)
     }
 }
 
-TEST_F(SettingsFileTest, ReplacesASymbolicLinkInsteadOfWritingThroughIt)
+// Kelvane.dat as a symbolic link (a Unix one, which Wine follows): the save
+// writes the link's final target and leaves the link as it is.
+struct LinkCase {
+    const char* name;
+    const char* command;  // run in the folder; $other is the target's folder (no double quotes)
+};
+
+std::ostream& operator<<(std::ostream& out, const LinkCase& c) { return out << c.name; }
+
+class SettingsSymbolicLinkTest : public SettingsFileTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(SettingsSymbolicLinkTest, WritesThroughToTheTarget)
 {
-    std::string other = m_folder.File("other.bin");
-    std::vector<uint8_t> foreign = LargeForeignFile();
-    WriteFileBytes(other, foreign);
-    // Wine makes such links but its file functions do not follow them; the
-    // hard link above covers the same fault there.
-    if (!CreateSymbolicLinkA(Path().c_str(), other.c_str(), 0) || !LoadSettings(Path().c_str()))
-        GTEST_SKIP() << "no symbolic links that the file functions follow here";
-    EXPECT_EQ(g_aSettings.aReserved[0], foreign[4]);  // read through the link
+    CScratchFolder elsewhere;
+    const std::string target = elsewhere.File("kept.bin");
+    std::vector<uint8_t> stored(5000);
+    for (size_t i = 0; i < stored.size(); ++i)
+        stored[i] = static_cast<uint8_t>(i % 241);
+    WriteFileBytes(target, stored);
+    const std::string folder = UnixPath(m_folder.Path()), other = UnixPath(elsewhere.Path());
+    ASSERT_FALSE(folder.empty());
+    ASSERT_TRUE(RunUnixCommand("cd '" + folder + "' && other='" + other + "' && " + GetParam().command));
+    ASSERT_TRUE(UnixConditionHolds("[ -L '" + folder + "/Kelvane.dat' ]"));
+
+    ASSERT_TRUE(LoadSettings(Path().c_str()));
+    EXPECT_EQ(g_aSettings.aReserved[0], stored[4]);  // read through the link
+    g_nRootPrecision = 55;
     ASSERT_TRUE(SaveSettings(Path().c_str()));
-    EXPECT_EQ(ReadFileBytes(Path()).size(), 4000u);
-    EXPECT_EQ(ReadFileBytes(other), foreign);
+
+    EXPECT_TRUE(UnixConditionHolds("[ -L '" + folder + "/Kelvane.dat' ]")) << "the link was replaced";
+    std::vector<uint8_t> saved = ReadFileBytes(target);
+    ASSERT_EQ(saved.size(), stored.size());
+    EXPECT_EQ(saved[0], 55);
+    EXPECT_TRUE(std::equal(saved.begin() + 4, saved.end(), stored.begin() + 4));
+    EXPECT_EQ(ReadFileBytes(Path()), saved);  // and the link shows it
+    EXPECT_FALSE(FileExists(target + ".new"));
+    EXPECT_EQ(FreshCopiesLeft(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, SettingsSymbolicLinkTest, ::testing::Values(
+    LinkCase{"Absolute", "ln -s $other/kept.bin Kelvane.dat"},
+    LinkCase{"Relative", "ln -s $(realpath --relative-to=. $other)/kept.bin Kelvane.dat"},
+    LinkCase{"Chain", "ln -s $other/kept.bin middle && ln -s middle Kelvane.dat"}),
+    [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+// A read-only file is not replaced, whether made so from Windows or Unix.
+TEST_F(SettingsFileTest, ReadOnlyFileStaysAsItWas)
+{
+    for (bool fromUnix : {false, true}) {
+        std::vector<uint8_t> stored(4100, 0x3C);
+        WriteFileBytes(Path(), stored);
+        if (fromUnix)
+            ASSERT_TRUE(RunUnixCommand("chmod a-w '" + UnixPath(Path()) + "'"));
+        else
+            ASSERT_TRUE(SetFileAttributesA(Path().c_str(), FILE_ATTRIBUTE_READONLY));
+        ASSERT_TRUE(LoadSettings(Path().c_str()));
+        g_nRootPrecision = 8;
+        EXPECT_FALSE(SaveSettings(Path().c_str())) << "from Unix " << fromUnix;
+        EXPECT_EQ(ReadFileBytes(Path()), stored);
+        EXPECT_EQ(FreshCopiesLeft(), 0);
+        ASSERT_TRUE(SetFileAttributesA(Path().c_str(), FILE_ATTRIBUTE_NORMAL));
+        ASSERT_TRUE(DeleteFileA(Path().c_str()));
+    }
 }
 
 TEST(SettingsPath, JoinsTheFolderAndTheFileName)

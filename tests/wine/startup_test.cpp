@@ -79,7 +79,7 @@ TEST(KelvaneStartup, CarriesTheReservedBytesUnchanged)
     EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), stored);
 }
 
-TEST(KelvaneStartup, RewritesALongerFileWithItsFirst4000Bytes)
+TEST(KelvaneStartup, KeepsTheBytesPast4000OfALongerFile)
 {
     CKelvane kelvane;
     std::vector<uint8_t> stored(5000);
@@ -90,7 +90,7 @@ TEST(KelvaneStartup, RewritesALongerFileWithItsFirst4000Bytes)
     WriteFileBytes(kelvane.SettingsPath(), stored);
     ASSERT_TRUE(kelvane.Start());
     EXPECT_EQ(kelvane.Close(), 0u);
-    EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), std::vector<uint8_t>(stored.begin(), stored.begin() + 4000));
+    EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), stored);
 }
 
 TEST(KelvaneStartup, ShortFileFillsTheFrontOfTheBlock)
@@ -102,15 +102,21 @@ TEST(KelvaneStartup, ShortFileFillsTheFrontOfTheBlock)
     EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), SettingsWithPrecision(0x21));
 }
 
-TEST(KelvaneStartup, SettingsThatCannotBeOpenedGiveTheDefaultAndNoMessage)
+TEST(KelvaneStartup, SettingsThatCannotBeOpenedGiveTheDefaultAndAMessageAtExit)
 {
     // A folder where the file should be: it can be neither read nor written.
+    // The start says nothing; the exit says the settings were not saved.
     CKelvane kelvane;
     ASSERT_TRUE(CreateDirectoryA(kelvane.SettingsPath().c_str(), nullptr));
     ASSERT_TRUE(kelvane.Start());
     ASSERT_TRUE(kelvane.Press("1 + 1 ="));
     EXPECT_EQ(kelvane.Display(), "2");
-    EXPECT_EQ(kelvane.Close(), 0u);
+    kelvane.Post(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+    HWND box = WaitForProcessWindow(kelvane.ProcessId(), InUiLanguage("保存できませんでした", "Not Saved"));
+    ASSERT_NE(box, nullptr) << "the failed save was not reported";
+    EXPECT_EQ(ItemText(box, 0xFFFF).rfind(InUiLanguage("設定を保存できませんでした。", "The settings could not be saved:"), 0), 0u);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(kelvane.WaitForExit(), 0u);
     EXPECT_TRUE(GetFileAttributesA(kelvane.SettingsPath().c_str()) & FILE_ATTRIBUTE_DIRECTORY);
 }
 
