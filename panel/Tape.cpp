@@ -1,5 +1,6 @@
 #include "Tape.h"
 
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -44,6 +45,48 @@ std::string FunctionExpression(KeyAction action, const char* argument)
     case KeyAction::kFactorial: return x[0] == '-' ? "(" + x + ")!" : x + "!";
     default: return std::string();
     }
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string ShortenedTapeText(const std::string& text, UiLanguage language)
+{
+    std::string shown;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!IsDigit(text[i])) {
+            shown += text[i++];
+            continue;
+        }
+        // A number: digits with at most one point between them.
+        size_t end = i;
+        int digits = 0;
+        bool point = false;
+        while (end < text.size()) {
+            if (IsDigit(text[end])) ++digits;
+            else if (text[end] == '.' && !point && end + 1 < text.size() && IsDigit(text[end + 1])) point = true;
+            else break;
+            ++end;
+        }
+        if (digits <= kShortenedDigits) {
+            shown.append(text, i, end - i);
+        } else {
+            int kept = 0;
+            size_t cut = i;
+            while (kept < kShortenedDigits) kept += IsDigit(text[cut++]) ? 1 : 0;
+            shown.append(text, i, cut - i);
+            char count[32];
+            std::snprintf(count, sizeof count, DigitWordsIn(language).shortened, digits);
+            shown += "\xE2\x80\xA6 ";  // "…"
+            shown += count;
+        }
+        i = end;
+    }
+    return shown;
 }
 
 // ---- CCalculationExpression ------------------------------------------------

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "KeyTable.h"
+#include "UiText.h"
 
 // One calculation: "2 + 3 × 4" and "20". Both keep every character of their
 // numbers.
@@ -36,6 +37,12 @@ std::string OperandText(const char* text);
 // What a function key writes for its argument: "sin(30°)", "√(2)", "20!",
 // "π"; "" for a key that is no function key.
 std::string FunctionExpression(KeyAction action, const char* argument);
+
+// A text of the tape as a list shows it: each number of more than
+// kShortenedDigits digits keeps its first ones, then "…" and its count of
+// digits: "3.14159265358979323846… (999 桁)".
+constexpr int kShortenedDigits = 21;
+std::string ShortenedTapeText(const std::string& text, UiLanguage language);
 
 // An expression in progress is cut back to the value it stands for before
 // it would grow past this many characters (a chain of at least seven

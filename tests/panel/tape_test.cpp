@@ -231,3 +231,25 @@ TEST(Tape, FunctionExpressions)
     };
     for (const FunctionTextCase& c : cases) EXPECT_EQ(FunctionExpression(c.action, c.argument), c.expression) << c.expression;
 }
+
+TEST(Tape, ShortensLongNumbersForTheList)
+{
+    const std::string pi = kPi;
+    const std::string nines = std::string(999, '9');
+    struct Case {
+        std::string text;
+        UiLanguage language;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"2 + 3 × 4 = 20", UiLanguage::kJapanese, "2 + 3 × 4 = 20"},
+        {"π = " + pi, UiLanguage::kJapanese, "π = 3.14159265358979323846… (999 桁)"},
+        {"π = " + pi, UiLanguage::kEnglish, "π = 3.14159265358979323846… (999 digits)"},
+        {"sin(" + nines + "°)", UiLanguage::kJapanese, "sin(999999999999999999999… (999 桁)°)"},
+        {"-0." + std::string(30, '1') + " × 2.", UiLanguage::kEnglish, "-0.11111111111111111111… (31 digits) × 2."},
+        {"123456789012345678901", UiLanguage::kJapanese, "123456789012345678901"},   // 21 digits stay whole
+        {"1234567890123456789012", UiLanguage::kJapanese, "123456789012345678901… (22 桁)"},
+        {"", UiLanguage::kJapanese, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShortenedTapeText(c.text, c.language), c.shown) << c.shown;
+}
