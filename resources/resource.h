@@ -44,7 +44,7 @@
 #define IDS_TIP_SAVE_ON_EXIT 225
 #define IDS_TIP_LANGUAGE 226
 #define IDS_HISTORY_CAPTION 227
-#define IDS_FIRST_TEXT IDS_MAIN_CAPTION   // the windows' texts are the ids from here
+#define IDS_FIRST_TEXT IDS_MAIN_CAPTION    // the windows' texts are the ids from here
 #define IDS_LAST_TEXT IDS_HISTORY_CAPTION  // to here, without gaps
 
 // Dialog templates
@@ -139,7 +139,7 @@
 #define ID_EDIT_COPY_KEY 32774
 #define ID_EDIT_PASTE_KEY 32775
 #define ID_OPTIONS 32776
-#define ID_VIEW_DIGITS 32777  // menu 表示(&V) → 全桁表示(&D), and F2
+#define ID_VIEW_DIGITS 32777   // menu 表示(&V) → 全桁表示(&D), and F2
 #define ID_VIEW_HISTORY 32778  // menu 表示(&V) → 履歴(&H), and Ctrl+H
 // The history window's context menu
 #define ID_HISTORY_COPY_RESULT 32779

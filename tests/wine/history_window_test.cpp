@@ -169,6 +169,12 @@ TEST_F(HistoryWindowTest, RecallDeleteCopyAndClear)
     // Clear all; Esc hides the window and the calculator goes on.
     SendMessageW(history, WM_COMMAND, ID_HISTORY_CLEAR, 0);
     EXPECT_EQ(Joined(ListItems(history)), "");
+    // The calculator's typed keys typed in the list press the calculator.
+    ASSERT_TRUE(m_kelvane.Press("C"));
+    for (wchar_t c : std::wstring(L"6*7="))
+        PostMessageW(GetDlgItem(history, IDC_HISTORY_LIST), WM_CHAR, c, 0);
+    EXPECT_TRUE(WaitForItems(history, "6 × 7 = 42|"));
+    EXPECT_EQ(m_kelvane.Display(), "42");
     PostKey(history, VK_ESCAPE);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(history); }));
     EXPECT_TRUE(m_kelvane.IsRunning());
