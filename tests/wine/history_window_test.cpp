@@ -182,7 +182,7 @@ TEST_F(HistoryWindowTest, RecallDeleteCopyAndClear)
     EXPECT_EQ(m_kelvane.Display(), "2");
     // Reopened, it shows what came while it was hidden.
     EXPECT_EQ(OpenByMenu(m_kelvane), history);
-    EXPECT_EQ(Joined(ListItems(history)), "1 + 1 = 2|");
+    EXPECT_EQ(Joined(ListItems(history)), "1 + 1 = 2|6 × 7 = 42|");
 }
 
 TEST_F(HistoryWindowTest, EntriesComeBackAfterARestart)
