@@ -70,7 +70,7 @@ take_set() {
     mkdir -p "$out"
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     wineserver -w
-    rm -f "$WORK/Kelvane.dat"
+    rm -f "$WORK/Kelvane.dat" "$WORK/KelvaneHistory.txt"  # each set starts as a first run
     # The pictures of the calculator show its corner of the desktop; the
     # desktop is larger, so that the digits window finds room beside it.
     local width=$((600 * dpi / 96)) height=$((360 * dpi / 96))
