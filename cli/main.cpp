@@ -1,10 +1,11 @@
 // The command-line calculator: presses keys on a freshly started calculator
 // and prints what the display shows.
 //
-//   kelvane [--trace] [--digits] KEY...    press the keys, print the final display
+//   kelvane [--trace] [--digits] [--tape] KEY...    press the keys, print the final display
 //   kelvane [--trace] < FILE    the keys from standard input, pressed as they are read
 //   kelvane -i                  one line of keys at a time until end of input or "quit"
 //   kelvane --digits ...        the display (and M1, M2) in rows of positioned digits
+//   kelvane --tape ...          each calculation as it completes ("2 + 3 × 4 = 20"), then the display
 //   kelvane --help | --version
 //   --lang ja|en                the language of the messages and error texts
 //
@@ -36,6 +37,7 @@
 #include "MessageText.h"
 #include "PastedNumber.h"
 #include "Messages.h"
+#include "Tape.h"
 #include "TextDisplay.h"
 
 #ifndef KELVANE_VERSION
@@ -65,6 +67,7 @@ struct Options {
     bool trace = false;
     bool interactive = false;
     bool digits = false;  // print the display in the digits window's layout
+    bool tape = false;    // print each entry of the tape as it is recorded
     std::vector<std::string> keys;
 };
 
@@ -99,6 +102,18 @@ void PrintHelp()
     std::printf("\n");
     std::fputs(HelpDetails(g_language), stdout);
 }
+
+// Prints each entry of the tape as the panel records it, one a line.
+class CTapePrinter : public ITapeListener {
+public:
+    void OnTapeEntry(const TapeEntry& entry) override
+    {
+        std::fputs(entry.expression.c_str(), stdout);
+        std::fputs(" = ", stdout);
+        std::fputs(entry.result.c_str(), stdout);
+        std::fputc('\n', stdout);
+    }
+};
 
 void ReportUnknown(std::string_view part) { Report(CliMessage::kUnknownKey, EscapeForMessage(part).c_str()); }
 
@@ -290,6 +305,7 @@ int main(int argc, char** argv)
         else if (arg == "--trace") options.trace = true;
         else if (arg == "-i") options.interactive = true;
         else if (arg == "--digits") options.digits = true;
+        else if (arg == "--tape") options.tape = true;
         else options.keys.push_back(arg);
     }
     if (options.help || options.version) {
@@ -305,6 +321,8 @@ int main(int argc, char** argv)
     CCalculatorPanel panel(display);
     panel.SetLanguage(g_language);
     panel.Start();
+    CTapePrinter tapePrinter;
+    if (options.tape) panel.SetTapeListener(&tapePrinter);
 
     if (options.keys.empty() && !options.interactive) {
         if (isatty(STDIN_FILENO)) {

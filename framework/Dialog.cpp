@@ -146,7 +146,8 @@ bool CDialog::CallEntry(const MessageMapEntry& entry, UINT message, WPARAM wPara
         // Button clicks and menu items come with code 0, accelerators with
         // code 1 and no control; other control notifications are not commands.
         bool isCommand = code == 0 || (code == 1 && lParam == 0);
-        if (!isCommand || id < entry.idFirst || id > entry.idLast) return false;
+        bool matches = entry.code == 0 ? isCommand : code == entry.code && lParam != 0;
+        if (!matches || id < entry.idFirst || id > entry.idLast) return false;
         if (auto handler = std::get_if<CommandHandler>(&entry.handler)) (this->**handler)();
         else if (auto rangeHandler = std::get_if<CommandRangeHandler>(&entry.handler)) (this->**rangeHandler)(id);
         else return false;

@@ -25,7 +25,7 @@ using NotifyHandler = void (CDialog::*)(NMHDR* header, LRESULT* result);  // WM_
 
 struct MessageMapEntry {
     UINT message;  // WM_COMMAND, WM_NOTIFY or any other window message
-    UINT code;     // WM_NOTIFY: the notification code; otherwise unused
+    UINT code;     // WM_NOTIFY, and WM_COMMAND from a control: the notification code; otherwise 0
     UINT idFirst;  // WM_COMMAND, WM_NOTIFY: the range of control or command ids
     UINT idLast;
     std::variant<CommandHandler, CommandRangeHandler, MessageHandler, NotifyHandler> handler;
@@ -49,6 +49,14 @@ template <class T>
 constexpr MessageMapEntry OnCommandRange(UINT first, UINT last, void (T::*handler)(UINT))
 {
     return {WM_COMMAND, 0, first, last, static_cast<CommandRangeHandler>(handler)};
+}
+
+// A notification from a standard control (WM_COMMAND with the control's
+// window and a code other than 0, such as LBN_DBLCLK) with this id.
+template <class T>
+constexpr MessageMapEntry OnControlNotify(UINT code, UINT id, void (T::*handler)())
+{
+    return {WM_COMMAND, code, id, id, static_cast<CommandHandler>(handler)};
 }
 
 // Any other window message; the handler's result is the message's result.

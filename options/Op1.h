@@ -18,7 +18,7 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    // "終了時に記憶と結果を保存する" and the language: the caller sets them
+    // "終了時に記憶と結果と履歴を保存する" and the language: the caller sets them
     // before DoModal and reads them after IDOK.
     bool m_bSaveOnExit = true;
     LanguageChoice m_languageChoice = LanguageChoice::kAutomatic;

@@ -1,5 +1,5 @@
 // COP1mem: the page of the options tab "記憶" (template 136), a child
-// dialog with one check box, "終了時に記憶と結果を保存する": whether the
+// dialog with one check box, "終了時に記憶と結果と履歴を保存する": whether the
 // memories and the last result are kept from one run to the next.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "BoundedText.h"
 #include "FunctionEvaluation.h"
@@ -118,6 +119,7 @@ void CCalculatorPanel::PressClear()
     g_numInput = "";
     g_numAccum = "";
     g_nPendingOp = kOpNone;
+    m_calculation.Clear();
     ShowNumber(g_numInput);
 }
 
@@ -182,9 +184,11 @@ void CCalculatorPanel::CompletePower()
 void CCalculatorPanel::PressOperator(int op)
 {
     if (g_numInput.GetLength() != 0) {
+        std::string expression = m_calculation.Extended(g_numAccum.m_szText, g_nPendingOp, g_numInput.m_szText);
         if (g_nPendingOp == kOpNone) g_numAccum = g_numInput;
         else if (g_nPendingOp == kOpPower) CompletePower();
         else ApplyPendingOp();
+        m_calculation.Took(std::move(expression), g_numAccum.m_szText);
     }
     g_nPendingOp = op;
     ShowNumber(g_numAccum);
@@ -233,11 +237,13 @@ void CCalculatorPanel::PressKeyboardMinus()
 void CCalculatorPanel::PressEquals()
 {
     if (g_nPendingOp == kOpNone) return;  // a second "＝" does nothing
+    std::string expression = m_calculation.Extended(g_numAccum.m_szText, g_nPendingOp, g_numInput.m_szText);
     if (g_nPendingOp == kOpPower) CompletePower();
     else ApplyPendingOp();
     g_nPendingOp = kOpNone;
     ShowNumber(g_numAccum);
     g_numInput = "";
+    m_keyEntry = m_calculation.Finished(std::move(expression), g_numAccum.m_szText);
 }
 
 // ---- Memories ----------------------------------------------------------------
@@ -314,6 +320,8 @@ void CCalculatorPanel::PressFunction(KeyAction action)
         g_numInput = outcome.value;
         g_nPendingOp = kOpNone;  // a pending operation is dropped
         ShowText(outcome.value.m_szText);
+        // With the operation dropped, the function is a calculation of its own.
+        m_keyEntry = m_calculation.Finished(FunctionExpression(action, shown), outcome.value.m_szText);
         break;
     }
 }
@@ -372,17 +380,46 @@ bool AnyRegisterMarked()
 // below 10^999 between keys. A result with no value at all (a division by
 // zero, a power outside its domain) is noted in m_keyError while the key
 // runs, and undone the same way.
+//
+// The expression in progress is undone with the registers, and an entry the
+// key recorded is added to the tape only when the key stands.
 void CCalculatorPanel::Press(KeyAction action)
 {
     static RegisterSnapshot before;  // 8 KB: kept off the stack
     Save(before);
+    std::optional<CCalculationExpression> calculationBefore;
+    if (BuildsExpression(action)) calculationBefore = m_calculation;
     m_keyError = ErrorKind::kNone;
+    m_keyEntry.reset();
     Dispatch(action);
     if (AnyRegisterMarked() && m_keyError == ErrorKind::kNone) m_keyError = ErrorKind::kOverflow;
     if (m_keyError != ErrorKind::kNone) {
         Restore(before);
+        if (calculationBefore) m_calculation = std::move(*calculationBefore);
+        m_keyEntry.reset();
         ShowError(m_keyError);
         m_keyError = ErrorKind::kNone;
+        return;
+    }
+    if (m_keyEntry) {
+        m_tape.Add(std::move(*m_keyEntry));
+        m_keyEntry.reset();
+        if (m_tapeListener) m_tapeListener->OnTapeEntry(m_tape.At(m_tape.Size() - 1));
+    }
+}
+
+bool CCalculatorPanel::BuildsExpression(KeyAction action)
+{
+    switch (action) {
+    case KeyAction::kClear:
+    case KeyAction::kAdd:
+    case KeyAction::kMinus:
+    case KeyAction::kKeyboardMinus:
+    case KeyAction::kMultiply:
+    case KeyAction::kDivide:
+    case KeyAction::kPower:
+    case KeyAction::kEquals: return true;
+    default: return IsFunctionKey(action);
     }
 }
 

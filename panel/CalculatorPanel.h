@@ -4,11 +4,14 @@
 // panel carries the calculator's pi for the elementary functions.
 #pragma once
 
+#include <optional>
+
 #include "DisplaySink.h"
 #include "Elementary.h"
 #include "KeyTable.h"
 #include "Registers.h"
 #include "StateRecord.h"
+#include "Tape.h"
 #include "UiText.h"
 
 constexpr int kPasteMaxChars = 1023;  // characters of a paste taken into the entry
@@ -122,6 +125,14 @@ public:
 
     IDisplaySink& Display() { return m_display; }
 
+    // The entries of the calculations of this run (and those restored at
+    // start). Each "＝" that completes an operation, and each function key
+    // that shows a result, adds one after its key has run; a key undone by
+    // an error adds none. The listener, when set, is told of each.
+    CTape& Tape() { return m_tape; }
+    const CTape& Tape() const { return m_tape; }
+    void SetTapeListener(ITapeListener* listener) { m_tapeListener = listener; }
+
 private:
     void Dispatch(KeyAction action);  // Press without the guard that undoes a key
     void ApplyPendingOp();            // accumulator (op) entry into the accumulator, codes 1..4
@@ -134,8 +145,16 @@ private:
     void ShowText(const char* text);
     void ShowError(ErrorKind error);
 
+    // Keys that may change the expression in progress; Press keeps a copy
+    // of it across them to undo it with the key.
+    static bool BuildsExpression(KeyAction action);
+
     IDisplaySink& m_display;
     UiLanguage m_language = UiLanguage::kJapanese;
     ErrorKind m_shownError = ErrorKind::kNone;
     ErrorKind m_keyError = ErrorKind::kNone;  // set during a key whose result has no value; Press undoes the key
+    CCalculationExpression m_calculation;
+    std::optional<TapeEntry> m_keyEntry;  // recorded by the key running; added to the tape when it stands
+    CTape m_tape;
+    ITapeListener* m_tapeListener = nullptr;
 };

@@ -34,7 +34,7 @@ WindowRect FitWithin(const WindowRect& rect, const WindowRect& area);
 class CKeptSettings {
 public:
     // Whether the memories and the result are kept at exit and restored at
-    // the next start ("終了時に記憶と結果を保存する"); on by default.
+    // the next start ("終了時に記憶と結果と履歴を保存する"); on by default.
     bool SaveOnExit() const { return m_bSaveOnExit; }
     void SetSaveOnExit(bool save) { m_bSaveOnExit = save; }
 

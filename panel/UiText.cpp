@@ -37,8 +37,8 @@ const char kCaptionBackspaceEnglish[] = "Backspace";
 
 const DigitWords& DigitWordsIn(UiLanguage language)
 {
-    static const DigitWords kJapanese = {"整数 %d 桁 / 小数 %d 桁 / 有効 %d 桁", "負の数", "有効 %d 桁", "空"};
+    static const DigitWords kJapanese = {"整数 %d 桁 / 小数 %d 桁 / 有効 %d 桁", "負の数", "有効 %d 桁", "空", "(%d 桁)"};
     static const DigitWords kEnglish = {"digits: %d integer / %d decimal / %d significant", "negative", "significant digits: %d",
-                                        "empty"};
+                                        "empty", "(%d digits)"};
     return language == UiLanguage::kEnglish ? kEnglish : kJapanese;
 }

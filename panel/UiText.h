@@ -42,5 +42,6 @@ struct DigitWords {
     const char* negative;     // leads the summary of a negative number
     const char* note;         // printf form: significant digits
     const char* memoryEmpty;  // after "M1: " when the memory is empty
+    const char* shortened;    // printf form: the digits of a number the history's list shortens
 };
 const DigitWords& DigitWordsIn(UiLanguage language);

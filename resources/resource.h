@@ -9,7 +9,8 @@
 // Icon, menu, accelerators, string table
 #define IDR_MAINFRAME 128     // the program icon
 #define IDR_MAINMENU 129      // the calculator window's menu bar
-#define IDR_ACCELERATORS 131  // Ctrl+C, Ctrl+V, F2
+#define IDR_ACCELERATORS 131  // Ctrl+C, Ctrl+V, F2, Ctrl+H
+#define IDR_HISTORY_MENU 138  // the history window's context menu
 #define IDS_ABOUTBOX 101      // the system-menu entry that opens the About box
 
 // The windows' texts: one string per text in each language's string table
@@ -45,8 +46,9 @@
 #define IDS_SAVE_FAILED 227      // "%s" stands for the settings file's path
 #define IDS_RECORD_NOT_KEPT 228  // likewise
 #define IDS_SAVE_FAILED_CAPTION 229
-#define IDS_FIRST_TEXT IDS_MAIN_CAPTION        // the windows' texts are the ids from here
-#define IDS_LAST_TEXT IDS_SAVE_FAILED_CAPTION  // to here, without gaps
+#define IDS_HISTORY_CAPTION 230
+#define IDS_FIRST_TEXT IDS_MAIN_CAPTION    // the windows' texts are the ids from here
+#define IDS_LAST_TEXT IDS_HISTORY_CAPTION  // to here, without gaps
 
 // Dialog templates
 #define IDD_ABOUTBOX 100
@@ -55,6 +57,7 @@
 #define IDD_OPTIONS_ROOT 133
 #define IDD_DIGITS 134  // the digits window
 #define IDD_OPTIONS_MEMORY 136
+#define IDD_HISTORY 137  // the history window
 
 // Calculator window (template 102): hidden self-test commands and fields
 #define IDC_TEST_ADD 1000
@@ -116,6 +119,9 @@
 // The digits window (template 134)
 #define IDC_DIGITS_TEXT 1000
 
+// The history window (template 137)
+#define IDC_HISTORY_LIST 1000
+
 // Options dialog (templates 132, 133 and 136)
 #define IDC_OPTIONS_TAB 1010
 #define IDC_ROOT_SLIDER 1011
@@ -136,7 +142,15 @@
 #define ID_EDIT_COPY_KEY 32774
 #define ID_EDIT_PASTE_KEY 32775
 #define ID_OPTIONS 32776
-#define ID_VIEW_DIGITS 32777  // menu 表示(&V) → 全桁表示(&D), and F2
+#define ID_VIEW_DIGITS 32777   // menu 表示(&V) → 全桁表示(&D), and F2
+#define ID_VIEW_HISTORY 32778  // menu 表示(&V) → 履歴(&H), and Ctrl+H
+// The history window's context menu
+#define ID_HISTORY_COPY_RESULT 32779
+#define ID_HISTORY_COPY_ENTRY 32780  // expression and result
+#define ID_HISTORY_COPY_ALL 32781
+#define ID_HISTORY_DELETE 32782
+#define ID_HISTORY_CLEAR 32783
+#define ID_HISTORY_RECALL 32784  // the result into the entry, as a paste
 
 // System menu
 #define IDM_ABOUTBOX 0x0010

@@ -3,7 +3,7 @@
 # under Wine on a private X server with the Japanese font, into
 # build/screenshots/<set>/ (main-window.png, error-text.png,
 # options-dialog.png, options-tip.png, options-memory.png, system-menu.png,
-# about-box.png, digits-window.png),
+# about-box.png, digits-window.png, history-window.png),
 # one set for each:
 #   cp932           a Japanese system (code page 932), 96 DPI
 #   cp1252          a Western code page (1252) with a Japanese UI language:
@@ -70,7 +70,7 @@ take_set() {
     mkdir -p "$out"
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     wineserver -w
-    rm -f "$WORK/Kelvane.dat"
+    rm -f "$WORK/Kelvane.dat" "$WORK/KelvaneHistory.txt"  # each set starts as a first run
     # The pictures of the calculator show its corner of the desktop; the
     # desktop is larger, so that the digits window finds room beside it.
     local width=$((600 * dpi / 96)) height=$((360 * dpi / 96))
@@ -113,6 +113,10 @@ take_set() {
     xdotool mousemove $((width - 100)) $((height - 30))
     xdotool key --delay 100 KP_1 KP_Divide KP_7 KP_Enter F2
     shot digits-window.png "${desktop_width}x$desktop_height"
+    # 2 + 3 × 4 = and Ctrl+H: the history window below the calculator, the
+    # newest first (1 ÷ 3, π and 1 ÷ 7 were computed above).
+    xdotool key --delay 100 KP_2 KP_Add KP_3 KP_Multiply KP_4 KP_Enter ctrl+h
+    shot history-window.png "${desktop_width}x$desktop_height"
     xdotool key Escape
     sleep 1
     wineserver -k >/dev/null 2>&1 || true  # whatever is still open goes too

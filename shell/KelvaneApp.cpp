@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AppWaitCursor.h"
+#include "HistoryFile.h"
 #include "KelvaneDlg.h"
 #include "KeptSettings.h"
 #include "LanguageChoice.h"
@@ -73,6 +74,7 @@ BOOL CMyKelvaneApp::InitInstance()
     {
         CMyKelvaneDlg dialog;
         dialog.SetNumbersAtStart(kept.numbers);
+        dialog.SetHistoryFile(HistoryPathBeside(m_settingsPath));
         m_pMainWnd = &dialog;
         m_pDialog = &dialog;
         dialog.DoModal();
@@ -120,6 +122,7 @@ CMyKelvaneApp::SaveOutcome CMyKelvaneApp::SaveSettingsOnce()
         state.settings = g_keptSettings;
         if (g_keptSettings.SaveOnExit()) state.numbers = m_pDialog->NumbersAtExit();
         state.carriedFields = m_carriedFields;
+        m_pDialog->KeepHistoryAtExit(g_keptSettings.SaveOnExit());
         // Bytes of someone else's stay as they are, and no record is written.
         recordKept = WriteStateRecord(state, g_aSettings.aReserved);
     }

@@ -44,11 +44,10 @@ std::wstring BoundedWide(const wchar_t* block, size_t blockUnits, size_t maxChar
 
 }  // namespace
 
-int CopyTextToClipboard(HWND owner, const char* text)
+int CopyTextToClipboard(HWND owner, const char* text, size_t maxChars)
 {
     std::wstring wide = Widen(text);
-    if (wide.size() > static_cast<size_t>(kClipboardCopyMaxChars))
-        wide.resize(WholeCharacters(wide.c_str(), kClipboardCopyMaxChars));
+    if (wide.size() > maxChars) wide.resize(WholeCharacters(wide.c_str(), maxChars));
 
     HGLOBAL unicode = BlockWith(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
     // The ANSI form in this system's code page, as programs that read only

@@ -10,11 +10,11 @@
 constexpr int kClipboardCopyMaxChars = 1023;       // characters a copy puts on the clipboard
 constexpr size_t kClipboardPasteMaxChars = 65536;  // characters a paste reads at most
 
-// Puts text (its first kClipboardCopyMaxChars characters) on the clipboard
-// for owner, as CF_UNICODETEXT and as CF_TEXT in the ANSI code page.
-// 0: done; -1: no memory for the blocks; -2: the clipboard could not be
-// opened (nothing changed).
-int CopyTextToClipboard(HWND owner, const char* text);
+// Puts text (its first maxChars characters) on the clipboard for owner, as
+// CF_UNICODETEXT and as CF_TEXT in the ANSI code page. 0: done; -1: no
+// memory for the blocks; -2: the clipboard could not be opened (nothing
+// changed).
+int CopyTextToClipboard(HWND owner, const char* text, size_t maxChars = kClipboardCopyMaxChars);
 
 // The clipboard's text as UTF-8: its Unicode form when there is one, else
 // its ANSI form; at most maxChars UTF-16 units (a surrogate pair is never

@@ -6,6 +6,7 @@
 #include "AboutDlg.h"
 #include "Clipboard.h"
 #include "DigitLayout.h"
+#include "HistoryFile.h"
 #include "KeptSettings.h"
 #include "KeyTable.h"
 #include "Op1.h"
@@ -51,6 +52,11 @@ bool IsTextField(HWND hWnd)
 
 bool ControlOrAltIsDown() { return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0; }
 
+// The history file is written this long after an entry, so that a crash
+// loses at most the last moments and a run of keys makes one write.
+constexpr UINT_PTR kHistoryTimerId = 1;
+constexpr UINT kHistoryWriteDelayMs = 3000;
+
 }  // namespace
 
 const MessageMapEntry CMyKelvaneDlg::kMessageMap[] = {
@@ -66,6 +72,8 @@ const MessageMapEntry CMyKelvaneDlg::kMessageMap[] = {
     OnCommand(ID_EDIT_PASTE_KEY, &CMyKelvaneDlg::OnPaste),
     OnCommand(ID_OPTIONS, &CMyKelvaneDlg::OnOptions),
     OnCommand(ID_VIEW_DIGITS, &CMyKelvaneDlg::OnViewDigits),
+    OnCommand(ID_VIEW_HISTORY, &CMyKelvaneDlg::OnViewHistory),
+    OnMessage(WM_TIMER, &CMyKelvaneDlg::OnTimer),
     OnMessage(WM_KEYDOWN, &CMyKelvaneDlg::OnKeyDown),
     OnMessage(kRestFocusMessage, &CMyKelvaneDlg::OnRestFocus),
     OnMessage(WM_HOTKEY, &CMyKelvaneDlg::OnHotKey),
@@ -82,7 +90,8 @@ CMyKelvaneDlg::CMyKelvaneDlg(CWnd* parent)
     : CDialog(IDD_KELVANE_DIALOG, parent),
       CCalculatorPanel(static_cast<IDisplaySink&>(*this)),
       m_hIcon(LoadProgramIcon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON))),
-      m_hIconSmall(LoadProgramIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)))
+      m_hIconSmall(LoadProgramIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))),
+      m_historyDlg(Tape(), *this)
 {
 }
 
@@ -127,6 +136,8 @@ BOOL CMyKelvaneDlg::OnInitDialog()
     RegisterHotKeys();  // the keypad works from the first moment
     Start();            // nothing pending, "0" shown, memories empty, pi
     RestoreNumbers(m_numbersAtStart);
+    if (g_keptSettings.SaveOnExit()) Tape().Assign(ReadHistoryFile(m_historyPath));
+    SetTapeListener(this);
     ShowDigits();
     if (g_keptSettings.DigitsWindowOpen()) OnViewDigits();  // open as the last run left it
     // The focus starts on the display, not on the first tab stop ("終了"),
@@ -162,6 +173,7 @@ void CMyKelvaneDlg::ApplyLanguage()
     // The error on the display, the note and the digits window follow.
     SetLanguage(PanelLanguage());
     m_digitsDlg.ApplyLanguage();
+    m_historyDlg.ApplyLanguage();
     ShowDigits(true);
 }
 
@@ -192,6 +204,51 @@ void CMyKelvaneDlg::OnViewDigits()
     char display[kDisplayBufferSize];
     GetText(display, sizeof display);
     m_digitsDlg.Open(*this, display, g_numMem1.m_szText, g_numMem2.m_szText);
+}
+
+void CMyKelvaneDlg::OnViewHistory() { m_historyDlg.Open(*this); }
+
+void CMyKelvaneDlg::OnTapeEntry(const TapeEntry&)
+{
+    m_historyDlg.EntryAdded();
+    ScheduleHistoryWrite();
+}
+
+void CMyKelvaneDlg::RecallResult(const std::string& number)
+{
+    if (!PasteText(number.c_str())) MessageBeep(MB_OK);
+    ShowDigits();
+}
+
+void CMyKelvaneDlg::ShowResultInDigits(const std::string& number)
+{
+    m_digitsDlg.Update(number.c_str(), g_numMem1.m_szText, g_numMem2.m_szText);
+}
+
+void CMyKelvaneDlg::HistoryEdited() { ScheduleHistoryWrite(); }
+
+void CMyKelvaneDlg::ScheduleHistoryWrite()
+{
+    if (m_historyPath.empty() || !g_keptSettings.SaveOnExit() || m_historyWriteDue) return;
+    m_historyWriteDue = SetTimer(m_hWnd, kHistoryTimerId, kHistoryWriteDelayMs, nullptr) != 0;
+}
+
+LRESULT CMyKelvaneDlg::OnTimer(WPARAM timerId, LPARAM)
+{
+    if (timerId != kHistoryTimerId) {
+        Default();
+        return 0;
+    }
+    KillTimer(m_hWnd, kHistoryTimerId);
+    m_historyWriteDue = false;
+    if (g_keptSettings.SaveOnExit()) WriteHistoryFile(m_historyPath, Tape());  // a failure is tried again at exit
+    return 0;
+}
+
+void CMyKelvaneDlg::KeepHistoryAtExit(bool keep)
+{
+    if (keep) WriteHistoryFile(m_historyPath, Tape());
+    else RemoveHistoryFile(m_historyPath);
 }
 
 void CMyKelvaneDlg::OnSelfTest(UINT id)
@@ -248,12 +305,13 @@ LRESULT CMyKelvaneDlg::OnKeyDown(WPARAM virtualKey, LPARAM)
 bool CMyKelvaneDlg::TakesTypedKeys(HWND hWnd) const
 {
     if (hWnd == nullptr || IsTextField(hWnd)) return false;
-    return hWnd == m_hWnd || IsChild(m_hWnd, hWnd) || m_digitsDlg.IsOwnWindow(hWnd);
+    return hWnd == m_hWnd || IsChild(m_hWnd, hWnd) || m_digitsDlg.IsOwnWindow(hWnd) || m_historyDlg.IsOwnWindow(hWnd);
 }
 
 BOOL CMyKelvaneDlg::PreTranslateTypedKeys(MSG* pMsg)
 {
     if (m_digitsDlg.PreTranslateKeys(pMsg)) return TRUE;
+    if (m_historyDlg.PreTranslateKeys(pMsg)) return TRUE;  // Enter, Delete and Esc are the list's there
     if (m_hWnd == nullptr || !TakesTypedKeys(pMsg->hwnd)) return FALSE;
     bool pressed = false;
     switch (pMsg->message) {

@@ -11,8 +11,9 @@
 #include "Dialog.h"
 #include "DigitsDlg.h"
 #include "DisplaySink.h"
+#include "HistoryDlg.h"
 
-class CMyKelvaneDlg : public CDialog, public IDisplaySink, public CCalculatorPanel {
+class CMyKelvaneDlg : public CDialog, public IDisplaySink, public CCalculatorPanel, private ITapeListener, private IHistoryHost {
 public:
     explicit CMyKelvaneDlg(CWnd* parent = nullptr);
     ~CMyKelvaneDlg() override;
@@ -25,6 +26,12 @@ public:
     // the window left them once it has been closed.
     CKeptNumbers NumbersAtExit() const;
 
+    // The history file (beside the settings file; "" for none). Read when
+    // the window opens if the memories are kept at exit.
+    void SetHistoryFile(const std::string& path) { m_historyPath = path; }
+    // At exit: writes the history file when keep, else removes it.
+    void KeepHistoryAtExit(bool keep);
+
     // Sets the window's texts, its menu and the About entry of the system
     // menu in the texts' language (TextLanguage), as when it opened.
     void ApplyLanguage();
@@ -33,11 +40,13 @@ public:
     void SetText(const char* text) override;
     void GetText(char* buffer, int size) const override;
 
-    // Keys typed anywhere in the calculator or the digits window, offered
-    // before the calculator's accelerators: the digits window's own first
-    // (Ctrl+C copies its digits, Esc hides it), then the calculator's typed
-    // keys (kTypedKeyRows), whatever control has the focus, except in a
-    // field that takes text. TRUE: used.
+    // Keys typed anywhere in the calculator, the digits window or the
+    // history window, offered before the calculator's accelerators: the
+    // digits window's own first (Ctrl+C copies its digits, Esc hides it),
+    // the history window's (Enter recalls, Delete removes, Ctrl+C copies,
+    // Esc hides), then the calculator's typed keys (kTypedKeyRows),
+    // whatever control has the focus, except in a field that takes text.
+    // TRUE: used.
     BOOL PreTranslateTypedKeys(MSG* pMsg);
 
 protected:
@@ -49,7 +58,16 @@ private:
     void OnCopy();
     void OnPaste();
     void OnOptions();
-    void OnViewDigits();  // menu 全桁表示, F2: open the digits window or bring it to the front
+    void OnViewDigits();   // menu 全桁表示, F2: open the digits window or bring it to the front
+    void OnViewHistory();  // menu 履歴, Ctrl+H: open the history window or bring it to the front
+    // Each entry of the tape goes to the history window at once, and to
+    // the history file a few seconds later.
+    void OnTapeEntry(const TapeEntry& entry) override;
+    void RecallResult(const std::string& number) override;
+    void ShowResultInDigits(const std::string& number) override;
+    void HistoryEdited() override;
+    void ScheduleHistoryWrite();
+    LRESULT OnTimer(WPARAM timerId, LPARAM);
     // After every key, paste and self test: the note under the keys and the
     // digits window follow the display and the memories.
     void ShowDigits(bool force = false);
@@ -68,7 +86,8 @@ private:
     void SetIcons();  // the big and the small icon of the window
 
     // Whether keys typed into this window are the calculator's: the window,
-    // its buttons and display, the digits window; not a field that takes text.
+    // its buttons and display, the digits and history windows; not a field
+    // that takes text.
     bool TakesTypedKeys(HWND hWnd) const;
     // The focus rests on the display, where Space and the typed keys press
     // no button; nothing is selected there.
@@ -88,8 +107,11 @@ private:
     CKeptNumbers m_numbersAtStart;
     CKeptNumbers m_numbersAtExit;  // taken as the window is destroyed
     bool m_bClosed = false;
-    CDigitsDlg m_digitsDlg;  // created at its first opening
-    std::string m_note;      // the note's text as last written
+    CDigitsDlg m_digitsDlg;    // created at its first opening
+    CHistoryDlg m_historyDlg;  // created at its first opening
+    std::string m_historyPath;
+    bool m_historyWriteDue = false;  // the timer runs that writes the history file
+    std::string m_note;              // the note's text as last written
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };

@@ -150,6 +150,54 @@ trace)
     printf '12\t12\n+\t12\n3\t3\n=\t15\n' >"$tmp/expected"
     cmp -s "$tmp/out" "$tmp/expected" || fail "trace: $(cat "$tmp/out")"
     ;;
+tape)
+    # Each calculation as it completes, then the display.
+    expect_out "2 + 3 × 4 = 20
+sin(30°) = 0.5
+0.5" --tape 2 + 3 '*' 4 = 30 'sin()'
+    expect_out 0.5 2 + 3 '*' 4 = 30 'sin()'   # without the option, the display alone
+    expect_out "6 ÷ 3 = 2
+2" --tape 1 / 0 = C 6 / 3 =                   # an undone key records nothing
+    expect_out "2 ^ 3 + 1 = 9
+9 × 2 = 18
+18" --tape 2 'pow(^)' 3 + 1 = '*' 2 =
+    expect_out "3 × 1000.5 = 3001.5
+2 + 7 = 9
+9" --lang ja --tape 3 '*' paste:1,000.5 = 7 'M1<' C 2 + 'M1>' =   # pastes and recalls as numbers
+    # Every digit of a long result.
+    "$cli" --tape PI >"$tmp/out" </dev/null || fail "exit $?"
+    [ "$(LC_ALL=C awk 'NR == 1 { print length($0) }' "$tmp/out")" -eq 1005 ] || fail "π line: $(cut -c1-40 "$tmp/out")"
+    [ "$(line_of 1 "$tmp/out")" = "π = $(line_of 2 "$tmp/out")" ] || fail "π line differs from the display"
+    # Keys from standard input, and -i: entries as the lines are pressed.
+    actual=$(echo '1+1=2*3=' | "$cli" --tape) || fail "exit $?"
+    [ "$actual" = "1 + 1 = 2
+2 × 3 = 6
+6" ] || fail "stdin --tape: [$actual]"
+    actual=$(printf '2 + 3\n=\n30 sin()\n=\n' | "$cli" -i --tape) || fail "exit $?"
+    [ "$actual" = "3
+2 + 3 = 5
+5
+sin(30°) = 0.5
+0.5
+0.5" ] || fail "-i --tape: [$actual]"
+    # --digits lays out the display after the entries.
+    actual=$("$cli" --lang en --tape --digits 7 - 2 = </dev/null) || fail "exit $?"
+    [ "$actual" = "7 − 2 = 5
+digits: 1 integer / 0 decimal / 1 significant
+   1  5" ] || fail "--tape --digits: [$actual]"
+    # With --trace an entry comes before the line of the key that made it.
+    "$cli" --tape --trace 1 + 1 = >"$tmp/out" </dev/null || fail "exit $?"
+    printf '1\t1\n+\t1\n1\t1\n1 + 1 = 2\n=\t2\n' | cmp -s - "$tmp/out" || fail "--tape --trace: $(cat "$tmp/out")"
+    # A key that is no key presses nothing and prints nothing.
+    "$cli" --tape 1 + 1 = banana >"$tmp/out" 2>/dev/null </dev/null
+    [ $? -eq 2 ] || fail "--tape with an unknown key: not refused"
+    [ ! -s "$tmp/out" ] || fail "--tape printed before refusing: $(cat "$tmp/out")"
+    if [ -w /dev/full ]; then
+        "$cli" --tape 1 + 1 = >/dev/full 2>"$tmp/err" </dev/null
+        [ $? -eq 1 ] || fail "--tape to a full disk: exit 0"
+        grep -q "cannot write" "$tmp/err" || fail "--tape to a full disk: no message"
+    fi
+    ;;
 interactive)
     printf '2 + 3\n=\nbanana\n* 2 =\n  quit \n9\n' | "$cli" -i >"$tmp/out" 2>"$tmp/err" || fail "exit $?"
     printf '3\n5\n10\n' >"$tmp/expected"
@@ -158,7 +206,7 @@ interactive)
     ;;
 help)
     "$cli" --help >"$tmp/out" </dev/null || fail "exit $?"
-    for token in KEY- M1'<' 'pow(^)' 'paste:TEXT' BS "'2+3*4='" 'Exit status' --digits COLUMNS; do
+    for token in KEY- M1'<' 'pow(^)' 'paste:TEXT' BS "'2+3*4='" 'Exit status' --digits --tape COLUMNS; do
         grep -qF -- "$token" "$tmp/out" || fail "--help does not list $token"
     done
     ;;

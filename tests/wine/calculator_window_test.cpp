@@ -67,7 +67,7 @@ struct LanguageTexts {
     const wchar_t* exit;
     const wchar_t* backspace;
     const char* menuBar[4];
-    const char* menuItems[5];  // 終了, コピー, 貼り付け, 全桁表示, オプション設定
+    const char* menuItems[6];  // 終了, コピー, 貼り付け, 全桁表示, 履歴, オプション設定
     const char* aboutEntry;
     const wchar_t* aboutCaption;
     const wchar_t* aboutTitle;
@@ -88,25 +88,25 @@ struct LanguageTexts {
 const LanguageTexts kJapaneseTexts = {
     kLanguageJapanese, L"Kelvane桁計算機 Ver 0.2", L"終了", L"一文字消す",
     {"ファイル(&F)", "編集(&E)", "表示(&V)", "オプション(&O)"},
-    {"終了(&X)", "コピー(&C)\tCtrl+C", "貼り付け(&P)\tCtrl+V", "全桁表示(&D)\tF2", "オプション設定(&P)"},
+    {"終了(&X)", "コピー(&C)\tCtrl+C", "貼り付け(&P)\tCtrl+V", "全桁表示(&D)\tF2", "履歴(&H)\tCtrl+H", "オプション設定(&P)"},
     "Kelvane のﾊﾞｰｼﾞｮﾝ情報(&A)...", L"Kelvaneのﾊﾞｰｼﾞｮﾝ情報", L"Kelvane桁計算機β",
     L"オプション設定", L"ｷｬﾝｾﾙ", L"ルート精度", L"精度設定", L"言語", {L"自動", L"日本語", L"English"},
-    L"記憶", L"終了時に記憶と結果を保存する",
+    L"記憶", L"終了時に記憶と結果と履歴を保存する",
     {L"ルート精度 10（1～100）。保存されて表示されますが、計算の結果は変わりません。",
      L"ルート精度 37（1～100）。保存されて表示されますが、計算の結果は変わりません。"},
-    L"終了するときに M1、M2 と表示中の数を Kelvane.dat に保存し、次に起動したときに戻します。",
+    L"終了するときに M1、M2 と表示中の数を Kelvane.dat に、最後の 200 件の履歴を KelvaneHistory.txt に保存し、次に起動したときに戻します。",
     L"画面の言語です。自動は Windows の表示言語に従います（日本語なら日本語、それ以外は英語）。",
 };
 const LanguageTexts kEnglishTexts = {
     kLanguageEnglish, L"Kelvane Digit Calculator Ver 0.2", L"Exit", L"Backspace",
     {"&File", "&Edit", "&View", "&Options"},
-    {"E&xit", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "All &Digits\tF2", "O&ptions..."},
+    {"E&xit", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "All &Digits\tF2", "&History\tCtrl+H", "O&ptions..."},
     "&About Kelvane...", L"About Kelvane", L"Kelvane Digit Calculator β",
     L"Options", L"Cancel", L"Root precision", L"Precision", L"Language", {L"Automatic", L"日本語", L"English"},
-    L"Memory", L"Keep the memories and the result at exit",
+    L"Memory", L"Keep memories, result and history at exit",
     {L"Root precision 10 (1 to 100). It is kept and shown, but changes no result.",
      L"Root precision 37 (1 to 100). It is kept and shown, but changes no result."},
-    L"At exit, M1, M2 and the number shown are kept in Kelvane.dat and come back at the next start.",
+    L"At exit, M1, M2 and the number shown are kept in Kelvane.dat, the last 200 entries of the history in KelvaneHistory.txt, and come back at the next start.",
     L"The language of the texts. Automatic follows the Windows display language (Japanese for Japanese, English for every other).",
 };
 // clang-format on
@@ -257,7 +257,8 @@ TEST_P(WindowLanguageTest, MenuBarHoldsTheCommandsInTheLanguage)
         UINT id;
     };
     const Item items[] = {
-        {0, 0, IDOK}, {1, 0, ID_EDIT_COPY_MENU}, {1, 1, ID_EDIT_PASTE_MENU}, {2, 0, ID_VIEW_DIGITS}, {3, 0, ID_OPTIONS},
+        {0, 0, IDOK}, {1, 0, ID_EDIT_COPY_MENU}, {1, 1, ID_EDIT_PASTE_MENU}, {2, 0, ID_VIEW_DIGITS}, {2, 1, ID_VIEW_HISTORY},
+        {3, 0, ID_OPTIONS},
     };
     for (size_t i = 0; i < sizeof items / sizeof items[0]; ++i) {
         HMENU popup = GetSubMenu(bar, items[i].popup);

@@ -109,7 +109,7 @@ void DismissOptions(const OptionsDialog& options, int button)
     EXPECT_TRUE(WaitUntilWindowGone(options.dialog));
 }
 
-// Turns "終了時に記憶と結果を保存する" off (or on) through the tab "記憶".
+// Turns "終了時に記憶と結果と履歴を保存する" off (or on) through the tab "記憶".
 void SetSaveOnExit(const CKelvane& kelvane, bool save)
 {
     OptionsDialog options = OpenOptions(kelvane);
@@ -243,7 +243,7 @@ TEST(KeptState, OptionIsOnByDefaultAndCancelKeepsIt)
     EXPECT_EQ(SendMessageA(GetDlgItem(options.dialog, IDC_OPTIONS_TAB), TCM_GETITEMCOUNT, 0, 0), 2);
     EXPECT_FALSE(IsWindowVisible(options.memoryPage));  // the first tab is showing
     EXPECT_EQ(ItemText(options.memoryPage, IDC_SAVE_ON_EXIT),
-              InUiLanguage("終了時に記憶と結果を保存する", "Keep the memories and the result at exit"));
+              InUiLanguage("終了時に記憶と結果と履歴を保存する", "Keep memories, result and history at exit"));
     EXPECT_EQ(SendMessageA(options.check, BM_GETCHECK, 0, 0), BST_CHECKED);
     SendMessageA(GetDlgItem(options.dialog, IDC_OPTIONS_TAB), WM_KEYDOWN, VK_RIGHT, 0);
     EXPECT_TRUE(IsWindowVisible(options.memoryPage));

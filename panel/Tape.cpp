@@ -1,0 +1,160 @@
+#include "Tape.h"
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "Registers.h"
+
+std::string TapeLine(const TapeEntry& entry) { return entry.expression + " = " + entry.result; }
+
+const char* OperatorSign(int pendingOp)
+{
+    switch (pendingOp) {
+    case kOpAdd: return "+";
+    case kOpSubtract: return "\xE2\x88\x92";  // U+2212: apart from a negative operand's '-'
+    case kOpMultiply: return "\xC3\x97";
+    case kOpDivide: return "\xC3\xB7";
+    case kOpPower: return "^";
+    default: return "";
+    }
+}
+
+std::string OperandText(const char* text)
+{
+    std::string operand(text);
+    if (!operand.empty() && operand.back() == '.') operand.pop_back();
+    if (operand.empty() || operand == "-") return "0";
+    return operand;
+}
+
+std::string FunctionExpression(KeyAction action, const char* argument)
+{
+    const std::string x = OperandText(argument);
+    switch (action) {
+    case KeyAction::kSqrt: return "\xE2\x88\x9A(" + x + ")";
+    case KeyAction::kSin: return "sin(" + x + "\xC2\xB0)";
+    case KeyAction::kCos: return "cos(" + x + "\xC2\xB0)";
+    case KeyAction::kTan: return "tan(" + x + "\xC2\xB0)";
+    case KeyAction::kPi: return "\xCF\x80";
+    case KeyAction::kArcSin: return "arcsin(" + x + ")";
+    case KeyAction::kArcCos: return "arccos(" + x + ")";
+    case KeyAction::kArcTan: return "arctan(" + x + ")";
+    case KeyAction::kLog10: return "log10(" + x + ")";
+    case KeyAction::kExp: return "exp(" + x + ")";
+    case KeyAction::kFactorial: return x[0] == '-' ? "(" + x + ")!" : x + "!";
+    default: return std::string();
+    }
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string ShortenedTapeText(const std::string& text, UiLanguage language)
+{
+    std::string shown;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!IsDigit(text[i])) {
+            shown += text[i++];
+            continue;
+        }
+        // A number: digits with at most one point between them.
+        size_t end = i;
+        int digits = 0;
+        bool point = false;
+        while (end < text.size()) {
+            if (IsDigit(text[end])) ++digits;
+            else if (text[end] == '.' && !point && end + 1 < text.size() && IsDigit(text[end + 1])) point = true;
+            else break;
+            ++end;
+        }
+        if (digits <= kShortenedDigits) {
+            shown.append(text, i, end - i);
+        } else {
+            int kept = 0;
+            size_t cut = i;
+            while (kept < kShortenedDigits) kept += IsDigit(text[cut++]) ? 1 : 0;
+            shown.append(text, i, cut - i);
+            char count[32];
+            std::snprintf(count, sizeof count, DigitWordsIn(language).shortened, digits);
+            shown += "\xE2\x80\xA6 ";  // "…"
+            shown += count;
+        }
+        i = end;
+    }
+    return shown;
+}
+
+// ---- CCalculationExpression ------------------------------------------------
+
+std::string CCalculationExpression::Extended(const char* accumulator, int pendingOp, const char* entry) const
+{
+    std::string operand = OperandText(entry);
+    const char* sign = OperatorSign(pendingOp);
+    if (*sign == '\0') return operand;
+    std::string expression;
+    // The left side is the expression taken last, while the accumulator
+    // still holds its value and the whole stays short; else the
+    // accumulator's value, which is what the operation computes with.
+    if (!m_left.empty() && m_leftValue == accumulator &&
+        m_left.size() + std::strlen(sign) + operand.size() + 2 <= kTapeExpressionMaxChars)
+        expression = m_left;
+    else expression = OperandText(accumulator);
+    expression += ' ';
+    expression += sign;
+    expression += ' ';
+    expression += operand;
+    return expression;
+}
+
+void CCalculationExpression::Took(std::string expression, const char* accumulator)
+{
+    m_left = std::move(expression);
+    m_leftValue = accumulator;
+}
+
+TapeEntry CCalculationExpression::Finished(std::string expression, const char* result)
+{
+    TapeEntry entry{std::move(expression), OperandText(result)};  // an empty product shows nothing; it is 0
+    Clear();
+    return entry;
+}
+
+void CCalculationExpression::Clear()
+{
+    m_left.clear();
+    m_leftValue.clear();
+}
+
+// ---- CTape -----------------------------------------------------------------
+
+void CTape::Add(TapeEntry entry)
+{
+    if (m_entries.size() >= kTapeKeep) m_entries.pop_front();
+    m_entries.push_back(std::move(entry));
+    ++m_version;
+}
+
+void CTape::Assign(std::deque<TapeEntry> entries)
+{
+    while (entries.size() > kTapeKeep) entries.pop_front();
+    m_entries = std::move(entries);
+    ++m_version;
+}
+
+void CTape::Remove(size_t index)
+{
+    if (index >= m_entries.size()) return;
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
+    ++m_version;
+}
+
+void CTape::Clear()
+{
+    m_entries.clear();
+    ++m_version;
+}
