@@ -144,6 +144,7 @@ void CCalculatorPanel::ApplyPendingOp()
         break;
     default: break;
     }
+    ZeroWithoutSign(g_numAccum);
 }
 
 // DecPow gives 0 for 0 to a negative power and for a negative base with a
@@ -176,6 +177,7 @@ void CCalculatorPanel::CompletePower()
     CWaitScope wait;
     CDecNumber result;
     DecPow(*this, result, base, exponent);
+    ZeroWithoutSign(result);
     g_numAccum = result;
 }
 
@@ -263,6 +265,7 @@ void CCalculatorPanel::MemoryAdd(CDecNumber& memory)
     CDecNumber shown;
     shown = text;
     memory = memory + shown;
+    ZeroWithoutSign(memory);
     g_numInput = "";
 }
 
@@ -275,6 +278,7 @@ void CCalculatorPanel::MemorySubtract(CDecNumber& memory)
     CDecNumber shown;
     shown = text;
     memory = memory - shown;
+    ZeroWithoutSign(memory);
     g_numInput = "";
 }
 

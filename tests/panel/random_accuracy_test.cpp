@@ -32,6 +32,13 @@ constexpr int kDefaultArguments = 330;
 #endif
 constexpr unsigned kDefaultSeed = 26;
 
+// Least right digits of every key.
+constexpr int kFloor = 985;
+// A power through e^(exponent ln base): the exponent multiplies the last
+// digits' error of ln base, and the product is cut to 999 digits, so
+// results far from 1 (10^400 to 10^998, and their reciprocals) keep 983.
+constexpr int kLogarithmRouteFloor = 983;
+
 // Bits of the reference where the argument must be held exactly (a
 // 999-digit angle less its whole turns, 1 - x near 1) and the result to
 // some 1,300 digits beyond that.
@@ -90,6 +97,12 @@ public:
 private:
     std::mt19937_64 m_engine;
 };
+
+std::string Shortened(const std::string& text)
+{
+    if (text.size() <= 50) return text;
+    return text.substr(0, 22) + "..(" + std::to_string(text.size()) + ").." + text.substr(text.size() - 10);
+}
 
 // a + b or a - b exactly, for the texts the generators build.
 std::string ExactSum(const std::string& a, const std::string& b, bool subtract)
@@ -195,8 +208,9 @@ std::vector<Generator> ExpKinds()
     return {
         [](CRandomDigits& r, int floor) { return Argument{r.Sign() + r.Tail(r.Between(1, 990), 998), "", "tiny", floor}; },
         [](CRandomDigits& r, int floor) {
-            // 2300 to 2302.5: results up to some 10^998.
-            return Argument{ExactSum("2300", r.Tail(1, 994), false).substr(0, 999) + "", "", "near overflow", floor};
+            // 2300 to 2302: results up to some 10^999.
+            return Argument{ExactSum(std::to_string(2300 + r.Between(0, 1)), r.Tail(1, 994), false), "", "near overflow",
+                            floor};
         },
         [](CRandomDigits& r, int floor) {
             return Argument{"-" + std::to_string(r.Between(1, 2302)) + "." + r.RandomDigits(r.Between(1, 994)), "",
@@ -245,8 +259,9 @@ std::vector<Generator> PowerKinds()
     return {
         // A tiny base to a whole negative exponent the product route takes.
         [](CRandomDigits& r, int floor) {
-            const std::string base = r.Sign() + r.Tail(r.Between(1, 40), r.Coin() ? r.Between(1, 50) : 998);
-            return Argument{base, "-" + std::to_string(r.Between(1, 100)), "tiny base, whole -1..-100", floor};
+            const int lead = r.Between(1, 40);
+            const std::string base = r.Sign() + r.Tail(lead, r.Coin() ? lead + r.Between(0, 50) : 998);
+            return Argument{base, "-" + std::to_string(r.Between(1, 100)), "tiny base, whole -1..-100", kFloor};
         },
         // Bases near 1 to ordinary exponents.
         [](CRandomDigits& r, int floor) {
@@ -269,7 +284,7 @@ std::vector<Generator> PowerKinds()
         // 999-digit bases to small exponents.
         [](CRandomDigits& r, int floor) {
             const std::string exponent = r.Sign() + r.Number(0, r.Between(1, 6));
-            return Argument{r.FullOperand(), exponent, "999-digit base", floor};
+            return Argument{r.FullOperand(), exponent, "999-digit base", kFloor};
         },
         // Negative bases to whole exponents, within and beyond 100.
         [](CRandomDigits& r, int floor) {
@@ -280,7 +295,7 @@ std::vector<Generator> PowerKinds()
         // Exponents below 10^-100 in magnitude.
         [](CRandomDigits& r, int floor) {
             return Argument{r.Number(r.Between(1, 3), r.Between(0, 10)), r.Sign() + r.Tail(r.Between(95, 990), 998),
-                            "tiny exponent", floor};
+                            "tiny exponent", kFloor};
         },
     };
 }
@@ -288,17 +303,17 @@ std::vector<Generator> PowerKinds()
 const std::vector<KeyUnderTest>& Keys()
 {
     static const std::vector<KeyUnderTest> keys = {
-        {"route", 985, PositiveKinds()},
-        {"sin()", 985, AngleKinds()},
-        {"cos()", 985, AngleKinds()},
-        {"tan()", 985, AngleKinds()},
-        {"arcsin()", 985, InverseSineKinds()},
-        {"arccos()", 985, InverseSineKinds()},
-        {"arctan()", 985, ArcTanKinds()},
-        {"log10", 985, PositiveKinds()},
-        {"exp", 985, ExpKinds()},
-        {"log2", 985, FactorialKinds()},
-        {"pow(^)", 985, PowerKinds()},
+        {"route", kFloor, PositiveKinds()},
+        {"sin()", kFloor, AngleKinds()},
+        {"cos()", kFloor, AngleKinds()},
+        {"tan()", kFloor, AngleKinds()},
+        {"arcsin()", kFloor, InverseSineKinds()},
+        {"arccos()", kFloor, InverseSineKinds()},
+        {"arctan()", kFloor, ArcTanKinds()},
+        {"log10", kFloor, PositiveKinds()},
+        {"exp", kFloor, ExpKinds()},
+        {"log2", kFloor, FactorialKinds()},
+        {"pow(^)", kLogarithmRouteFloor, PowerKinds()},  // kFloor where no logarithm is taken
     };
     return keys;
 }
@@ -354,11 +369,6 @@ unsigned Seed()
     return text ? unsigned(std::strtoul(text, nullptr, 10)) : kDefaultSeed;
 }
 
-std::string Shortened(const std::string& text)
-{
-    if (text.size() <= 50) return text;
-    return text.substr(0, 22) + "..(" + std::to_string(text.size()) + ").." + text.substr(text.size() - 10);
-}
 
 class RandomAgainstMpfr : public PanelTest, public ::testing::WithParamInterface<size_t> {};
 
@@ -376,7 +386,8 @@ TEST_P(RandomAgainstMpfr, EveryArgumentReachesTheFloor)
         if (key.key == std::string("pow(^)")) Press("paste:" + a.x + " pow(^) paste:" + a.exponent + " =");
         else Press("paste:" + a.x + " " + key.key);
         const std::string shown = Shown();
-        const std::string what = std::string(key.key) + " of " + a.x + (a.exponent.empty() ? "" : " to " + a.exponent);
+        const std::string what =
+            std::string(key.key) + " of " + Shortened(a.x) + (a.exponent.empty() ? "" : " to " + Shortened(a.exponent));
 
         CMpfr truth;
         {
@@ -394,7 +405,7 @@ TEST_P(RandomAgainstMpfr, EveryArgumentReachesTheFloor)
         const bool belowOne = mpfr_cmpabs_ui(truth.get(), 1) < 0;
         CDecNumber ours(shown.c_str());
         const int correct = belowOne ? CorrectDecimals(ours, truth) : CorrectSignificantDigits(ours, truth);
-        EXPECT_GE(correct, a.floor) << what << "\nshows " << shown << "\n"
+        EXPECT_GE(correct, a.floor) << a.kind << ": " << what << "\nshows " << Shortened(shown) << ", "
                                     << (belowOne ? "decimals" : "significant digits") << " right: " << correct;
         auto found = worst.find(a.kind);
         if (found == worst.end() || correct < found->second.first)
