@@ -315,8 +315,8 @@ TEST_F(ElementaryTest, PowerOfATinyFractionIsNoWholePower)
         std::string prefix;  // the power's leading digits
     } cases[] = {
         {"2", "0." + Zeros(100) + "1", "1." + Zeros(101) + "6931471805"},  // 1 + 6.93 10^-102
-        {"2", "-0.000000000" + Zeros(90) + "999", "0." + std::string(100, '9') + "3"},
-        {"1.000001", "0." + Zeros(100) + "1", "1." + Zeros(106) + "9999995"},
+        {"2", "-0." + Zeros(100) + "999", "0." + std::string(100, '9') + "307545966"},  // -9.99 10^-101
+        {"1.000001", "0." + Zeros(100) + "1", "1." + Zeros(107) + "9999995"},
         {"2", "3." + Zeros(149) + "1", "8." + Zeros(149) + "5545177444"},
     };
     for (const auto& c : cases) {
