@@ -155,8 +155,8 @@ N PowerOfTen(int count)
 
 // arccos(1 - d) = 2 arcsin sqrt(d / 2) for 0 < d < 0.01, with
 // sqrt(d / 2) = sqrt(50 d) / 10 taken on 50 d moved by an even power of ten
-// into [1, 100): the root keeps all its significant digits and loses only
-// the decimals the final shift pushes beyond the last place.
+// into [1, 100): the root keeps its significant digits and loses only the
+// decimals the shift back pushes beyond the last place.
 template <class N>
 N AngleFromOne(const N& d)
 {
@@ -169,7 +169,10 @@ N AngleFromOne(const N& d)
     N shift = PowerOfTen<N>(m);
     scaled = scaled * (shift * shift);
     N root = SqrtOn(scaled);
-    root = root / (shift * N(10));
+    // Back by 10^-(m + 1) as a product, which keeps the decimals a quotient
+    // would not.
+    N back(("0." + std::string(size_t(m), '0') + "1").c_str());
+    root = root * back;
     CArcSinTerms<N> terms(root);
     N sum = SumUntilSettled(terms, root, kArcSinRule);
     return sum * N(2);
