@@ -110,9 +110,12 @@ bool ProductKeepsItsDigits(const N& base, const N& count)
     CDecimalValue value;
     if (!ReadDecimalValue(base, value)) return true;  // no plain text: as it always was
     CDecimalValue countValue;
-    ReadDecimalValue(count, countValue);
+    if (!ReadDecimalValue(count, countValue) || countValue.exponent < 0) return true;
+    long long times = 0;  // at most 100
+    for (char digit : countValue.digits) times = times * 10 + (digit - '0');
+    for (int k = 0; k < countValue.exponent; ++k) times *= 10;
     const long long decimals = value.exponent < 0 ? -value.exponent : 0;
-    return decimals * std::stoll(countValue.digits + std::string(size_t(countValue.exponent), '0')) < kMaxDigits;
+    return decimals * times < kMaxDigits;
 }
 
 // base^-count for a whole count up to 100: 1 / base^count, the quotient of
