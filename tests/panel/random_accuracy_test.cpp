@@ -23,10 +23,10 @@
 
 namespace {
 
-// The sanitizer build runs the suite some ten times slower: fewer arguments
-// there, the same kinds.
+// The sanitizer build runs some three times slower: a third of the
+// arguments there, of the same kinds.
 #ifdef KELVANE_SANITIZED_TESTS
-constexpr int kDefaultArguments = 44;
+constexpr int kDefaultArguments = 110;
 #else
 constexpr int kDefaultArguments = 330;
 #endif
