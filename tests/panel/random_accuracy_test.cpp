@@ -23,7 +23,7 @@
 
 namespace {
 
-// The sanitizer build runs some three times slower: a third of the
+// The sanitizer build runs some seven times slower: a third of the
 // arguments there, of the same kinds.
 #ifdef KELVANE_SANITIZED_TESTS
 constexpr int kDefaultArguments = 110;
