@@ -74,6 +74,13 @@ std::vector<KeyCase> Cases()
         {"tan/31", kTan, "31", ""},
         {"pow/9^0.5", kPowerKey, "9", "0.5"},
         {"pow/16^0.75", kPowerKey, "16", "0.75"},
+        // Within 0.01 of ±1 the inverse sine and cosine take the angle from
+        // the distance to 1; a base below 1 to a whole negative exponent
+        // whose product would be cut takes its reciprocal first.
+        {"arccos/1-3e-998", kArcCos, "0." + std::string(997, '9') + "7", ""},
+        {"arcsin/0.999", kArcSin, "0.999", ""},
+        {"arccos/0.9999999", kArcCos, "0.9999999", ""},
+        {"pow/0.000001234567^-100", kPowerKey, "0.000001234567", "-100"},
     };
 }
 

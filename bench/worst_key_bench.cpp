@@ -104,6 +104,9 @@ void RegisterAll()
         {"pow/square^1.5", "paste:" + square499 + " pow(^) paste:1.5", "="},      // root proved, too long
         {"pow/square^0.5", "paste:" + square499 + " pow(^) paste:0.5", "="},      // exact: 499 nines
         {"pow/nines^0.01", "paste:" + kNines + " pow(^) paste:0.01", "="},
+        {"pow/tiny-long^-100", "paste:0." + std::string(39, '0') + std::string(959, '7') + " pow(^) paste:-100", "="},
+        {"arccos()/1-3e-998", "paste:0." + std::string(997, '9') + "7", "arccos()"},
+        {"arcsin()/1-1e-998", "paste:0." + std::string(998, '9'), "arcsin()"},
         {"add/nines+nines", "paste:" + kNines + " + paste:" + kNines, "="},
         {"divide/nines/1e-990", "paste:" + kNines + " / paste:" + kTiny, "="},
         {"paste/5000-digits", "", "paste:" + std::string(5000, '7')},

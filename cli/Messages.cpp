@@ -109,7 +109,8 @@ const char kUsageEnglish[] =
 
 const char kDetailsJapanese[] =
     "  - はウィンドウのマイナスボタン、KEY- はキーボードのマイナスキーです。\n"
-    "  BS は 1 文字消し、C はクリア、M1< は記憶、M1> は呼び出し、log2 は階乗です。\n"
+    "  BS は 1 文字消し、C はクリア、M1< は記憶、M1> は呼び出し、log2 は階乗です\n"
+    "  （整数部の階乗: 2.5 log2 は 2）。\n"
     "  paste:TEXT は TEXT をクリップボードからのように入力に貼り付けます。空白で区切られた\n"
     "  語の残り全部を取り、それは 1,234.5、-2.5e-3、全角数字のような整数部 999 桁\n"
     "  以下の数でなければなりません。ほかの文字列は拒否されます。3 桁の区切りには\n"
@@ -128,7 +129,8 @@ const char kDetailsJapanese[] =
 
 const char kDetailsEnglish[] =
     "  - is the window's minus button; KEY- is the keyboard's minus key.\n"
-    "  BS deletes one character; C clears; M1< stores, M1> recalls; log2 is the factorial.\n"
+    "  BS deletes one character; C clears; M1< stores, M1> recalls; log2 is the factorial\n"
+    "  of the integer part (2.5 log2 shows 2).\n"
     "  paste:TEXT pastes TEXT into the entry, as the clipboard would; it takes the\n"
     "  rest of its blank-separated word, which must be a number such as 1,234.5,\n"
     "  -2.5e-3 or full-width digits of at most 999 integer digits; any other\n"

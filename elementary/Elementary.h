@@ -18,8 +18,6 @@ struct CPiSource {
 extern const char* const kPi;
 // ln 2 truncated after its 998th decimal.
 extern const char* const kLn2;
-// 10^-100: an exponent whose fraction is smaller counts as whole.
-extern const char* const kPowIntEps;
 
 CDecNumber& DecSqrt(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecReduceAngle(CDecNumber& result, CDecNumber x, CDecNumber m);

@@ -6,10 +6,10 @@
 namespace {
 
 // Results the number holds: at most this many significant digits, below
-// 10^999 and not below 10^-989 (their leading digit among the decimals a
-// quotient keeps).
+// 10^999 and not below 10^-998 (their leading digit among the 998 decimals
+// the number keeps).
 constexpr int64_t kMaxResultDigits = kMaxDigits;
-constexpr int64_t kLowestLeadingPlace = -989;
+constexpr int64_t kLowestLeadingPlace = -(kMaxDigits - 1);
 // Exponents of more digits than these give no power the number holds
 // (apart from base 1, whose power the logarithm route gives exactly).
 constexpr size_t kMaxWholeExponentDigits = 7;

@@ -38,7 +38,7 @@ public:
 
     // Proves the power with the root D read from rootApproximation (ignored
     // when RootKnown): kExact with its exact text when it is a decimal of at
-    // most 999 significant digits between 10^-989 and 10^999; kAboveRange
+    // most 999 significant digits between 10^-998 and 10^999; kAboveRange
     // when it is proved to be a whole number of 1000 digits or more (10^999
     // itself included, which an approximation may put just below); else
     // kNotProved.

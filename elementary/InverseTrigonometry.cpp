@@ -3,6 +3,9 @@
 // arcsine and at most 1 for the arctangent, which is then halved once more
 // when it lies above 0.7. Every step is one operation of the engine, cut to
 // 999 digits, in a fixed order.
+#include <string>
+
+#include "DecimalValue.h"
 #include "Elementary.h"
 #include "Generic.h"
 #include "InPlace.h"
@@ -130,6 +133,51 @@ N FinishAngle(const N& pi, N sum, bool complement, const N& sign)
     return sum;
 }
 
+// Within 0.01 of ±1 (decided on the exact decimal value) the complement
+// 1 - x^2 is cut to its last decimals where it has few significant digits
+// left, and the angle would keep only about 998 - k/2 decimals at 10^-k
+// from 1. The distance d = 1 - |x| is exact there, and so is 50 d.
+template <class N>
+bool NearOne(const N& a, N& d)
+{
+    N one("1");
+    N band("0.01");
+    d = one - a;
+    return d > 0 && d < band;
+}
+
+// 10^count as a number.
+template <class N>
+N PowerOfTen(int count)
+{
+    return N(("1" + std::string(size_t(count), '0')).c_str());
+}
+
+// arccos(1 - d) = 2 arcsin sqrt(d / 2) for 0 < d < 0.01, with
+// sqrt(d / 2) = sqrt(50 d) / 10 taken on 50 d moved by an even power of ten
+// into [1, 100): the root keeps its significant digits and loses only the
+// decimals the shift back pushes beyond the last place.
+template <class N>
+N AngleFromOne(const N& d)
+{
+    N scaled = d * N(50);
+    CDecimalValue value;
+    ReadDecimalValue(scaled, value);
+    // scaled < 10^leading; an even shift of 2m brings it into [1, 100).
+    const int leading = int(value.digits.size()) + value.exponent;
+    const int m = leading <= 0 ? (2 - leading) / 2 : 0;
+    N shift = PowerOfTen<N>(m);
+    scaled = scaled * (shift * shift);
+    N root = SqrtOn(scaled);
+    // Back by 10^-(m + 1) as a product, which keeps the decimals a quotient
+    // would not.
+    N back(("0." + std::string(size_t(m), '0') + "1").c_str());
+    root = root * back;
+    CArcSinTerms<N> terms(root);
+    N sum = SumUntilSettled(terms, root, kArcSinRule);
+    return sum * N(2);
+}
+
 }  // namespace
 
 template <class N>
@@ -141,6 +189,10 @@ N ArcSinOn(const N& pi, N x)
 
     N sign;
     N a = TakeSign(x, sign);
+
+    // Near 1: arcsin x = pi/2 - arccos x.
+    N d;
+    if (NearOne(a, d)) return FinishAngle(pi, AngleFromOne(d), true, sign);
 
     // Beyond 0.7 the series would converge too slowly: take the complement
     // arcsin x = pi/2 - arcsin sqrt(1 - x^2).
@@ -162,6 +214,15 @@ N ArcCosOn(const N& pi, N x)
 {
     CWaitScope wait;
     N two("2");
+    // Near ±1 the angle from 1 (or pi less it) directly: pi/2 less the
+    // arcsine would be the same angle with a cancellation on the way.
+    N d;
+    if (NearOne(Magnitude(x), d)) {
+        N angle = AngleFromOne(d);
+        if (x < 0) angle = pi - angle;
+        angle.CutDigits();
+        return angle;
+    }
     N halfPi = pi / two;
     N arcSin = ArcSinOn(pi, x);
     return halfPi - arcSin;

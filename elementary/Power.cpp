@@ -92,12 +92,47 @@ N ThroughLogarithm(const N& base, const N& exponent)
     return power;
 }
 
-// A whole exponent is one whose fraction is below 10^-100 in magnitude.
+// A whole exponent is one whose fraction is exactly zero: 2^(10^-101) is
+// 1 + 6.9 10^-102, not 1.
 template <class N>
-bool IsWhole(const N& fraction)
+bool IsWhole(N fraction)
 {
-    N eps(kPowIntEps);
-    return Magnitude(fraction) < eps;
+    return fraction == 0;
+}
+
+// True when base^count (count up to 100) is formed without a cut: a base of
+// magnitude 1 or more keeps every significant digit of its powers, and a
+// smaller one as long as its decimals times count fit the number.
+template <class N>
+bool ProductKeepsItsDigits(const N& base, const N& count)
+{
+    if (Magnitude(base) >= 1) return true;
+    CDecimalValue value;
+    if (!ReadDecimalValue(base, value)) return true;  // no plain text: as it always was
+    CDecimalValue countValue;
+    if (!ReadDecimalValue(count, countValue) || countValue.exponent < 0) return true;
+    long long times = 0;  // at most 100
+    for (char digit : countValue.digits) times = times * 10 + (digit - '0');
+    for (int k = 0; k < countValue.exponent; ++k) times *= 10;
+    const long long decimals = value.exponent < 0 ? -value.exponent : 0;
+    return decimals * times < kMaxDigits;
+}
+
+// base^-count for a whole count up to 100: 1 / base^count, the quotient of
+// the exact product. The product of a base below 1 would be cut to its last
+// decimal place, which can leave few of its significant digits (and take a
+// power beyond 10^999 for a small one): there the reciprocal comes first and
+// its powers keep their significant digits, the overflow included.
+template <class N>
+N NegativeWholePower(const N& base, const N& count)
+{
+    N one("1");
+    if (ProductKeepsItsDigits(base, count)) {
+        N product = MultiplyOut(base, count);
+        return one / product;
+    }
+    N reciprocal = one / base;
+    return MultiplyOut(reciprocal, count);
 }
 
 // IntegerPart cuts its argument in place; it works on a copy so that the
@@ -128,10 +163,7 @@ N PowOn(N base, N exponent)
         if (!IsWhole(fraction)) return zero;
         if (whole > zero && whole <= kMaxMultipliedExponent) return MultiplyOut(base, whole);
         if (whole == zero) return one;
-        if (whole < zero && whole >= -kMaxMultipliedExponent) {
-            N product = MultiplyOut(base, Magnitude(whole));
-            return one / product;
-        }
+        if (whole < zero && whole >= -kMaxMultipliedExponent) return NegativeWholePower(base, Magnitude(whole));
         N half = whole / N("2");
         const bool even = IntegerPart(half) * 2 == whole;
         CDecimalValue baseValue, exponentValue;
@@ -154,10 +186,7 @@ N PowOn(N base, N exponent)
     if (IsWhole(fraction)) {
         if (whole > zero && whole <= kMaxMultipliedExponent) return MultiplyOut(base, whole);
         if (whole == zero) return one;
-        if (whole < zero && whole >= -kMaxMultipliedExponent) {
-            N product = MultiplyOut(base, Magnitude(whole));
-            return one / product;
-        }
+        if (whole < zero && whole >= -kMaxMultipliedExponent) return NegativeWholePower(base, Magnitude(whole));
     }
     return ThroughLogarithm(base, exponent);
 }

@@ -146,6 +146,7 @@ void CCalculatorPanel::ApplyPendingOp()
         break;
     default: break;
     }
+    ZeroWithoutSign(g_numAccum);
 }
 
 // DecPow gives 0 for 0 to a negative power and for a negative base with a
@@ -178,6 +179,7 @@ void CCalculatorPanel::CompletePower()
     CWaitScope wait;
     CDecNumber result;
     DecPow(*this, result, base, exponent);
+    ZeroWithoutSign(result);
     g_numAccum = result;
 }
 
@@ -269,6 +271,7 @@ void CCalculatorPanel::MemoryAdd(CDecNumber& memory)
     CDecNumber shown;
     shown = text;
     memory = memory + shown;
+    ZeroWithoutSign(memory);
     g_numInput = "";
 }
 
@@ -281,6 +284,7 @@ void CCalculatorPanel::MemorySubtract(CDecNumber& memory)
     CDecNumber shown;
     shown = text;
     memory = memory - shown;
+    ZeroWithoutSign(memory);
     g_numInput = "";
 }
 

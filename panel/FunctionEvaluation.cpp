@@ -185,6 +185,12 @@ const FunctionKey* FindFunctionKey(KeyAction action)
 
 bool IsFunctionKey(KeyAction action) { return FindFunctionKey(action) != nullptr; }
 
+void ZeroWithoutSign(CDecNumber& value)
+{
+    if (value.m_nStatus != 0 || value.GetLength() == 0 || !IsNumberText(value.m_szText)) return;
+    if (value == 0) value = "0";
+}
+
 FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown)
 {
     FunctionOutcome outcome;
@@ -207,6 +213,7 @@ FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const
         return outcome;
     }
     outcome.value.CutDigits();
+    ZeroWithoutSign(outcome.value);
     outcome.kind = FunctionOutcome::Kind::kResult;
     return outcome;
 }

@@ -24,6 +24,11 @@ struct FunctionOutcome {
 
 bool IsFunctionKey(KeyAction action);
 
+// A zero that a key computes is "0", whatever the signs it came from ("-0",
+// or "-0." and a row of zeros left by a cut); only a zero typed or pasted
+// into the entry keeps its sign, so that a negative number can be typed.
+void ZeroWithoutSign(CDecNumber& value);
+
 // What the function key does with the displayed text shown; shown is
 // nullptr while the display shows an error.
 FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown);

@@ -197,13 +197,14 @@ PasteVerdict ReadPastedNumber(const char* utf8, std::string& plain)
     }
     if (at != text.size()) return PasteVerdict::kNoNumber;
 
-    // Leading zeros hold no digit of the value: past the digit limit they
-    // go, so the entry's cut keeps the value's own digits. Within the
-    // limit the integer stays as written.
+    // Leading zeros hold no digit of the value: where the entry's cut would
+    // count them (integer and fraction digits beyond the limit together)
+    // they go, so the cut keeps the value's own digits. Within the limit
+    // the integer stays as written.
     const size_t firstDigit = integer.find_first_not_of('0');
     const size_t valueDigits = firstDigit == std::string::npos ? 0 : integer.size() - firstDigit;
     if (valueDigits > static_cast<size_t>(kMaxDigits)) return PasteVerdict::kTooLong;
-    if (integer.size() > static_cast<size_t>(kMaxDigits))
+    if (integer.size() + fraction.size() > static_cast<size_t>(kMaxDigits))
         integer.erase(0, firstDigit == std::string::npos ? integer.size() - 1 : firstDigit);
 
     std::string out = negative ? "-" : "";

@@ -209,6 +209,9 @@ help)
     for token in KEY- M1'<' 'pow(^)' 'paste:TEXT' BS "'2+3*4='" 'Exit status' --digits --tape COLUMNS; do
         grep -qF -- "$token" "$tmp/out" || fail "--help does not list $token"
     done
+    grep -qF 'factorial' "$tmp/out" && grep -qF 'of the integer part (2.5 log2 shows 2)' "$tmp/out" ||
+        fail "--help does not say the factorial takes the integer part"
+    "$cli" --lang ja --help </dev/null | grep -qF '整数部の階乗' || fail "--help in Japanese does not say it"
     ;;
 compact_strings)
     # Each compact string shows what its spaced form shows.
@@ -347,6 +350,47 @@ ERRORS
     "$cli" --lang ja --help </dev/null | grep -q '使い方' || fail "--help is not Japanese with --lang ja"
     LANG=ja_JP.UTF-8 "$cli" --help </dev/null | grep -q '使い方' || fail "--help is not Japanese under ja_JP"
     "$cli" --lang en --help </dev/null | grep -q '^Usage' || fail "--help is not English with --lang en"
+    ;;
+corners)
+    # Results at the edges of the functions' domains and of the display.
+    nines997=$(printf '%997s' '' | tr ' ' 9)
+    zeros() { printf "%$1s" '' | tr ' ' 0; }
+    actual=$("$cli" "paste:0.${nines997}7" 'arccos()' </dev/null) || fail "exit $?"
+    case $actual in
+    "0.$(zeros 496)14034542422206169942305624904918621696982405397597478087961728"*) ;;
+    *) fail "arccos of 1 - 3e-998: $(printf '%s' "$actual" | cut -c1-40)..." ;;
+    esac
+    actual=$("$cli" "paste:0.${nines997}7" 'arcsin()' </dev/null) || fail "exit $?"
+    case $actual in
+    "89.$(printf '%496s' '' | tr ' ' 9)8596545757779383005769437509508137830301759460240252"*) ;;
+    *) fail "arcsin of 1 - 3e-998: $(printf '%s' "$actual" | cut -c490-560)" ;;
+    esac
+    expect_out "Error: overflow" paste:1e-10 'pow(^)' paste:-100 =
+    expect_out "Error: overflow" paste:1e-120 'pow(^)' paste:-9 =
+    expect_out "Error: overflow" paste:1e-10 'pow(^)' paste:-100 = + 1 =
+    actual=$("$cli" paste:0.000001234567 'pow(^)' paste:-100 = </dev/null) || fail "exit $?"
+    case $actual in
+    7055594148416976525742963636138736800786*) [ ${#actual} -ge 998 ] || fail "1.234567e-6 ^ -100: ${#actual} characters" ;;
+    *) fail "1.234567e-6 ^ -100: $(printf '%s' "$actual" | cut -c1-40)" ;;
+    esac
+    actual=$("$cli" 2 'pow(^)' paste:1e-101 = </dev/null) || fail "exit $?"
+    case $actual in
+    "1.$(zeros 101)6931471805"*) ;;
+    *) fail "2 ^ 1e-101: $(printf '%s' "$actual" | cut -c1-120)" ;;
+    esac
+    expect_out "0.$(zeros 997)1" 10 'pow(^)' paste:-998 =
+    expect_out "0.$(zeros 996)1" 0.1 'pow(^)' 997 =
+    # A computed zero is 0; a typed one keeps its sign.
+    expect_out 0 paste:-0.0 'arctan()'
+    expect_out 0 paste:-0 'arcsin()'
+    expect_out 0 1.3 + paste:-1.30 =
+    expect_out 0 paste:-1e-500 '*' paste:1e-500 =
+    expect_out -0 KEY- 0
+    # A superfluous leading zero costs no digit of a long paste.
+    ones=$(printf '%500s' '' | tr ' ' 1)
+    twos=$(printf '%600s' '' | tr ' ' 2)
+    expect_out "$ones.$(printf '%498s' '' | tr ' ' 2)" "paste:0$ones.$twos"
+    expect_out 2 2.5 log2
     ;;
 stream)
     # Keys pressed as they are read: many lines through the fixed buffer,

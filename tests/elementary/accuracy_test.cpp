@@ -104,6 +104,24 @@ const std::string kOnePlus990 = "1." + std::string(989, '0') + "1";    // 1 + 10
 const std::string kTenTo10 = "1" + std::string(10, '0');
 const std::string kTenTo500 = "1" + std::string(500, '0');
 const std::string kTenTo990 = "1" + std::string(990, '0');
+// 1 - 3 10^-998, and 1 - 10^-k with a random tail to the 998th decimal.
+const std::string kOneLess998 = "0." + std::string(997, '9') + "7";
+std::string OneLess(int k, const char* tail)
+{
+    std::string text = "0." + std::string(size_t(k), '9') + tail;
+    return text.substr(0, 1000);
+}
+const char* const kTail = "3141592653589793238462643383279502884197169399375105820974944592307816406286"
+                          "2089986280348253421170679821480865132823066470938446095505822317253594081284";
+const std::string kOneLess38 = OneLess(38, kTail);
+const std::string kOneLess297 = OneLess(297, kTail);
+const std::string kOneLess778 = OneLess(778, kTail);
+const std::string kOneLess963 = OneLess(963, kTail);
+const std::string kMinusOneLess445 = "-" + OneLess(445, kTail);
+const std::string kTwoToTiny = "0." + std::string(100, '0') + "1";  // 10^-101
+// The exponent multiplies the last digits' error of ln base, and the product
+// is cut to 999 digits: results far from 1 keep 983.
+constexpr const char* kLogarithmRoute = "exponent * ln base, cut to 999 digits, carries its last digits' error";
 // Out of reach altogether: results with more than 999 integer digits (exp
 // above about 2302.6, n! from 450 on, powers beyond 10^999) keep only their
 // leading digits; tan() at 90 degrees itself has no value (the key shows
@@ -165,6 +183,12 @@ const AccuracyCase kCases[] = {
     {Function::ArcSinDegrees, "1"},
     {Function::ArcSinDegrees, "-0.99"},
     {Function::ArcSinDegrees, "-1"},
+    // Within 0.01 of ±1: the angle from the exact distance to 1.
+    {Function::ArcSinDegrees, kOneLess998.c_str()},
+    {Function::ArcSinDegrees, kOneLess38.c_str()},
+    {Function::ArcSinDegrees, kOneLess963.c_str()},
+    {Function::ArcSinDegrees, kMinusOneLess445.c_str()},
+    {Function::ArcSinDegrees, "0.990000001"},
     // arccos() key: pi/2 minus the arcsine.
     {Function::ArcCosDegrees, "0"},
     {Function::ArcCosDegrees, "0.000001"},
@@ -175,6 +199,13 @@ const AccuracyCase kCases[] = {
     {Function::ArcCosDegrees, "1"},
     {Function::ArcCosDegrees, "-0.5"},
     {Function::ArcCosDegrees, "-1"},
+    {Function::ArcCosDegrees, kOneLess998.c_str()},  // 1.4035 10^-497, where 1 - x^2 kept no digit
+    {Function::ArcCosDegrees, kOneLess38.c_str()},
+    {Function::ArcCosDegrees, kOneLess297.c_str()},
+    {Function::ArcCosDegrees, kOneLess778.c_str()},
+    {Function::ArcCosDegrees, kMinusOneLess445.c_str()},
+    {Function::ArcCosDegrees, "-0.9999"},
+    {Function::ArcCosDegrees, "0.99"},  // just outside: the arcsine's complement
     // arctan() key: the series up to 0.7, the halved angle up to 1, the
     // complement beyond.
     {Function::ArcTanDegrees, "0.000001"},
@@ -214,6 +245,7 @@ const AccuracyCase kCases[] = {
     {Function::Exp, "-2"},
     {Function::Exp, "-100"},
     {Function::Exp, "-1000"},
+    {Function::Exp, "-0.13249817163028133991013857525"},
     // log10 key (and ln beneath it).
     {Function::Ln, "10"},
     {Function::Ln, "1.5"},
@@ -237,6 +269,15 @@ const AccuracyCase kCases[] = {
     {Function::Pow, "0.5", "1000"},
     {Function::Pow, "10", "-300.5"},
     {Function::Pow, "2", "3000"},
+    // A tiny base to a whole negative exponent: the reciprocal's powers.
+    {Function::Pow, "0.000001234567", "-100"},
+    {Function::Pow, "-0.0000000000000000000000000000000000000007", "-23"},
+    // An exponent below 10^-100 is a fraction like any other.
+    {Function::Pow, "2", kTwoToTiny.c_str()},
+    {Function::Pow, "1" "00000000000000000000", kTwoToTiny.c_str()},
+    // Results near 10^1000 through the logarithm.
+    {Function::Pow, "7.22447", "1163.23877397898493617676964906", 983, kLogarithmRoute},
+    {Function::Pow, "60.7830172", "555", 983, kLogarithmRoute},
     // Bases near 1 with large exponents: (1 + 10^-k)^(10^k), near e.
     {Function::Pow, kOnePlus10.c_str(), kTenTo10.c_str(), 975, kLogarithmNearOne},    // 978 measured
     {Function::Pow, kOnePlus500.c_str(), kTenTo500.c_str(), 485, kLogarithmNearOne},  // 489
@@ -324,8 +365,20 @@ protected:
             mpfr_clears(radians, precisePi, static_cast<mpfr_ptr>(nullptr));
             break;
         }
-        case Function::ArcSinDegrees: mpfr_asin(v, x.get(), MPFR_RNDN); toDegrees(); break;
-        case Function::ArcCosDegrees: mpfr_acos(v, x.get(), MPFR_RNDN); toDegrees(); break;
+        case Function::ArcSinDegrees:
+        case Function::ArcCosDegrees: {
+            // Within 10^-k of ±1 the angle depends on 1 - |x|, which the
+            // reference must hold to its last digit: three times the bits.
+            mpfr_t wide;
+            mpfr_init2(wide, 3 * kReferenceBits);
+            mpfr_set_str(wide, c.argument, 10, MPFR_RNDN);
+            if (c.function == Function::ArcSinDegrees) mpfr_asin(wide, wide, MPFR_RNDN);
+            else mpfr_acos(wide, wide, MPFR_RNDN);
+            mpfr_set(v, wide, MPFR_RNDN);
+            mpfr_clear(wide);
+            toDegrees();
+            break;
+        }
         case Function::ArcTanDegrees: mpfr_atan(v, x.get(), MPFR_RNDN); toDegrees(); break;
         case Function::Sin: mpfr_sin(v, x.get(), MPFR_RNDN); break;
         case Function::Cos: mpfr_cos(v, x.get(), MPFR_RNDN); break;
@@ -368,9 +421,11 @@ TEST_P(AccuracyTest, ReachesItsFloor)
 
 std::string CaseName(const ::testing::TestParamInfo<AccuracyCase>& info)
 {
-    // Long arguments by their first digits and their length.
-    auto shortened = [](std::string text) {
-        return text.size() > 120 ? text.substr(0, 12) + "_" + std::to_string(text.size()) + "chars" : text;
+    // Long arguments by their first digits, their length and the row.
+    auto shortened = [&info](std::string text) {
+        return text.size() > 120
+                   ? text.substr(0, 12) + "_" + std::to_string(text.size()) + "chars_row" + std::to_string(info.index)
+                   : text;
     };
     std::string name = std::string(FunctionName(info.param.function)) + "_" + shortened(info.param.argument);
     if (info.param.second)

@@ -22,13 +22,8 @@ TEST(ConstantsTest, Ln2IsTruncatedAfter998Decimals)
     EXPECT_EQ(std::string(kLn2).size(), 1000u);
 }
 
-TEST(ConstantsTest, PowIntEpsIsTenToMinus100)
-{
-    EXPECT_EQ(std::string(kPowIntEps), "0." + std::string(99, '0') + "1");
-}
-
 TEST(ConstantsTest, ConstantsPassTheNumberTypeUnchanged)
 {
-    for (const char* text : {kPi, kLn2, kPowIntEps})
+    for (const char* text : {kPi, kLn2})
         EXPECT_STREQ(CDecNumber(text).m_szText, text);
 }

@@ -293,7 +293,7 @@ TEST_F(ElementaryTest, PowerExactValues)
         {"-2", "0.5", "0"},
         {"-2", "-1.5", "0"},
         {"7", "", "1"},  // = right after pow(^): an empty exponent counts as 0
-        {"2", "3." + Zeros(149) + "1", "8"},  // fraction below 10^-100 counts as whole
+        {"2", "3.000", "8"},  // a fraction of zeros is whole
         {"1.5", "2", "2.25"},
         {"10", "100", "1" + Zeros(100)},
         {"10", "-100", "0." + Zeros(99) + "1"},
@@ -302,6 +302,27 @@ TEST_F(ElementaryTest, PowerExactValues)
         CDecNumber r;
         DecPow(m_wnd, r, CDecNumber(c.base), CDecNumber(c.exponent.c_str()));
         EXPECT_EQ(std::string(r.m_szText), c.expected) << c.base << " ^ " << c.exponent;
+    }
+}
+
+// An exponent is whole only when its fraction is exactly zero: a tiny
+// fraction takes the logarithm route and moves the power off the whole one.
+TEST_F(ElementaryTest, PowerOfATinyFractionIsNoWholePower)
+{
+    const struct {
+        const char* base;
+        std::string exponent;
+        std::string prefix;  // the power's leading digits
+    } cases[] = {
+        {"2", "0." + Zeros(100) + "1", "1." + Zeros(101) + "6931471805"},  // 1 + 6.93 10^-102
+        {"2", "-0." + Zeros(100) + "999", "0." + std::string(100, '9') + "307545966"},  // -9.99 10^-101
+        {"1.000001", "0." + Zeros(100) + "1", "1." + Zeros(107) + "9999995"},
+        {"2", "3." + Zeros(149) + "1", "8." + Zeros(149) + "5545177444"},
+    };
+    for (const auto& c : cases) {
+        CDecNumber r;
+        DecPow(m_wnd, r, CDecNumber(c.base), CDecNumber(c.exponent.c_str()));
+        EXPECT_EQ(std::string(r.m_szText).substr(0, c.prefix.size()), c.prefix) << c.base << " ^ " << c.exponent;
     }
 }
 

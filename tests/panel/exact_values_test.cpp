@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(LogarithmsOfPowersOfTen, KeySequenceTest, ::testing::Va
     KeyCase{"paste:1e-990 log10", "-990"},
     KeyCase{"paste:1e998 log10", "998"}));
 
+const std::string kTenToMinus998 = "0." + Repeat('0', 997) + "1";
+const std::string kTenToMinus991 = "0." + Repeat('0', 990) + "1";
+const std::string kTenToMinus997 = "0." + Repeat('0', 996) + "1";
+const std::string kTenTo100 = "1" + Repeat('0', 100);
+const std::string kTenTo600 = "1" + Repeat('0', 600);
+
 INSTANTIATE_TEST_SUITE_P(ExactPowers, KeySequenceTest, ::testing::Values(
     KeyCase{"9 pow(^) . 5 =", "3", "", "3", kOpNone},
     KeyCase{"4 pow(^) . 5 =", "2"},
@@ -77,7 +83,27 @@ INSTANTIATE_TEST_SUITE_P(ExactPowers, KeySequenceTest, ::testing::Values(
     KeyCase{"paste:0.25 pow(^) paste:-0.5 =", "2"},
     KeyCase{"2 pow(^) 1 0 1 =", "2535301200456458802993406410752"},
     KeyCase{"paste:-2 pow(^) 1 0 1 =", "-2535301200456458802993406410752"},
-    KeyCase{"2 pow(^) 3 3 2 0 =", kShownOverflow}));
+    KeyCase{"2 pow(^) 3 3 2 0 =", kShownOverflow},
+    // Down to the smallest value the display holds, as paste:1e-998 shows it.
+    KeyCase{"1 0 pow(^) paste:-998 =", kTenToMinus998.c_str()},
+    KeyCase{"1 0 pow(^) paste:-991 =", kTenToMinus991.c_str()},
+    KeyCase{". 1 pow(^) 9 9 7 =", kTenToMinus997.c_str()},
+    KeyCase{". 5 pow(^) paste:-2 =", "4"},
+    KeyCase{"paste:0.000001 pow(^) paste:-100 =", kTenTo600.c_str()},  // the product alone was cut to 0
+    KeyCase{"paste:0.1 pow(^) paste:-100 =", kTenTo100.c_str()}));
+
+// An exponent is whole only when its fraction is exactly zero.
+TEST_F(PanelTest, PowerOfATinyFractionIsNotOne)
+{
+    Press("2 pow(^) paste:1e-101 =");
+    const std::string expected = "1." + Repeat('0', 101) + "6931471805";  // 1 + 6.93 10^-102
+    EXPECT_EQ(Shown().substr(0, expected.size()), expected);
+    Press("C paste:1e500 pow(^) paste:1e-101 =");
+    EXPECT_EQ(Shown().substr(0, 10), "1." + Repeat('0', 8));
+    EXPECT_NE(Shown(), "1");
+    Press("C paste:-8 pow(^) paste:3.000 =");
+    EXPECT_EQ(Shown(), "-512");
+}
 
 // Just off the exact arguments the keys show the series' digits, byte for
 // byte: the key's text is the elementary function's on the same steps.

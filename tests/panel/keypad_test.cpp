@@ -28,6 +28,26 @@ INSTANTIATE_TEST_SUITE_P(EntryKeys, KeySequenceTest, ::testing::Values(
     KeyCase{"- . 5", "-.5", "-.5"},
     KeyCase{"- 0", "-0", "-0"}));
 
+// A zero that a key computes shows "0" whatever signs it came from; a zero
+// typed or pasted keeps its sign until a key computes with it.
+INSTANTIATE_TEST_SUITE_P(ZeroResults, KeySequenceTest, ::testing::Values(
+    KeyCase{"1 . 3 + paste:-1.30 =", "0", "", "0", kOpNone},
+    KeyCase{"paste:0.0 - paste:0.0 =", "0", "", "0", kOpNone},
+    KeyCase{"1 - 1 =", "0", "", "0", kOpNone},
+    KeyCase{"KEY- 5 + 5 =", "0", "", "0", kOpNone},
+    KeyCase{"paste:-1e-500 * paste:1e-500 =", "0", "", "0", kOpNone},   // not "-0." and 997 zeros
+    KeyCase{"paste:-1e-500 / paste:1e500 +", "0", "", "0", kOpAdd},
+    KeyCase{"paste:-0 pow(^) 3 =", "0", "", "0", kOpNone},
+    KeyCase{"paste:-0 arctan()", "0", "0"},
+    KeyCase{"paste:-0.0 arctan()", "0", "0"},
+    KeyCase{"paste:-0 arcsin()", "0", "0"},
+    KeyCase{"paste:-0 sin()", "0", "0"},
+    KeyCase{"paste:-0 route", "0", "0"},
+    KeyCase{"paste:-0 M1+", "-0", "", kAny, kAnyOp, "0"},               // the memory holds the computed sum
+    KeyCase{"paste:-0", "-0", "-0"},                                    // typed and pasted zeros keep theirs
+    KeyCase{"KEY- 0", "-0", "-0"},
+    KeyCase{"- 0 +", "-0", "", "-0", kOpAdd}));
+
 INSTANTIATE_TEST_SUITE_P(AddSubtractEquals, KeySequenceTest, ::testing::Values(
     KeyCase{"2 + 3 =", "5", "", "5", kOpNone},
     KeyCase{"7 - 10 =", "-3", "", "-3", kOpNone},

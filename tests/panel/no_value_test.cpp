@@ -41,7 +41,7 @@ TEST_P(NoValueTest, ShowsTheErrorAndUndoesTheKey)
     EXPECT_EQ(Shown(), c.nextShown);
 }
 
-const std::string kNearlyThree = "3." + Repeat('0', 149) + "1";  // a fraction far below the power's 10^-100
+const std::string kNearlyThree = "3." + Repeat('0', 149) + "1";  // a fraction of 10^-150 is a fraction all the same
 
 INSTANTIATE_TEST_SUITE_P(Keys, NoValueTest, ::testing::Values(
     // keys                              shown            entry  accum  pending       next               then

@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, OverflowTest, ::testing::Values(
     OverflowCase{"2 3 0 2 exp", "2302", "", kOpNone, "", "", "C exp", "1"},
     OverflowCase{"2 pow(^) 3 3 2 0 =", "3320", "2", kOpPower, "", "", "BS BS BS BS 1 0 =", "1024"},
     OverflowCase{"1 0 pow(^) 9 9 9 =", "999", "10", kOpPower, "", "", "BS 8 =", "1" + Repeat('0', 998)},
+    // A tiny base to a whole negative exponent: the overflow of its true magnitude.
+    OverflowCase{"paste:1e-10 pow(^) paste:-100 =", "-100", "0.0000000001", kOpPower, "", "", "BS BS =", "10000000000"},
+    OverflowCase{"paste:1e-120 pow(^) paste:-9 =", "-9", "0." + Repeat('0', 119) + "1", kOpPower, "", "", "BS 8 =",
+                 "1" + Repeat('0', 960)},
     OverflowCase{"paste:" + kNines + " M1+ M1+", "", "", kOpNone, kNines, "", "M1>", kNines},
     OverflowCase{"paste:" + kNines + " M2- M2-", "", "", kOpNone, "", "-" + kNines, "M2>", "-" + kNines}));
 

@@ -47,9 +47,9 @@ TEST(PastedNumber, Table)
         // U+00A0 and U+2009 around the number as blanks; U+202F only between groups
         {kNbsp + "42" + kNbsp, "42"}, {kThin + "-7" + kThin + "\r\n", "-7"}, {kNarrow + "42", kRefused},
         {"42" + kNarrow, kRefused},
-        // the integer part: at most 999 digits after its leading zeros, which go when it is longer
+        // the integer part: at most 999 digits after its leading zeros, which go where the cut would count them
         {Nines(999), Nines(999)}, {"0" + Nines(999), Nines(999)}, {"-" + Zeros(5) + Nines(999), "-" + Nines(999)},
-        {Zeros(1500), "0"}, {Zeros(1500) + ".25", "0.25"}, {"0" + Nines(998) + ".5", "0" + Nines(998) + ".5"},
+        {Zeros(1500), "0"}, {Zeros(1500) + ".25", "0.25"}, {"0" + Nines(998) + ".5", Nines(998) + ".5"},  // the zero would cost the last digit
         {"1" + Zeros(999), kTooLong}, {Nines(1000), kTooLong}, {"-" + Nines(1000) + ".5", kTooLong},
         {"0." + Nines(1500), "0." + Nines(1500)},          // a long fraction is taken; the entry cuts it
         // e-notation written out
