@@ -126,15 +126,15 @@ bool CopyTail(const std::wstring& target, UINT offset, HANDLE fresh)
     return copied;
 }
 
-// The fresh copy of target: count bytes of data, then what target holds
-// past them; moved over target when all of it is written.
-BOOL ReplaceWithFresh(const std::wstring& target, const void* data, UINT count)
+// The fresh copy of target: count bytes of data, then (keepTail) what
+// target holds past them; moved over target when all of it is written.
+BOOL ReplaceWithFresh(const std::wstring& target, const void* data, UINT count, bool keepTail)
 {
     std::wstring fresh;
     HANDLE file = CreateFreshFile(target, fresh);
     if (file == INVALID_HANDLE_VALUE) return FALSE;
-    bool written =
-        WriteAll(file, static_cast<const char*>(data), count) && CopyTail(target, count, file) && FlushFileBuffers(file);
+    bool written = WriteAll(file, static_cast<const char*>(data), count) && (!keepTail || CopyTail(target, count, file)) &&
+                   FlushFileBuffers(file);
     CloseHandle(file);
     if (written && MoveFileExW(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return TRUE;
     DeleteFileW(fresh.c_str());  // the file this call created, and only that
@@ -143,7 +143,9 @@ BOOL ReplaceWithFresh(const std::wstring& target, const void* data, UINT count)
 
 }  // namespace
 
-BOOL WriteFileFront(const char* path, const void* data, UINT count)
+namespace {
+
+BOOL ReplaceFile(const char* path, const void* data, UINT count, bool keepTail)
 {
     const std::wstring target = FinalTarget(Widen(path));
     // The user's "read-only" holds for this program too, also where
@@ -153,5 +155,11 @@ BOOL WriteFileFront(const char* path, const void* data, UINT count)
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    return ReplaceWithFresh(target, data, count);
+    return ReplaceWithFresh(target, data, count, keepTail);
 }
+
+}  // namespace
+
+BOOL WriteFileFront(const char* path, const void* data, UINT count) { return ReplaceFile(path, data, count, true); }
+
+BOOL WriteWholeFile(const char* path, const void* data, UINT count) { return ReplaceFile(path, data, count, false); }

@@ -45,3 +45,6 @@ private:
 // is. FALSE (and no file of its own left behind) when any step fails; a
 // later call starts afresh.
 BOOL WriteFileFront(const char* path, const void* data, UINT count);
+
+// The same safe replace, but the file becomes exactly these count bytes.
+BOOL WriteWholeFile(const char* path, const void* data, UINT count);
