@@ -1,5 +1,6 @@
 #include "Wnd.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "WideText.h"
@@ -65,3 +66,23 @@ void CWnd::MoveWindow(const RECT& rect, BOOL repaint)
 void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
 
 HWND CWnd::GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
+
+void PlaceBeside(HWND window, HWND owner, Beside first)
+{
+    RECT calculator, self;
+    if (!GetWindowRect(owner, &calculator) || !GetWindowRect(window, &self)) return;
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    const RECT& work = monitor.rcWork;
+    const int width = self.right - self.left, height = self.bottom - self.top;
+    const POINT right = {calculator.right, calculator.top}, below = {calculator.left, calculator.bottom};
+    const auto fits = [&](POINT at) { return at.x + width <= work.right && at.y + height <= work.bottom; };
+    POINT at = first == Beside::kRight ? right : below;
+    if (!fits(at)) {
+        at = first == Beside::kRight ? below : right;
+        if (!fits(at)) return;
+    }
+    SetWindowPos(window, nullptr, std::max(at.x, work.left), std::max(at.y, work.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

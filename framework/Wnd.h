@@ -41,3 +41,10 @@ public:
 
     HWND m_hWnd = nullptr;
 };
+
+// Where a window opens beside the one that owns it.
+enum class Beside { kRight, kBelow };
+// Moves window next to owner, on owner's monitor: on the first side when
+// the work area has room there, else on the other, else nowhere (it stays
+// where the system put it).
+void PlaceBeside(HWND window, HWND owner, Beside first);

@@ -477,42 +477,12 @@ void CCalculatorPanel::Dispatch(KeyAction action)
     }
 }
 
-bool CCalculatorPanel::PressControl(int controlId)
-{
-    const KeyRow* row = FindKeyByControlId(controlId);
-    if (row == nullptr) return false;
-    Press(row->action);
-    return true;
-}
+bool CCalculatorPanel::PressControl(int controlId) { return PressRow(FindKeyByControlId(controlId)); }
 
-bool CCalculatorPanel::PressHotKey(int hotKeyId)
-{
-    const HotKeyRow* row = FindHotKey(hotKeyId);
-    if (row == nullptr) return false;
-    Press(row->action);
-    return true;
-}
+bool CCalculatorPanel::PressHotKey(int hotKeyId) { return PressRow(FindHotKey(hotKeyId)); }
 
-bool CCalculatorPanel::PressVirtualKey(int virtualKey)
-{
-    const KeyDownRow* row = FindKeyDown(virtualKey);
-    if (row == nullptr) return false;
-    Press(row->action);
-    return true;
-}
+bool CCalculatorPanel::PressVirtualKey(int virtualKey) { return PressRow(FindKeyDown(virtualKey)); }
 
-bool CCalculatorPanel::PressTypedCharacter(char32_t character)
-{
-    const TypedKeyRow* row = FindTypedCharacter(character);
-    if (row == nullptr) return false;
-    Press(row->action);
-    return true;
-}
+bool CCalculatorPanel::PressTypedCharacter(char32_t character) { return PressRow(FindTypedCharacter(character)); }
 
-bool CCalculatorPanel::PressTypedKey(int virtualKey)
-{
-    const TypedKeyRow* row = FindTypedKey(virtualKey);
-    if (row == nullptr) return false;
-    Press(row->action);
-    return true;
-}
+bool CCalculatorPanel::PressTypedKey(int virtualKey) { return PressRow(FindTypedKey(virtualKey)); }

@@ -135,8 +135,16 @@ public:
 
 private:
     void Dispatch(KeyAction action);  // Press without the guard that undoes a key
-    void ApplyPendingOp();            // accumulator (op) entry into the accumulator, codes 1..4
-    void CompletePower();             // accumulator to the power of the entry into the accumulator
+    // Presses the row's key; false for no row.
+    template <typename Row>
+    bool PressRow(const Row* row)
+    {
+        if (row == nullptr) return false;
+        Press(row->action);
+        return true;
+    }
+    void ApplyPendingOp();  // accumulator (op) entry into the accumulator, codes 1..4
+    void CompletePower();   // accumulator to the power of the entry into the accumulator
     // Copies the displayed text (at most kPasteMaxChars characters, more than
     // any number the display shows).
     void ReadDisplay(char (&text)[kPasteMaxChars + 1]) const;

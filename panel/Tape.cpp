@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "DigitLayout.h"
 #include "Registers.h"
 
 std::string TapeLine(const TapeEntry& entry) { return entry.expression + " = " + entry.result; }
@@ -80,7 +81,9 @@ std::string ShortenedTapeText(const std::string& text, UiLanguage language)
             while (kept < kShortenedDigits) kept += IsDigit(text[cut++]) ? 1 : 0;
             shown.append(text, i, cut - i);
             char count[32];
-            std::snprintf(count, sizeof count, DigitWordsIn(language).shortened, digits);
+            // Counted as the note under the keys counts them (1 ÷ 7: 990).
+            const std::string number(text, i, end - i);
+            std::snprintf(count, sizeof count, DigitWordsIn(language).shortened, SignificantDigits(number.c_str()));
             shown += "\xE2\x80\xA6 ";  // "…"
             shown += count;
         }

@@ -126,7 +126,7 @@ void CDigitsDlg::Open(CWnd& owner, const char* display, const char* mem1, const 
                                  SWP_NOZORDER | SWP_NOACTIVATE);
             }
         } else {
-            PlaceBeside(owner);
+            PlaceBeside(m_hWnd, owner.m_hWnd, Beside::kRight);
         }
     }
     m_texts[0] = display;
@@ -151,26 +151,6 @@ LRESULT CDigitsDlg::OnMove(WPARAM, LPARAM)
 {
     if (IsOpen()) KeepPlacement();
     return 0;
-}
-
-void CDigitsDlg::PlaceBeside(const CWnd& owner)
-{
-    // Right of the calculator when the screen has room there, else below it,
-    // else where the system put it.
-    RECT calculator, self;
-    if (!GetWindowRect(owner.m_hWnd, &calculator) || !GetWindowRect(m_hWnd, &self)) return;
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromWindow(owner.m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor)) return;
-    const RECT& work = monitor.rcWork;
-    const int width = self.right - self.left, height = self.bottom - self.top;
-    int x = calculator.right, y = calculator.top;
-    if (x + width > work.right) {
-        x = calculator.left;
-        y = calculator.bottom;
-        if (y + height > work.bottom) return;
-    }
-    SetWindowPos(m_hWnd, nullptr, x, std::max(y, static_cast<int>(work.top)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDigitsDlg::Update(const char* display, const char* mem1, const char* mem2)

@@ -59,8 +59,7 @@ private:
     LRESULT OnGetMinMaxInfo(WPARAM, LPARAM minMaxInfo);
     LRESULT OnDestroy(WPARAM, LPARAM);
     void EnsureFixedPitch();
-    void PlaceBeside(const CWnd& owner);  // the first opening: beside the calculator
-    int DigitsPerRowForWidth() const;     // from the text's width and its font
+    int DigitsPerRowForWidth() const;  // from the text's width and its font
     // Lays the texts out again: always when force, else when the width
     // holds another number of digits.
     void Relayout(bool force);

@@ -61,30 +61,10 @@ void CHistoryDlg::Open(CWnd& owner)
 {
     if (m_hWnd == nullptr) {
         if (!Create(IDD_HISTORY, &owner)) return;
-        PlaceBeside(owner);
+        PlaceBeside(m_hWnd, owner.m_hWnd, Beside::kBelow);
     }
     ::ShowWindow(m_hWnd, IsIconic() ? SW_SHOWNOACTIVATE : SW_SHOWNA);
     SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void CHistoryDlg::PlaceBeside(const CWnd& owner)
-{
-    // Below the calculator when the screen has room there, else right of it,
-    // else where the system put it (the digits window goes to the right).
-    RECT calculator, self;
-    if (!GetWindowRect(owner.m_hWnd, &calculator) || !GetWindowRect(m_hWnd, &self)) return;
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromWindow(owner.m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor)) return;
-    const RECT& work = monitor.rcWork;
-    const int width = self.right - self.left, height = self.bottom - self.top;
-    int x = calculator.left, y = calculator.bottom;
-    if (y + height > work.bottom) {
-        x = calculator.right;
-        y = calculator.top;
-        if (x + width > work.right) return;
-    }
-    SetWindowPos(m_hWnd, nullptr, std::max(x, static_cast<int>(work.left)), y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CHistoryDlg::OnCancel() { ::ShowWindow(m_hWnd, SW_HIDE); }

@@ -64,7 +64,6 @@ private:
     LRESULT OnGetMinMaxInfo(WPARAM, LPARAM minMaxInfo);
     LRESULT OnContextMenu(WPARAM, LPARAM position);
     void OnSelectionChange();
-    void PlaceBeside(const CWnd& owner);
     // Fills the list from the tape, newest first, keeping the selection's place.
     void Reload();
     std::wstring ItemText(const TapeEntry& entry) const;

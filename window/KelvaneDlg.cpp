@@ -241,7 +241,9 @@ LRESULT CMyKelvaneDlg::OnTimer(WPARAM timerId, LPARAM)
     }
     KillTimer(m_hWnd, kHistoryTimerId);
     m_historyWriteDue = false;
-    if (g_keptSettings.SaveOnExit()) WriteHistoryFile(m_historyPath, Tape());  // a failure is tried again at exit
+    // A write that fails (another program reading the file at that moment
+    // holds it open) is tried again after the same delay, and at exit.
+    if (g_keptSettings.SaveOnExit() && !WriteHistoryFile(m_historyPath, Tape())) ScheduleHistoryWrite();
     return 0;
 }
 

@@ -399,7 +399,9 @@ TEST_F(ElementaryTest, PowerIsExactWhereItIsADecimal)
     for (const auto& c : cases) {
         CDecNumber r;
         DecPow(m_wnd, r, CDecNumber(c.base), CDecNumber(c.exponent.c_str()));
-        if (!c.expected.empty()) EXPECT_EQ(std::string(r.m_szText), c.expected) << c.base << " ^ " << c.exponent;
+        if (!c.expected.empty()) {
+            EXPECT_EQ(std::string(r.m_szText), c.expected) << c.base << " ^ " << c.exponent;
+        }
         EXPECT_EQ(r.m_nStatus, 0) << c.base << " ^ " << c.exponent;
     }
     CDecNumber r;
@@ -429,7 +431,9 @@ TEST_F(ElementaryTest, PowerProvedAboveTheRangeOverflows)
         CDecNumber r;
         DecPow(m_wnd, r, CDecNumber(c.base), CDecNumber(c.exponent));
         EXPECT_EQ(r.m_nStatus != 0, c.overflows) << c.base << " ^ " << c.exponent << " = " << r.m_szText;
-        if (!c.overflows) EXPECT_EQ(std::string(r.m_szText), "1" + Zeros(998)) << c.base << " ^ " << c.exponent;
+        if (!c.overflows) {
+            EXPECT_EQ(std::string(r.m_szText), "1" + Zeros(998)) << c.base << " ^ " << c.exponent;
+        }
     }
 }
 

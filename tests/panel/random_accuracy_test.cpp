@@ -258,7 +258,7 @@ std::vector<Generator> PowerKinds()
 {
     return {
         // A tiny base to a whole negative exponent the product route takes.
-        [](CRandomDigits& r, int floor) {
+        [](CRandomDigits& r, int /*floor*/) {
             const int lead = r.Between(1, 40);
             const std::string base = r.Sign() + r.Tail(lead, r.Coin() ? lead + r.Between(0, 50) : 998);
             return Argument{base, "-" + std::to_string(r.Between(1, 100)), "tiny base, whole -1..-100", kFloor};
@@ -282,7 +282,7 @@ std::vector<Generator> PowerKinds()
             return Argument{base, ExponentFor(r, base, r.Between(150, 998), true), "whole exponent > 100", floor};
         },
         // 999-digit bases to small exponents.
-        [](CRandomDigits& r, int floor) {
+        [](CRandomDigits& r, int /*floor*/) {
             const std::string exponent = r.Sign() + r.Number(0, r.Between(1, 6));
             return Argument{r.FullOperand(), exponent, "999-digit base", kFloor};
         },
@@ -293,7 +293,7 @@ std::vector<Generator> PowerKinds()
             return Argument{base, (r.Coin() ? "-" : "") + std::to_string(magnitude), "negative base", floor};
         },
         // Exponents below 10^-100 in magnitude.
-        [](CRandomDigits& r, int floor) {
+        [](CRandomDigits& r, int /*floor*/) {
             return Argument{r.Number(r.Between(1, 3), r.Between(0, 10)), r.Sign() + r.Tail(r.Between(95, 990), 998),
                             "tiny exponent", kFloor};
         },

@@ -246,7 +246,8 @@ TEST(Tape, ShortensLongNumbersForTheList)
         {"π = " + pi, UiLanguage::kJapanese, "π = 3.14159265358979323846… (999 桁)"},
         {"π = " + pi, UiLanguage::kEnglish, "π = 3.14159265358979323846… (999 digits)"},
         {"sin(" + nines + "°)", UiLanguage::kJapanese, "sin(999999999999999999999… (999 桁)°)"},
-        {"-0." + std::string(30, '1') + " × 2.", UiLanguage::kEnglish, "-0.11111111111111111111… (31 digits) × 2."},
+        {"-0." + std::string(30, '1') + " × 2.", UiLanguage::kEnglish, "-0.11111111111111111111… (30 digits) × 2."},
+        {"1 ÷ 7 = 0." + std::string(990, '1'), UiLanguage::kJapanese, "1 ÷ 7 = 0.11111111111111111111… (990 桁)"},
         {"123456789012345678901", UiLanguage::kJapanese, "123456789012345678901"},   // 21 digits stay whole
         {"1234567890123456789012", UiLanguage::kJapanese, "123456789012345678901… (22 桁)"},
         {"", UiLanguage::kJapanese, ""},
