@@ -2,9 +2,12 @@
 """Draws the program icon Kelvane.ico (16 to 64 pixels, one image for each
 size a display scale from 100% to 200% asks for, 32-bit with alpha):
 a calculator body with a display strip and a grid of keys, the equals key
-in orange. Run it again after changing the drawing; commit the .ico."""
+in orange. Run it again after changing the drawing; commit the .ico.
+With --png FOLDER it draws the web page's icons instead (192 and 512
+pixels, PNG): FOLDER/kelvane-192.png and kelvane-512.png."""
 import struct
 import sys
+import zlib
 
 BODY = (0x3a, 0x4a, 0x6b)
 EDGE = (0x1e, 0x27, 0x3a)
@@ -54,6 +57,15 @@ def dib(size):
     return header + pixels + mask
 
 
+def png(size):
+    """The image as a PNG file's bytes (8-bit RGBA)."""
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+    raw = b''.join(b'\0' + bytes(c for pixel in row for c in pixel) for row in draw(size))
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0)) +
+            chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
 def main(path):
     sizes = (64, 48, 40, 32, 24, 20, 16)
     images = [dib(size) for size in sizes]
@@ -67,4 +79,9 @@ def main(path):
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else 'Kelvane.ico')
+    if len(sys.argv) == 3 and sys.argv[1] == '--png':
+        for size in (192, 512):
+            with open('%s/kelvane-%d.png' % (sys.argv[2], size), 'wb') as f:
+                f.write(png(size))
+    else:
+        main(sys.argv[1] if len(sys.argv) > 1 else 'Kelvane.ico')

@@ -8,5 +8,5 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 clang_format=${CLANG_FORMAT:-clang-format}
-find bench cli elementary engine framework options panel resources settings shell tests window \
+find bench cli elementary engine framework options panel resources settings shell tests web window \
     \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z | xargs -0 "$clang_format" --dry-run --Werror

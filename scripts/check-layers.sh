@@ -18,13 +18,14 @@ declare -A allowed=(
     [resources]=""
     [panel]="engine elementary resources"
     [cli]="engine elementary panel"
+    [web]="engine elementary panel resources"
     [framework]=""
     [settings]="framework"
     [options]="framework settings resources"
     [window]="framework settings options resources engine elementary panel"
     [shell]="framework settings options window resources engine elementary panel"
 )
-portable="engine elementary panel cli"
+portable="engine elementary panel cli web"
 folders="${!allowed[*]}"
 
 # Which folder holds each header (headers are included by their bare name).

@@ -100,3 +100,27 @@ build_native() {
     ensure_packages $NATIVE_PACKAGES
     cmake_build "$KELVANE_BUILD/native" -DCMAKE_BUILD_TYPE=Release
 }
+
+# The page and the portable suites as WebAssembly: Debian's emscripten (its
+# compiler runs on Node and needs acorn from Debian's Node modules) and
+# GoogleTest from its sources. The CMake tree is build/wasm; the page, as
+# it is put on a web server, is build/web.
+WEB_PACKAGES="cmake make emscripten node-acorn googletest python3"
+# What the page's tests drive it with.
+WEB_TEST_PACKAGES="chromium chromium-driver python3-selenium"
+EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
+web_environment() {
+    case ":${NODE_PATH:-}:" in
+    *:/usr/share/nodejs:*) ;;
+    *) export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} ;;
+    esac
+}
+
+build_web() {
+    ensure_packages $WEB_PACKAGES
+    web_environment
+    # -O2: the speed of -O3 here, in less build time.
+    cmake_build "$KELVANE_BUILD/wasm" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+        -DCMAKE_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN" -DKELVANE_WEB_OUTPUT="$KELVANE_BUILD/web"
+}

@@ -1,0 +1,279 @@
+// The page's calculator: keys as the page's buttons and keyboard press them,
+// paste verdicts, and what it keeps in the browser's storage, read back as a
+// reload reads it, including values it must ignore without losing anything.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Crc32.h"
+#include "KeyTable.h"
+#include "Registers.h"
+#include "WebSession.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr int kVkReturn = 0x0D, kVkBack = 0x08, kVkDelete = 0x2E;
+constexpr int kVkNumpad7 = 0x67, kVkSubtract = 0x6D, kVkDecimal = 0x6E, kVkAdd = 0x6B;
+
+// The stored value of an area that starts with these bytes.
+std::string Stored(const Bytes& front)
+{
+    uint8_t area[kStateAreaSize] = {};
+    std::memcpy(area, front.data(), front.size());
+    return EncodeStoredArea(area);
+}
+
+// A record built by hand: tag, version, length, fields (id, size, data), CRC-32.
+Bytes Record(const std::vector<std::pair<uint8_t, std::string>>& fields, uint16_t version = kStateRecordVersion)
+{
+    Bytes body;
+    for (const auto& [id, data] : fields) {
+        body.push_back(id);
+        body.push_back(static_cast<uint8_t>(data.size()));
+        body.push_back(static_cast<uint8_t>(data.size() >> 8));
+        body.insert(body.end(), data.begin(), data.end());
+    }
+    Bytes out = {'K', 'v', 'S', 't', static_cast<uint8_t>(version), static_cast<uint8_t>(version >> 8),
+                 static_cast<uint8_t>(body.size()), static_cast<uint8_t>(body.size() >> 8)};
+    out.insert(out.end(), body.begin(), body.end());
+    const uint32_t crc = Crc32(out.data(), out.size());
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(crc >> shift));
+    return out;
+}
+
+class WebSessionTest : public ::testing::Test {
+protected:
+    // A page loaded afresh: the registers as a new program has them.
+    StoredReading Load(const std::string& stored, bool japanese = true)
+    {
+        g_numInput = "";
+        g_numAccum = "";
+        g_nPendingOp = kOpNone;
+        return m_session.Open(stored, japanese);
+    }
+
+    void PressActions(std::initializer_list<KeyAction> actions)
+    {
+        for (KeyAction action : actions) ASSERT_TRUE(m_session.Press(static_cast<int>(action)));
+    }
+
+    void Type(const std::u32string& characters)
+    {
+        for (char32_t c : characters) EXPECT_TRUE(m_session.PressTypedCharacter(c)) << static_cast<int>(c);
+    }
+
+    CWebSession m_session;
+};
+
+TEST_F(WebSessionTest, ButtonsPressTheKeyTablesActions)
+{
+    Load("");
+    EXPECT_EQ(m_session.DisplayText(), "0");
+    EXPECT_EQ(m_session.Note(), "有効 1 桁");
+    PressActions({KeyAction::kDigit1, KeyAction::kDivide, KeyAction::kDigit7, KeyAction::kEquals});
+    EXPECT_EQ(m_session.DisplayText().substr(0, 14), "0.142857142857");
+    EXPECT_EQ(m_session.Note(), "有効 990 桁");
+    PressActions({KeyAction::kClear, KeyAction::kDigit3, KeyAction::kZero, KeyAction::kSin, KeyAction::kMem1Store});
+    EXPECT_EQ(m_session.DisplayText(), "0.5");
+    EXPECT_EQ(m_session.Memory(1), "0.5");
+    EXPECT_EQ(m_session.Memory(2), "");
+    // Out of the table: nothing pressed.
+    EXPECT_FALSE(m_session.Press(-1));
+    EXPECT_FALSE(m_session.Press(static_cast<int>(KeyAction::kFactorial) + 1));
+    EXPECT_EQ(m_session.DisplayText(), "0.5");
+}
+
+TEST_F(WebSessionTest, TypedKeysAndTheKeypadAsTheWindowTakesThem)
+{
+    Load("");
+    Type(U"12+３×2");
+    EXPECT_TRUE(m_session.PressTypedKey(kVkReturn));
+    EXPECT_EQ(m_session.DisplayText(), "30");
+    Type(U"45");
+    EXPECT_TRUE(m_session.PressTypedKey(kVkBack));
+    EXPECT_EQ(m_session.DisplayText(), "4");
+    EXPECT_TRUE(m_session.PressTypedKey(kVkDelete));
+    EXPECT_EQ(m_session.DisplayText(), "");
+    // The keypad: 7 . 5 + 1 Enter, and its minus is the button's.
+    for (int vk : {kVkNumpad7, kVkDecimal, 0x65, kVkAdd, 0x61, kVkReturn}) EXPECT_TRUE(m_session.PressKeypadKey(vk));
+    EXPECT_EQ(m_session.DisplayText(), "8.5");
+    // Keys bound to nothing are left to the browser.
+    EXPECT_FALSE(m_session.PressTypedCharacter(U'a'));
+    EXPECT_FALSE(m_session.PressTypedCharacter(U' '));
+    EXPECT_FALSE(m_session.PressTypedKey(0x1B));  // Esc
+    EXPECT_FALSE(m_session.PressKeypadKey(0x41));
+    EXPECT_EQ(m_session.DisplayText(), "8.5");
+    // The keypad's minus is the "－" button (an operator here), the typed
+    // minus the keyboard's (a sign on an empty entry), as in the window.
+    EXPECT_TRUE(m_session.PressKeypadKey(kVkSubtract));
+    EXPECT_EQ(m_session.DisplayText(), "-0");
+    EXPECT_TRUE(m_session.PressTypedKey(kVkDelete));
+    Type(U"-");
+    EXPECT_EQ(m_session.DisplayText(), "-");
+}
+
+TEST_F(WebSessionTest, PasteTakesNumbersAndNamesWhyItRefuses)
+{
+    Load("");
+    EXPECT_EQ(m_session.Paste(" 1,234,567.25 "), PasteVerdict::kNumber);
+    EXPECT_EQ(m_session.DisplayText(), "1234567.25");
+    const struct {
+        std::string text;
+        PasteVerdict verdict;
+    } refused[] = {
+        {"1,00", PasteVerdict::kNoNumber},
+        {"banana", PasteVerdict::kNoNumber},
+        {"", PasteVerdict::kNoNumber},
+        {std::string("\xff\xfe"), PasteVerdict::kNoNumber},
+        {"1e999", PasteVerdict::kTooLong},
+        {"1" + std::string(999, '0'), PasteVerdict::kTooLong},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(m_session.Paste(c.text), c.verdict) << c.text;
+        EXPECT_EQ(m_session.DisplayText(), "1234567.25") << c.text;
+    }
+}
+
+TEST_F(WebSessionTest, LanguageFollowsTheBrowserUntilChosen)
+{
+    EXPECT_EQ(Load("", false), StoredReading::kNone);
+    EXPECT_EQ(m_session.Language(), UiLanguage::kEnglish);
+    EXPECT_EQ(m_session.Note(), "significant digits: 1");
+    PressActions({KeyAction::kDigit1, KeyAction::kDivide, KeyAction::kZero, KeyAction::kEquals});
+    EXPECT_EQ(m_session.DisplayText(), "Error: undefined");
+    m_session.SetLanguageChoice(KeptLanguage::kJapanese);
+    EXPECT_EQ(m_session.DisplayText(), "エラー: 定義されません");
+    const std::string stored = *m_session.StoredValue();
+    EXPECT_EQ(Load(stored, false), StoredReading::kRecord);
+    EXPECT_EQ(m_session.LanguageChoice(), KeptLanguage::kJapanese);
+    EXPECT_EQ(m_session.Language(), UiLanguage::kJapanese);
+}
+
+TEST_F(WebSessionTest, AReloadKeepsTheMemoriesAndTheResult)
+{
+    Load("");
+    m_session.Paste("42.5");
+    PressActions({KeyAction::kMem1Store, KeyAction::kDigit7, KeyAction::kMem2Store, KeyAction::kDigit7,
+                  KeyAction::kMultiply, KeyAction::kDigit2, KeyAction::kEquals});
+    const std::string stored = *m_session.StoredValue();
+    g_numMem1 = "";
+    g_numMem2 = "";
+    EXPECT_EQ(Load(stored), StoredReading::kRecord);
+    EXPECT_EQ(m_session.Memory(1), "42.5");
+    EXPECT_EQ(m_session.Memory(2), "7");
+    EXPECT_EQ(m_session.DisplayText(), "14");
+    // The result stands in the entry: a digit goes on with it.
+    PressActions({KeyAction::kDigit3});
+    EXPECT_EQ(m_session.DisplayText(), "143");
+}
+
+TEST_F(WebSessionTest, KeepingNothingStoresOnlyThatChoice)
+{
+    Load("");
+    PressActions({KeyAction::kDigit9, KeyAction::kMem1Store});
+    m_session.SetKeepsNumbers(false);
+    const std::string stored = *m_session.StoredValue();
+    uint8_t area[kStateAreaSize];
+    ASSERT_TRUE(DecodeStoredArea(stored, area));
+    CStateRecord state;
+    ASSERT_EQ(ReadStateRecord(area, state), RecordReading::kValid);
+    EXPECT_TRUE(state.numbers.IsEmpty());
+    EXPECT_FALSE(state.settings.SaveOnExit());
+    g_numMem1 = "";
+    Load(stored);
+    EXPECT_EQ(m_session.DisplayText(), "0");
+    EXPECT_EQ(m_session.Memory(1), "");
+    EXPECT_FALSE(m_session.KeepsNumbers());
+}
+
+TEST_F(WebSessionTest, StoredValuesThatAreNotOursAreIgnoredAndWrittenOver)
+{
+    const std::string tooLong = Stored(Bytes(kStateAreaSize, 'x')) + "QUFB";
+    const std::string cases[] = {
+        "not base64!",
+        "QUJD=",                                   // not in fours
+        "QU=D",                                    // padding inside
+        "=QUJ",
+        tooLong,                                   // more than the record's bytes
+        Stored({'K', 'v', 'S', 't', 1, 0, 200, 0}),  // a length without its fields or checksum
+        Stored(Bytes(40, 0x5a)),                   // bytes of no record
+        std::string(1 << 20, 'A'),                 // a megabyte of zeros: more than the record's bytes
+    };
+    for (const std::string& stored : cases) {
+        g_numMem1 = "";
+        EXPECT_EQ(Load(stored), StoredReading::kIgnored) << stored.substr(0, 20);
+        EXPECT_EQ(m_session.DisplayText(), "0");
+        EXPECT_TRUE(m_session.KeepsNumbers());
+        PressActions({KeyAction::kDigit5, KeyAction::kMem1Store});
+        const std::optional<std::string> written = m_session.StoredValue();
+        ASSERT_TRUE(written.has_value()) << stored.substr(0, 20);
+        g_numMem1 = "";
+        EXPECT_EQ(Load(*written), StoredReading::kRecord);
+        EXPECT_EQ(m_session.Memory(1), "5");
+    }
+}
+
+TEST_F(WebSessionTest, AFieldThatDoesNotHoldIsIgnoredAlone)
+{
+    // M1 is no number, the language no choice; M2, the result and the
+    // choice to keep numbers are taken.
+    const std::string stored = Stored(Record({{1, "12abc"}, {2, "-0.25"}, {3, "8"}, {19, std::string(1, '\x07')}}));
+    EXPECT_EQ(Load(stored), StoredReading::kRecord);
+    EXPECT_EQ(m_session.Memory(1), "");
+    EXPECT_EQ(m_session.Memory(2), "-0.25");
+    EXPECT_EQ(m_session.DisplayText(), "8");
+    EXPECT_EQ(m_session.LanguageChoice(), KeptLanguage::kAutomatic);
+}
+
+TEST_F(WebSessionTest, ALaterVersionsRecordIsLeftAsItIs)
+{
+    const std::string stored = Stored(Record({{1, "3"}}, kStateRecordVersion + 1));
+    EXPECT_EQ(Load(stored), StoredReading::kIgnored);
+    EXPECT_EQ(m_session.Memory(1), "");
+    PressActions({KeyAction::kDigit4, KeyAction::kMem1Store});
+    EXPECT_FALSE(m_session.StoredValue().has_value());
+}
+
+TEST_F(WebSessionTest, TheStoredValueIsTheRecordInBase64WithoutItsTrailingZeros)
+{
+    const Bytes record = Record({{1, "1"}});
+    const std::string stored = Stored(record);
+    EXPECT_EQ(stored.size(), (record.size() + 2) / 3 * 4);
+    uint8_t area[kStateAreaSize];
+    ASSERT_TRUE(DecodeStoredArea(stored, area));
+    EXPECT_EQ(std::memcmp(area, record.data(), record.size()), 0);
+    for (size_t i = record.size(); i < kStateAreaSize; ++i) ASSERT_EQ(area[i], 0) << i;
+    // Every length of the last group of three, and the full area.
+    for (size_t size : {1u, 2u, 3u, 4u, 5u, static_cast<unsigned>(kStateAreaSize)}) {
+        Bytes bytes(size);
+        for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(0x80 | (i * 7));
+        const std::string text = Stored(bytes);
+        ASSERT_TRUE(DecodeStoredArea(text, area)) << size;
+        EXPECT_EQ(std::memcmp(area, bytes.data(), size), 0) << size;
+    }
+    EXPECT_EQ(Stored({'M', 'a', 'n'}), "TWFu");
+    EXPECT_EQ(Stored({'M', 'a'}), "TWE=");
+    EXPECT_EQ(Stored({'M'}), "TQ==");
+}
+
+TEST_F(WebSessionTest, TheDigitsViewFollowsTheWidthAndCopiesPlainNumbers)
+{
+    Load("");
+    PressActions({KeyAction::kDigit1, KeyAction::kDivide, KeyAction::kDigit7, KeyAction::kEquals});
+    const std::vector<DigitLine> wide = m_session.Digits(80);
+    const std::vector<DigitLine> narrow = m_session.Digits(30);
+    ASSERT_GE(wide.size(), 2u);
+    EXPECT_EQ(wide[0].text, "整数 1 桁 / 小数 990 桁 / 有効 990 桁");
+    EXPECT_GT(narrow.size(), wide.size());
+    // The whole second line selected: its digits without gaps or position.
+    const DigitLine& row = wide[2];
+    ASSERT_NE(row.numberFrom, std::string::npos);
+    EXPECT_EQ(m_session.SelectedDigits(80, 2, 0, 2, row.text.size()).substr(0, 10), "1428571428");
+    EXPECT_EQ(m_session.SelectedDigits(80, 2, 0, 2, row.text.size()).find(' '), std::string::npos);
+}
+
+}  // namespace

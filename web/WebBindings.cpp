@@ -1,0 +1,129 @@
+// The page's calls into the calculator (embind): keys in, texts out. One
+// session, as the page holds one calculator.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "KeyTable.h"
+#include "PageText.h"
+#include "WebSession.h"
+
+using emscripten::val;
+
+namespace {
+
+CWebSession& Session()
+{
+    static CWebSession session;
+    return session;
+}
+
+bool English() { return Session().Language() == UiLanguage::kEnglish; }
+
+// The keys that have a button, in the key table's order, captioned in the
+// language in use.
+val KeyRows()
+{
+    val rows = val::array();
+    for (int i = 0; i < kKeyRowCount; ++i) {
+        const KeyRow& row = kKeyRows[i];
+        if (row.controlId == 0) continue;
+        val key = val::object();
+        key.set("action", static_cast<int>(row.action));
+        key.set("token", std::string(row.token));
+        key.set("caption", std::string(English() && row.englishCaption ? row.englishCaption : row.caption));
+        rows.call<void>("push", key);
+    }
+    return rows;
+}
+
+// The page's words and the digits view's "empty" in the language in use.
+val Texts()
+{
+    val texts = val::object();
+    for (int i = 0; i < kPageTextRowCount; ++i)
+        texts.set(kPageTextRows[i].name, std::string(English() ? kPageTextRows[i].english : kPageTextRows[i].japanese));
+    texts.set("memoryEmpty", std::string(DigitWordsIn(Session().Language()).memoryEmpty));
+    texts.set("lang", std::string(English() ? "en" : "ja"));
+    return texts;
+}
+
+int Open(const std::string& stored, bool browserPrefersJapanese)
+{
+    return static_cast<int>(Session().Open(stored, browserPrefersJapanese));
+}
+
+val StoredValue()
+{
+    const std::optional<std::string> value = Session().StoredValue();
+    return value ? val(*value) : val::null();
+}
+
+bool Press(int action) { return Session().Press(action); }
+bool PressTypedCharacter(int character)
+{
+    return character > 0 && Session().PressTypedCharacter(static_cast<char32_t>(character));
+}
+bool PressTypedKey(int virtualKey) { return Session().PressTypedKey(virtualKey); }
+bool PressKeypadKey(int virtualKey) { return Session().PressKeypadKey(virtualKey); }
+int Paste(const std::string& text) { return static_cast<int>(Session().Paste(text)); }
+
+std::string DisplayText() { return Session().DisplayText(); }
+std::string Note() { return Session().Note(); }
+std::string Memory(int which) { return Session().Memory(which); }
+
+// The digits view's lines: text, the column where the number begins (-1
+// for none) and whose line it is (0 display, 1 M1, 2 M2).
+val DigitLines(int columns)
+{
+    val lines = val::array();
+    for (const DigitLine& line : Session().Digits(columns)) {
+        val entry = val::object();
+        entry.set("text", line.text);
+        entry.set("numberFrom", line.numberFrom == std::string::npos ? -1 : static_cast<int>(line.numberFrom));
+        entry.set("section", line.section);
+        lines.call<void>("push", entry);
+    }
+    return lines;
+}
+
+std::string SelectedDigits(int columns, int firstLine, int firstColumn, int lastLine, int lastColumn)
+{
+    if (firstLine < 0 || firstColumn < 0 || lastLine < 0 || lastColumn < 0) return std::string();
+    return Session().SelectedDigits(columns, static_cast<size_t>(firstLine), static_cast<size_t>(firstColumn),
+                                    static_cast<size_t>(lastLine), static_cast<size_t>(lastColumn));
+}
+
+int LanguageChoice() { return static_cast<int>(Session().LanguageChoice()); }
+void SetLanguageChoice(int choice)
+{
+    if (choice >= 0 && choice <= 2) Session().SetLanguageChoice(static_cast<KeptLanguage>(choice));
+}
+bool KeepsNumbers() { return Session().KeepsNumbers(); }
+void SetKeepsNumbers(bool keep) { Session().SetKeepsNumbers(keep); }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(kelvane)
+{
+    using emscripten::function;
+    function("keyRows", &KeyRows);
+    function("texts", &Texts);
+    function("open", &Open);
+    function("storedValue", &StoredValue);
+    function("press", &Press);
+    function("pressTypedCharacter", &PressTypedCharacter);
+    function("pressTypedKey", &PressTypedKey);
+    function("pressKeypadKey", &PressKeypadKey);
+    function("paste", &Paste);
+    function("displayText", &DisplayText);
+    function("note", &Note);
+    function("memory", &Memory);
+    function("digitLines", &DigitLines);
+    function("selectedDigits", &SelectedDigits);
+    function("languageChoice", &LanguageChoice);
+    function("setLanguageChoice", &SetLanguageChoice);
+    function("keepsNumbers", &KeepsNumbers);
+    function("setKeepsNumbers", &SetKeepsNumbers);
+}

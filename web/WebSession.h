@@ -1,0 +1,87 @@
+// The calculator as the page runs it: one panel and its display, the keys
+// the page's buttons and keyboard press, the texts it shows, and what it
+// keeps in the browser's storage. Nothing is calculated here; every key
+// goes to the panel, and the page only shows the texts that come back.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CalculatorPanel.h"
+#include "DigitLayout.h"
+#include "PastedNumber.h"
+#include "StateRecord.h"
+#include "TextDisplay.h"
+
+// What the browser's storage held when the page opened.
+enum class StoredReading {
+    kNone,     // nothing stored: a first visit, or storage cleared
+    kRecord,   // a record of ours: its numbers and settings were taken
+    kIgnored,  // a value we cannot take (damaged, foreign, of a later version): started as always
+};
+
+// The stored value is the settings file's state record (StateRecord.h) in
+// base64: the same fields, checks and checksum, so the page keeps what the
+// window keeps under the same rules, and a later field (the history) is
+// added to both at once. Its trailing zero bytes are left out.
+std::string EncodeStoredArea(const uint8_t* area);  // kStateAreaSize bytes
+// Decodes text into area (kStateAreaSize bytes, zeros after the decoded
+// ones). False, area all zeros, for a text that is not base64 of at most
+// kStateAreaSize bytes.
+bool DecodeStoredArea(const std::string& text, uint8_t* area);
+
+class CWebSession {
+public:
+    CWebSession();
+    CWebSession(const CWebSession&) = delete;
+    CWebSession& operator=(const CWebSession&) = delete;
+
+    // Starts the calculator (display "0", empty memories) and takes what
+    // the storage held (empty: nothing): the settings of a valid record,
+    // and its numbers unless it says to keep none. Anything else is
+    // ignored, field by field as the window does.
+    StoredReading Open(const std::string& stored, bool browserPrefersJapanese);
+
+    // The value to store after a change, or nothing when the stored value
+    // must stay as it is (a valid record of a later version of the page).
+    // A stored value we could not read is replaced.
+    std::optional<std::string> StoredValue();
+
+    // Keys. False when nothing is bound to what was given (the page then
+    // lets the browser have the key).
+    bool Press(int action);                        // a KeyAction, as the page's buttons carry it
+    bool PressTypedCharacter(char32_t character);  // a typed character (kTypedKeyRows)
+    bool PressTypedKey(int virtualKey);            // Enter, Backspace, Delete by their key codes
+    bool PressKeypadKey(int virtualKey);           // a numeric-keypad key, as the window's hot keys take it
+    // Pastes utf8 into the entry (ReadPastedNumber's rules); a refusal
+    // changes nothing and says why.
+    PasteVerdict Paste(const std::string& utf8);
+
+    std::string DisplayText() const { return m_display.Text(); }
+    std::string Note() const;             // "有効 990 桁"; empty for an error or an empty display
+    std::string Memory(int which) const;  // M1 (1) or M2 (2); empty when empty
+    // The digits view: the display and both memories laid out in rows of
+    // whole groups for a view of this many fixed-pitch columns.
+    std::vector<DigitLine> Digits(int columns) const;
+    // The plain number in a selection of that view (SelectedNumber).
+    std::string SelectedDigits(int columns, size_t firstLine, size_t firstColumn, size_t lastLine, size_t lastColumn) const;
+
+    // The language: the choice (automatic follows the browser) and the one in use.
+    KeptLanguage LanguageChoice() const { return m_state.settings.Language(); }
+    void SetLanguageChoice(KeptLanguage choice);
+    UiLanguage Language() const { return m_panel.Language(); }
+    // Whether the memories and the result are kept in the browser.
+    bool KeepsNumbers() const { return m_state.settings.SaveOnExit(); }
+    void SetKeepsNumbers(bool keep) { m_state.settings.SetSaveOnExit(keep); }
+
+private:
+    void ApplyLanguage();
+
+    CTextDisplay m_display;
+    CCalculatorPanel m_panel;
+    CStateRecord m_state;  // as read, so fields the page does not use are written back
+    uint8_t m_area[kStateAreaSize] = {};
+    bool m_browserPrefersJapanese = false;
+};

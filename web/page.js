@@ -1,0 +1,320 @@
+// The page: buttons and typed keys go to the calculator (kelvane.wasm, the
+// same panel as the window's), and the texts it gives back are shown as
+// they are. Nothing is calculated here. This file is appended to
+// emscripten's loader, so the page loads one script.
+(function () {
+    'use strict';
+    if (typeof document === 'undefined') return;
+
+    const STORAGE_KEY = 'kelvane.state';
+
+    // Where each button stands: [row, column] on a wide screen, then on a
+    // phone held upright (the window's arrangement, and a narrow one).
+    const FUNCTION_PLACES = {
+        'route': [1, 1, 1, 1], 'PI': [1, 2, 2, 1], 'log10': [1, 3, 3, 1],
+        'sin()': [2, 1, 1, 2], 'arcsin()': [2, 2, 2, 2], 'exp': [2, 3, 3, 2],
+        'cos()': [3, 1, 1, 3], 'arccos()': [3, 2, 2, 3], 'log2': [3, 3, 3, 3],
+        'tan()': [4, 1, 1, 4], 'arctan()': [4, 2, 2, 4], 'pow(^)': [4, 3, 3, 4],
+    };
+    const MEMORY_PLACES = {
+        'M2<': [1, 1, 2, 1], 'M2>': [2, 1, 2, 2], 'M2+': [3, 1, 2, 3], 'M2-': [4, 1, 2, 4], 'M2C': [5, 1, 2, 5],
+        'M1<': [1, 2, 1, 1], 'M1>': [2, 2, 1, 2], 'M1+': [3, 2, 1, 3], 'M1-': [4, 2, 1, 4], 'M1C': [5, 2, 1, 5],
+    };
+    const KEYPAD_PLACES = {
+        '7': [1, 1], '8': [1, 2], '9': [1, 3], '/': [1, 4], 'C': [1, 5],
+        '4': [2, 1], '5': [2, 2], '6': [2, 3], '*': [2, 4],
+        '1': [3, 1], '2': [3, 2], '3': [3, 3], '-': [3, 4],
+        '000': [4, 1], '.': [4, 2], '0': [4, 3], '+': [4, 4],
+        'BS': [5, 1, 5, 1, 2], '=': [5, 4],
+    };
+
+    // Keys that type no character, by the key codes of the calculator's
+    // typed-key table.
+    const TYPED_KEYS = {'Enter': 0x0D, 'Backspace': 0x08, 'Delete': 0x2E};
+    // The numeric keypad, by the key codes the window's hot keys use; a
+    // keypad digit or point counts only while it types one (Num Lock on).
+    const KEYPAD_CODES = {
+        'NumpadDecimal': 0x6E, 'NumpadAdd': 0x6B, 'NumpadSubtract': 0x6D, 'NumpadMultiply': 0x6A,
+        'NumpadDivide': 0x6F, 'NumpadEnter': 0x0D,
+    };
+    for (let d = 0; d <= 9; ++d) KEYPAD_CODES['Numpad' + d] = 0x60 + d;
+
+    const $ = (id) => document.getElementById(id);
+    let K = null;       // the calculator module
+    let texts = {};     // the page's words in the language in use
+    let digitLines = [];
+    let digitColumns = 0;
+    let pendingCopy = null;
+
+    function place(button, spot) {
+        const [row, column, phoneRow = row, phoneColumn = column, span = 1] = spot;
+        button.style.setProperty('--row', row);
+        button.style.setProperty('--column', column);
+        button.style.setProperty('--phone-row', phoneRow);
+        button.style.setProperty('--phone-column', phoneColumn);
+        button.style.setProperty('--span', span);
+    }
+
+    function buildKeys() {
+        const blocks = [[$('functions'), FUNCTION_PLACES], [$('memories'), MEMORY_PLACES], [$('keypad'), KEYPAD_PLACES]];
+        for (const key of K.keyRows()) {
+            for (const [block, places] of blocks) {
+                if (!(key.token in places)) continue;
+                const button = document.createElement('button');
+                button.type = 'button';
+                button.className = 'key';
+                button.dataset.token = key.token;
+                button.dataset.action = key.action;
+                place(button, places[key.token]);
+                button.addEventListener('click', (event) => {
+                    pressed(K.press(key.action));
+                    // After a mouse click the keyboard goes on with the display.
+                    if (event.detail > 0) $('display').focus();
+                });
+                block.appendChild(button);
+            }
+        }
+    }
+
+    function showTexts() {
+        texts = K.texts();
+        document.documentElement.lang = texts.lang;
+        document.title = texts.title;
+        for (const element of document.querySelectorAll('[data-text]')) element.textContent = texts[element.dataset.text];
+        for (const element of document.querySelectorAll('[data-label]')) element.setAttribute('aria-label', texts[element.dataset.label]);
+        for (const key of K.keyRows()) {
+            const button = document.querySelector(`#pad button[data-action="${key.action}"]`);
+            if (button) button.textContent = key.caption;
+        }
+        $('language').value = String(K.languageChoice());
+        $('keep').checked = K.keepsNumbers();
+        digitColumns = 0;  // the summary's words change
+        refresh();
+    }
+
+    function refresh() {
+        const text = K.displayText();
+        const display = $('display-text');
+        if (display.textContent !== text) display.textContent = text;
+        $('note').textContent = K.note();
+        for (const which of [1, 2]) {
+            const value = K.memory(which);
+            const element = $('m' + which);
+            element.textContent = `M${which}: ${value || texts.memoryEmpty}`;
+            element.classList.toggle('empty', !value);
+        }
+        showDigits();
+    }
+
+    // The digits view, in rows of whole groups of ten for its width.
+    function showDigits() {
+        const view = $('digits');
+        const probe = $('digits-probe');
+        const columns = Math.max(1, Math.floor(view.clientWidth / (probe.getBoundingClientRect().width / 10)) - 1);
+        const lines = K.digitLines(columns);
+        const same = columns === digitColumns && lines.length === digitLines.length &&
+            lines.every((line, i) => line.text === digitLines[i].text);
+        if (same) return;
+        digitColumns = columns;
+        digitLines = lines;
+        const rows = lines.map((line) => {
+            const row = document.createElement('div');
+            row.className = 'line';
+            row.textContent = line.text || '\u00a0';
+            return row;
+        });
+        view.replaceChildren(...rows);
+    }
+
+    function say(message) {
+        const element = $('message');
+        element.textContent = '';
+        // Set anew so that the same message is announced again.
+        requestAnimationFrame(() => { element.textContent = message; });
+        element.dataset.said = message;
+    }
+
+    function pressed(taken) {
+        if (taken) {
+            refresh();
+            store();
+        }
+        return taken;
+    }
+
+    function store() {
+        try {
+            const value = K.storedValue();
+            if (value !== null) localStorage.setItem(STORAGE_KEY, value);
+        } catch (error) {
+            // Storage off or full: the calculator works on without it.
+        }
+    }
+
+    function readStored() {
+        try {
+            return localStorage.getItem(STORAGE_KEY) || '';
+        } catch (error) {
+            return '';
+        }
+    }
+
+    function paste(text) {
+        const verdict = K.paste(text);
+        if (verdict === 0) {
+            pressed(true);
+            say(texts.pasted);
+        } else {
+            say(verdict === 2 ? texts.refusedTooLong : texts.refusedNoNumber);
+        }
+    }
+
+    // Where a point of the selection stands in the digits view: the line
+    // and the byte offset in its UTF-8 text, as the panel counts.
+    function digitsPosition(node, offset) {
+        const view = $('digits');
+        let line = node.nodeType === Node.TEXT_NODE ? node.parentNode : node;
+        if (line === view) {
+            line = view.children[Math.min(offset, view.children.length - 1)];
+            offset = offset >= view.children.length ? line.textContent.length : 0;
+        } else if (node !== line.firstChild) {
+            offset = offset > 0 ? line.textContent.length : 0;
+        }
+        const index = Array.prototype.indexOf.call(view.children, line);
+        if (index < 0) return null;
+        return [index, new TextEncoder().encode(line.textContent.slice(0, offset)).length];
+    }
+
+    // The plain number in the digits view's selection, or null when the
+    // selection is not all in the view.
+    function selectedDigits() {
+        const selection = window.getSelection();
+        const view = $('digits');
+        if (!selection || selection.isCollapsed || selection.rangeCount === 0) return null;
+        const range = selection.getRangeAt(0);
+        if (!view.contains(range.startContainer) || !view.contains(range.endContainer)) return null;
+        const first = digitsPosition(range.startContainer, range.startOffset);
+        const last = digitsPosition(range.endContainer, range.endOffset);
+        if (!first || !last) return null;
+        return K.selectedDigits(digitColumns, first[0], first[1], last[0], last[1]);
+    }
+
+    function copy(text, message) {
+        const done = () => say(message);
+        if (navigator.clipboard && navigator.clipboard.writeText) {
+            navigator.clipboard.writeText(text).then(done, () => copyByCommand(text, done));
+        } else {
+            copyByCommand(text, done);
+        }
+    }
+
+    // Without the asynchronous clipboard (a page not served securely): the
+    // copy command, whose event takes the text.
+    function copyByCommand(text, done) {
+        pendingCopy = text;
+        const copied = document.execCommand('copy');
+        pendingCopy = null;
+        if (copied) done(); else say(texts.noClipboard);
+    }
+
+    function onCopy(event) {
+        let text = pendingCopy;
+        let message = null;
+        if (text === null) {
+            const digits = selectedDigits();
+            if (digits !== null) {
+                text = digits;
+                message = texts.copiedDigits;
+            } else if (window.getSelection().isCollapsed || $('display').contains(window.getSelection().anchorNode)) {
+                text = K.displayText();
+                message = texts.copied;
+            } else {
+                return;  // a selection elsewhere on the page: copied as the browser does
+            }
+        }
+        event.clipboardData.setData('text/plain', text);
+        event.preventDefault();
+        if (message) say(message);
+    }
+
+    function onPaste(event) {
+        const target = event.target;
+        if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement) return;
+        event.preventDefault();
+        paste(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
+    }
+
+    function onKeyDown(event) {
+        if (event.isComposing) return;
+        if (event.key === 'Escape') {
+            event.preventDefault();  // Esc never leaves the page
+            return;
+        }
+        const target = event.target;
+        if (target instanceof HTMLSelectElement || target instanceof HTMLInputElement) return;
+        if (event.ctrlKey || event.metaKey) {
+            if (!event.altKey && (event.key === 'c' || event.key === 'C') && selectedDigits() === null &&
+                (window.getSelection().isCollapsed || $('display').contains(window.getSelection().anchorNode))) {
+                event.preventDefault();
+                copy(K.displayText(), texts.copied);
+            }
+            return;  // Ctrl+V: the paste event
+        }
+        if (event.altKey) return;
+        let taken = false;
+        const keypad = KEYPAD_CODES[event.code];
+        if (keypad !== undefined && (!event.code.match(/^Numpad(\d|Decimal)$/) || /^[0-9.,]$/.test(event.key))) {
+            taken = K.pressKeypadKey(keypad);
+        } else if ([...event.key].length === 1) {
+            taken = K.pressTypedCharacter(event.key.codePointAt(0));
+        } else if (event.key in TYPED_KEYS) {
+            taken = K.pressTypedKey(TYPED_KEYS[event.key]);
+        }
+        if (pressed(taken)) event.preventDefault();
+    }
+
+    function start(module) {
+        K = module;
+        const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+        const reading = K.open(readStored(), /^ja\b/i.test(languages[0] || ''));
+        buildKeys();
+        showTexts();
+        if (reading === 2) say(texts.storedIgnored);
+
+        $('language').addEventListener('change', () => {
+            K.setLanguageChoice(Number($('language').value));
+            showTexts();
+            store();
+        });
+        $('keep').addEventListener('change', () => {
+            K.setKeepsNumbers($('keep').checked);
+            store();
+        });
+        $('copy').addEventListener('click', () => {
+            const digits = selectedDigits();
+            copy(digits === null ? K.displayText() : digits, digits === null ? texts.copied : texts.copiedDigits);
+        });
+        $('paste').addEventListener('click', () => {
+            if (!navigator.clipboard || !navigator.clipboard.readText) {
+                say(texts.noClipboard);
+                return;
+            }
+            navigator.clipboard.readText().then(paste, () => say(texts.noClipboard));
+        });
+        document.addEventListener('keydown', onKeyDown);
+        document.addEventListener('copy', onCopy);
+        document.addEventListener('paste', onPaste);
+        new ResizeObserver(() => showDigits()).observe($('digits'));
+        document.body.dataset.ready = 'true';
+        window.kelvaneReadyMs = performance.now();
+        $('display').focus();
+
+        if ('serviceWorker' in navigator) {
+            navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready).then(() => {
+                $('offline').hidden = false;
+            }, () => {});
+        }
+    }
+
+    createKelvane().then(start);
+})();
