@@ -122,5 +122,6 @@ build_web() {
     web_environment
     # -O2: the speed of -O3 here, in less build time.
     cmake_build "$KELVANE_BUILD/wasm" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-        -DCMAKE_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN" -DKELVANE_WEB_OUTPUT="$KELVANE_BUILD/web"
+        -DCMAKE_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN" -DKELVANE_WEB_OUTPUT="$KELVANE_BUILD/web" \
+        -DKELVANE_SPEED_OUTPUT="$KELVANE_BUILD/web-speed"
 }
