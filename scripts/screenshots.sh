@@ -13,14 +13,25 @@
 #   english         an English system (code page 1252, English UI), 96 DPI
 #   english-144dpi  the same at 150% scale
 #   english-192dpi  the same at 200%
+#   web             the page (./kelvane --web) in headless Chromium after
+#                   PI M1< 1 ÷ 7 =: desktop-ja.png, desktop-en.png (1280 x
+#                   900), phone-ja.png, phone-en.png (390 wide, whole page)
 # KELVANE_SCREENSHOT_SETS="english" takes only the sets named (the first
-# word of each name: cp932, cp1252, english).
+# word of each name: cp932, cp1252, english, web).
 # Wine runs a virtual desktop here, so it draws the windows' captions itself.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$KELVANE_ROOT/scripts/windows-lib.sh"
 
 if [ "${1:-}" != --inside-x ]; then
+    if [ -z "${KELVANE_SCREENSHOT_SETS:-}" ] || [[ " $KELVANE_SCREENSHOT_SETS " == *" web "* ]]; then
+        ensure_packages $WEB_TEST_PACKAGES
+        build_is_current "$KELVANE_BUILD/wasm" web_page || KELVANE_TARGET=web_page build_web
+        log "Taking screenshots of the page"
+        (cd "$KELVANE_ROOT/tests/web" &&
+            KELVANE_BUILD=$KELVANE_BUILD /usr/bin/python3 page_screenshots.py "$KELVANE_BUILD/screenshots/web")
+        [ "${KELVANE_SCREENSHOT_SETS:-}" = web ] && exit 0
+    fi
     build_windows
     exec xvfb-run -a -s "-screen 0 2100x1200x24 -nolisten tcp" "$0" --inside-x
 fi

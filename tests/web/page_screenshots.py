@@ -1,0 +1,40 @@
+#!/usr/bin/python3
+"""Pictures of the page in headless Chromium after PI M1< 1 ÷ 7 =, at a
+desktop window's width (1280 x 900) and on a phone held upright (390 x 844,
+whole page), in Japanese and English: OUT/desktop-ja.png, desktop-en.png,
+phone-ja.png, phone-en.png. Usage: page_screenshots.py OUT"""
+import base64
+import os
+import sys
+
+from kelvane_browser import PageServer, browser, click_keys, open_page
+
+
+def main(out):
+    os.makedirs(out, exist_ok=True)
+    server = PageServer()
+    try:
+        for language, code in (('ja', 'ja'), ('en', 'en-US')):
+            for layout in ('desktop', 'phone'):
+                driver = browser(code, phone=layout == 'phone')
+                try:
+                    open_page(driver, server.url)
+                    click_keys(driver, 'PI M1< 1 / 7 =')
+                    driver.execute_script('document.activeElement.blur()')
+                    path = os.path.join(out, '%s-%s.png' % (layout, language))
+                    if layout == 'phone':
+                        # The whole page, as a person scrolls through it.
+                        shot = driver.execute_cdp_cmd('Page.captureScreenshot', {'captureBeyondViewport': True})
+                        with open(path, 'wb') as picture:
+                            picture.write(base64.b64decode(shot['data']))
+                    else:
+                        driver.save_screenshot(path)
+                    print(path)
+                finally:
+                    driver.quit()
+    finally:
+        server.stop()
+
+
+if __name__ == '__main__':
+    main(sys.argv[1])
