@@ -8,6 +8,11 @@
 
 namespace {
 
+struct ExactCase {
+    std::string argument;
+    std::string expected;
+};
+
 // base^n in full, from GMP.
 std::string PowerDigits(unsigned long base, unsigned long n)
 {
