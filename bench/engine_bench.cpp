@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "DecNumber.h"
-#include "Operations.h"
+#include "LimbRoute.h"
 #include "WordKernels.h"
 #include "CharKernels.h"
 

@@ -11,9 +11,7 @@
 #include "LimbArith.h"
 #include "LimbNumber.h"
 
-using limb::Limb;
-
-static_assert(CLimbNumber::kLimbDigits == limb::kDigits && sizeof(Limb) == sizeof(uint32_t), "CLimbNumber holds limbs");
+static_assert(CLimbNumber::kLimbDigits == limb::kDigits && sizeof(limb::Limb) == sizeof(uint32_t), "CLimbNumber holds limbs");
 
 constexpr int kWideLimbs = limb::kMaxLimbs;
 // Every exact result fits a wide buffer: a scaled dividend has at most two
@@ -24,32 +22,28 @@ static_assert(kWideLimbs > 2 * CLimbNumber::kCapacity + kQuotientDecimals / limb
 // Limbs after the point for f fraction digits.
 constexpr int FractionLimbs(int f) { return (f + limb::kDigits - 1) / limb::kDigits; }
 
-// Internal linkage: each file that uses these gets its own copy, which the
-// compiler inlines as it did when they were local to one file.
-namespace {
-
 // a = floor(a / 10^k); returns the new size.
-inline int ShiftDown(Limb* a, int n, int k)
+inline int ShiftDown(limb::Limb* a, int n, int k)
 {
     const int whole = k / limb::kDigits;
     if (whole >= n) return 0;
     if (whole > 0) {
-        std::memmove(a, a + whole, sizeof(Limb) * (n - whole));
+        std::memmove(a, a + whole, sizeof(limb::Limb) * (n - whole));
         n -= whole;
     }
     // floor(a / 10^rest) = floor(a 10^(9-rest) / B): a multiplication and a
     // move instead of a division.
     const int rest = k % limb::kDigits;
     if (rest > 0) {
-        const Limb top = limb::mul_1(a, a, n, limb::kPowersOfTen[limb::kDigits - rest]);
-        std::memmove(a, a + 1, sizeof(Limb) * (n - 1));
+        const limb::Limb top = limb::mul_1(a, a, n, limb::kPowersOfTen[limb::kDigits - rest]);
+        std::memmove(a, a + 1, sizeof(limb::Limb) * (n - 1));
         a[n - 1] = top;
     }
     return limb::normalized_size(a, n);
 }
 
 // Zero digits at the bottom of a[0..n) (n > 0, a not zero).
-inline int TrailingZeroDigits(const Limb* a, int n)
+inline int TrailingZeroDigits(const limb::Limb* a, int n)
 {
     int count = 0;
     int i = 0;
@@ -58,7 +52,7 @@ inline int TrailingZeroDigits(const Limb* a, int n)
         ++i;
     }
     // At most 8 in a nonzero limb: 4 + 4 + 2 + 1, each a division by a constant.
-    Limb v = a[i];
+    limb::Limb v = a[i];
     if (v % 10000 == 0) {
         v /= 10000;
         count += 4;
@@ -76,15 +70,15 @@ inline int TrailingZeroDigits(const Limb* a, int n)
 }
 
 // Order of a B^da and b B^db, both normalised.
-inline int CompareShifted(const Limb* a, int na, int da, const Limb* b, int nb, int db)
+inline int CompareShifted(const limb::Limb* a, int na, int da, const limb::Limb* b, int nb, int db)
 {
     if (na == 0 || nb == 0) return na == nb ? 0 : (na > 0 ? 1 : -1);
     const int top = na + da;
     if (top != nb + db) return top > nb + db ? 1 : -1;
     const int bottom = da < db ? da : db;
     for (int k = top - 1; k >= bottom; --k) {
-        const Limb u = k >= da ? a[k - da] : 0;
-        const Limb v = k >= db ? b[k - db] : 0;
+        const limb::Limb u = k >= da ? a[k - da] : 0;
+        const limb::Limb v = k >= db ? b[k - db] : 0;
         if (u != v) return u > v ? 1 : -1;
     }
     return 0;
@@ -93,38 +87,38 @@ inline int CompareShifted(const Limb* a, int na, int da, const Limb* b, int nb, 
 // Whether a B^da and b B^db (both normalised) are equal, compared from the
 // low limbs up: two partial sums of a series differ there, and their long
 // common top would make a comparison from the top read every limb.
-inline bool EqualShifted(const Limb* a, int na, int da, const Limb* b, int nb, int db)
+inline bool EqualShifted(const limb::Limb* a, int na, int da, const limb::Limb* b, int nb, int db)
 {
     if (na == 0 || nb == 0) return na == nb;
     if (na + da != nb + db) return false;
-    if (da == db) return std::memcmp(a, b, sizeof(Limb) * na) == 0;
+    if (da == db) return std::memcmp(a, b, sizeof(limb::Limb) * na) == 0;
     const int top = na + da;
     for (int k = da < db ? da : db; k < top; ++k) {
-        const Limb u = k >= da ? a[k - da] : 0;
-        const Limb v = k >= db ? b[k - db] : 0;
+        const limb::Limb u = k >= da ? a[k - da] : 0;
+        const limb::Limb v = k >= db ? b[k - db] : 0;
         if (u != v) return false;
     }
     return true;
 }
 
 // r = a B^d, zero-filled below; returns the size.
-inline int PlaceShifted(Limb* r, const Limb* a, int n, int d)
+inline int PlaceShifted(limb::Limb* r, const limb::Limb* a, int n, int d)
 {
-    std::memset(r, 0, sizeof(Limb) * d);
-    std::memcpy(r + d, a, sizeof(Limb) * n);
+    std::memset(r, 0, sizeof(limb::Limb) * d);
+    std::memcpy(r + d, a, sizeof(limb::Limb) * n);
     return n + d;
 }
 
 // r[0..nr) += b[0..nb) B^at; r has room for the sum. Returns its size.
-inline int AddShifted(Limb* r, int nr, const Limb* b, int nb, int at)
+inline int AddShifted(limb::Limb* r, int nr, const limb::Limb* b, int nb, int at)
 {
     if (nb == 0) return nr;
     const int end = at + nb;
     if (nr < end) {
-        std::memset(r + nr, 0, sizeof(Limb) * (end - nr));
+        std::memset(r + nr, 0, sizeof(limb::Limb) * (end - nr));
         nr = end;
     }
-    Limb carry = limb::add_n(r + at, r + at, b, nb);
+    limb::Limb carry = limb::add_n(r + at, r + at, b, nb);
     for (int i = end; i < nr && carry; ++i) {
         r[i] += 1;
         carry = r[i] == limb::kBase;
@@ -135,9 +129,9 @@ inline int AddShifted(Limb* r, int nr, const Limb* b, int nb, int at)
 }
 
 // r[0..nr) -= b[0..nb) B^at, where r is at least that much (so at + nb <= nr).
-inline void SubtractShifted(Limb* r, int nr, const Limb* b, int nb, int at)
+inline void SubtractShifted(limb::Limb* r, int nr, const limb::Limb* b, int nb, int at)
 {
-    Limb borrow = limb::sub_n(r + at, r + at, b, nb);
+    limb::Limb borrow = limb::sub_n(r + at, r + at, b, nb);
     for (int i = at + nb; i < nr && borrow; ++i) {
         borrow = r[i] == 0;
         r[i] = borrow ? limb::kBase - 1 : r[i] - 1;
@@ -146,7 +140,7 @@ inline void SubtractShifted(Limb* r, int nr, const Limb* b, int nb, int at)
 
 // The value m[0..n) B^-F with the whole limbs below f decimals left out (m
 // moves up); F becomes f / 9 rounded up. Returns the new count of limbs.
-inline int DropFractionLimbs(Limb*& m, int n, int& F, int f)
+inline int DropFractionLimbs(limb::Limb*& m, int n, int& F, int f)
 {
     const int keepLimbs = FractionLimbs(f);
     const int drop = F - keepLimbs;
@@ -158,7 +152,7 @@ inline int DropFractionLimbs(Limb*& m, int n, int& F, int f)
 // Truncates the value m[0..n) B^-F to f <= 9F decimals: the whole limbs
 // below go and the lowest kept limb loses its digits past the f-th. Returns
 // the new size.
-inline int CutFraction(Limb*& m, int n, int& F, int f)
+inline int CutFraction(limb::Limb*& m, int n, int& F, int f)
 {
     n = DropFractionLimbs(m, n, F, f);
     const int padding = limb::kDigits * F - f;
@@ -169,14 +163,12 @@ inline int CutFraction(Limb*& m, int n, int& F, int f)
 // CutFraction where the value has no nonzero digit past the f-th decimal:
 // only whole limbs go, and no digit is cleared (that would cost a division
 // by a power of ten that is not a constant).
-inline int DropZeroLimbs(Limb*& m, int n, int& F, int f)
+inline int DropZeroLimbs(limb::Limb*& m, int n, int& F, int f)
 {
     n = DropFractionLimbs(m, n, F, f);
     assert(n == 0 || m[0] % limb::kPowersOfTen[limb::kDigits * F - f] == 0);
     return limb::normalized_size(m, n);
 }
-
-}  // namespace
 
 // An exact result before the kernels' finish: sign, limbs aligned to the
 // point, the text's fraction digits (the limbs' lowest 9 fractionLimbs -
@@ -187,5 +179,5 @@ struct Raw {
     int fraction;
     int fractionLimbs;
     int size;
-    Limb limbs[kWideLimbs + 1];
+    limb::Limb limbs[kWideLimbs + 1];
 };

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "DecNumber.h"
-#include "DigitLimit.h"
+#include "TextRules.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ void SumOrDifference(const char* a, int la, const char* b, int lb, bool subtract
 
     char text[kMaxSumChars + 2];
     for (int k = 0; k < n; ++k) text[k] = r[n - 1 - k];
-    FinishKernelText(text, n, result);
+    FinishKernelText(text, n, result.m_szText, result.m_nStatus);
 }
 
 // ---- multiplication -----------------------------------------------------
@@ -198,7 +198,7 @@ void CharMultiply(const char* a, int la, const char* b, int lb, CDecNumber& resu
         if (pointDigits > 0 && p == pointDigits - 1) text[length++] = '.';
         text[length++] = p < n ? DigitChar(cells[p]) : '0';
     }
-    FinishKernelText(text, length, result);
+    FinishKernelText(text, length, result.m_szText, result.m_nStatus);
 }
 
 // ---- division -----------------------------------------------------------
@@ -328,7 +328,7 @@ void CharDivide(const char* a, int la, const char* b, int lb, CDecNumber& result
     char quotient[kMaxQuotientChars + 4];
     if (AllZero(divisor.digit, nb) || AllZero(dividend, na)) {  // x / 0 and 0 / y give zero
         quotient[0] = '0';
-        FinishKernelText(quotient, 1, result);
+        FinishKernelText(quotient, 1, result.m_szText, result.m_nStatus);
         return;
     }
     for (; fb > fa; --fb) dividend[na++] = 0;
@@ -370,5 +370,5 @@ void CharDivide(const char* a, int la, const char* b, int lb, CDecNumber& result
         if (length >= kMaxQuotientChars) break;
     }
     if (length == 0) quotient[length++] = '0';
-    FinishKernelText(quotient, length, result);
+    FinishKernelText(quotient, length, result.m_szText, result.m_nStatus);
 }

@@ -18,8 +18,6 @@ struct DecimalText {
     const char* Fraction() const { return text + intDigits + (hasPoint ? 1 : 0); }
 };
 
-namespace {
-
 // Checks one part of an operand (digits only) and counts its leading zeros;
 // returns -1 when it holds any other character.
 inline int ScanDigitPart(const char* part, int length)
@@ -59,5 +57,3 @@ inline bool ReadDecimalText(const char* text, int length, DecimalText& op)
     op.leadingZeros = leadingZeros;
     return true;
 }
-
-}  // namespace

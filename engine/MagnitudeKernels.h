@@ -3,10 +3,7 @@
 #pragma once
 
 #include "DecNumber.h"
-
-// Textual magnitude order of two unsigned texts: integer lengths first, then
-// characters with the points lined up. Returns 1, 0 or -1.
-int CompareMagnitude(const char* a, int la, const char* b, int lb);
+#include "TextRules.h"
 
 // Kernels on unsigned texts: sums and differences of well-formed texts on
 // digit words, anything else one character at a time (products and

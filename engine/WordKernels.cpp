@@ -10,7 +10,7 @@
 
 #include "DecNumber.h"
 #include "DecimalText.h"
-#include "DigitLimit.h"
+#include "TextRules.h"
 #include "DigitWords.h"
 
 namespace {
@@ -65,7 +65,7 @@ bool SumOrDifference(const char* a, int la, const char* b, int lb, bool subtract
         std::memcpy(text + length, rowA + intWidth, fracWidth);
         length += fracWidth;
     }
-    FinishKernelText(text, length, result);
+    FinishKernelText(text, length, result.m_szText, result.m_nStatus);
     return true;
 }
 

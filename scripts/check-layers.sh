@@ -2,9 +2,12 @@
 # Checks that the top-level source folders depend one way: every
 # #include "X.h" is resolved to the folder that holds X.h, and each folder
 # may include only from the folders listed for it below (lower layers).
-# A folder with a file "public-headers" (one header name a line) offers the
-# other folders only those; its other headers are internal to it. Also
-# checks that the portable folders include no Windows header.
+# A folder with an include/ subfolder offers the other folders only the
+# headers in it; its other headers are internal to it (and its CMake target
+# keeps them private, so the compiler refuses them too: test
+# "private_headers"). Also checks that the portable folders include no
+# Windows header, and that the engine's and the elementary functions'
+# headers hold no unnamed namespace and no using declaration or directive.
 # Prints the folder graph; exits 1 on any include outside its layer or on a
 # cycle. Run by ctest (test "folder_layers").
 set -euo pipefail
@@ -53,8 +56,8 @@ for dir in $folders; do
             continue
         fi
         [ "$to" = "$dir" ] && continue
-        if [ -f "$to/public-headers" ] && ! grep -qxF "${header##*/}" "$to/public-headers"; then
-            echo "$file:$line: \"$header\" is internal to $to/ (not in $to/public-headers)" >&2
+        if [ -d "$to/include" ] && [ ! -f "$to/include/${header##*/}" ]; then
+            echo "$file:$line: \"$header\" is internal to $to/ (not in $to/include/)" >&2
             status=1
         fi
         edges["$dir $to"]=1
@@ -69,6 +72,15 @@ for dir in $portable; do
     if grep -rniE --include='*.h' --include='*.cpp' \
         '#[[:space:]]*include[[:space:]]*<(windows|windowsx|winbase|winuser|wingdi|commctrl|commdlg|shellapi|shlwapi|objbase|tchar)\.h>' "$dir" >&2; then
         echo "$dir/ is portable: no Windows headers" >&2
+        status=1
+    fi
+done
+
+# A header's unnamed namespace gives every file that includes it a copy, and
+# its using declarations reach every includer.
+for dir in engine elementary; do
+    if grep -rnE --include='*.h' '^[[:space:]]*(namespace[[:space:]]*\{|using[[:space:]]+(namespace[[:space:]]|[[:alnum:]_]*::))' "$dir" >&2; then
+        echo "$dir/: no unnamed namespace or using declaration in a header" >&2
         status=1
     fi
 done

@@ -17,7 +17,8 @@
 #include "DecNumber.h"
 #include "MagnitudeKernels.h"
 #include "CharKernels.h"
-#include "Operations.h"
+#include "LimbRoute.h"
+#include "TextRoute.h"
 #include "WordKernels.h"
 
 namespace {

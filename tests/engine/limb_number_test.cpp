@@ -17,7 +17,7 @@
 
 #include "DecNumber.h"
 #include "LimbNumber.h"
-#include "Operations.h"
+#include "TextRoute.h"
 #include "SwitchPoints.h"
 
 namespace {

@@ -11,7 +11,7 @@ out=${KELVANE_BUILD:-$root/build}/fuzz
 mkdir -p "$out/corpus"
 
 clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I"$root/engine" -I"$root/tests/fuzz" \
+    -I"$root/engine" -I"$root/engine/include" -I"$root/tests/fuzz" \
     "$root"/engine/*.cpp "$root/tests/fuzz/number_fuzz.cpp" -o "$out/number_fuzz"
 
 # A few seeds in the forms the calculator holds: the first two bytes (low,

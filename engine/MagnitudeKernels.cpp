@@ -1,13 +1,14 @@
 // The four magnitude kernels of the text route, each writing into its own
 // static result: sums and differences of well-formed texts on digit words,
 // everything else on the character-by-character path.
+#include "MagnitudeKernels.h"
+
 #include <cstring>
 #include <functional>
 
-#include "DecNumber.h"
-#include "DigitLimit.h"
-#include "MagnitudeKernels.h"
 #include "CharKernels.h"
+#include "DecNumber.h"
+#include "TextRules.h"
 #include "WordKernels.h"
 
 #if defined(__GNUC__)

@@ -7,33 +7,21 @@
 // fault. Nothing here allocates on the heap.
 #pragma once
 
-#include <cstdint>
+#include <cstring>
 
-constexpr int kMaxDigits = 999;         // digit limit of every value
-constexpr int kQuotientDecimals = 990;  // a quotient is truncated after this many fraction digits
-constexpr int kTextCapacity = 2004;     // bytes in m_szText
-constexpr int kClearedBytes = 2001;     // bytes zeroed by construction
-
-// Status word bit: the value is too large. An arithmetic result (+ - * /)
-// carries it when the exact result's magnitude reaches 10^999 (its integer
-// part, without leading zeros, has more than 999 digits; the text then
-// holds the first 999 of them), and when either operand carries it, unless
-// the result is zero: x * 0 and 1 / a marked number (which truncates to 0)
-// are right. The kernels mark the first case, the operators the second.
-// Texts, ints and doubles never carry it (a typed or pasted entry's cut is
-// an input limit); copies and assignments from a number keep it.
-constexpr int32_t kStatusOverflow = 1;
+#include "NumberLimits.h"
 
 class CDecNumber {
 public:
     char m_szText[kTextCapacity];  // the number's text, NUL-terminated, read and written directly by callers
     int32_t m_nStatus;             // 0, or kStatusOverflow; copied by copy construction and assignment
 
-    CDecNumber();                         // empty text
     CDecNumber(const CDecNumber& other);  // copy; Normalize; CutDigits
     CDecNumber(int value);                // "%d"; Normalize
     CDecNumber(double value);             // "%f"; Normalize
     CDecNumber(const char* text);         // copy; Normalize; CutDigits
+    // The empty text. Inline, as the kernels build their results in numbers.
+    CDecNumber() : m_nStatus(0) { std::memset(m_szText, 0, kClearedBytes); }
     ~CDecNumber() {}
 
     CDecNumber& operator=(const CDecNumber& other);  // copy text+status; Normalize; CutDigits
@@ -47,9 +35,10 @@ public:
     static int Normalize(char* text, int length);
 
     CDecNumber& CutDigits();  // cut in place to kMaxDigits digits
-    int GetLength() const;    // strlen of the text
     int AppendChar(char c);   // keypad append under the sign rules; returns the new length
     int DeleteLastChar();     // returns the new length
+    // strlen of the text, bounded by the buffer.
+    int GetLength() const { return static_cast<int>(strnlen(m_szText, kTextCapacity - 1)); }
 
     // Comparisons by value, signs included. Both operands are normalised in
     // place first (their values do not change). A const or temporary right

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "DecNumber.h"
+#include "NumberLimits.h"
 
 class CLimbNumber {
 public:
@@ -97,11 +98,6 @@ public:
     friend CLimbNumber IntegerPart(CLimbNumber& x);
 
 private:
-    // The text's length without its sign: the integer digits (at least the
-    // one "0"), and the point and fraction when there is a point.
-    int MagnitudeLength() const;
-    int IntegerDigits() const;
-    void Trim();                          // Normalize: a non-negative text loses its trailing fraction zeros and a bare point
     int Order(CLimbNumber& y);            // both operands normalised first
     int OrderLeft(const CLimbNumber& y);  // this one normalised first
     int OrderConst(const CLimbNumber& y) const;
@@ -110,9 +106,10 @@ private:
     bool Equal(CLimbNumber& y);
     bool EqualLeft(const CLimbNumber& y);
     bool EqualConst(const CLimbNumber& y) const;
-    // The fields agree with one another (see below); every finish asserts it.
-    bool FieldsConsistent() const;
-    friend struct CLimbNumberOps;
+    // The engine's operators, in-place forms and finish work on the fields.
+    friend struct LimbOperators;
+    friend struct LimbInPlace;
+    friend struct LimbFinish;
 
     // m_size limbs without a high zero limb, each below the base, at most
     // kCapacity; m_fractionLimbs = m_fraction / 9 rounded up, and the lowest
