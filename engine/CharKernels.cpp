@@ -6,6 +6,7 @@
 // have (kMaxTextLength characters).
 #include "CharKernels.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "DecNumber.h"
@@ -113,6 +114,7 @@ void SumOrDifference(const char* a, int la, const char* b, int lb, bool subtract
     int fa = ReverseText(a, la, A);
     int fb = ReverseText(b, lb, B);
     int n = AlignedSumOrDifference(A, la, fa, B, lb, fb, subtract, r);
+    assert(n >= 0 && n <= kMaxSumChars + 1);
 
     char text[kMaxSumChars + 2];
     for (int k = 0; k < n; ++k) text[k] = r[n - 1 - k];
@@ -333,6 +335,7 @@ void CharDivide(const char* a, int la, const char* b, int lb, CDecNumber& result
     }
     for (; fb > fa; --fb) dividend[na++] = 0;
     for (; fa > fb; --fa) divisor.digit[nb++] = 0;
+    assert(na <= kMaxScaledDigits && nb <= kMaxScaledDigits);
 
     int leading = 0;
     while (divisor.digit[leading] == 0) ++leading;

@@ -3,11 +3,13 @@
 // everything else on the character-by-character path.
 #include "MagnitudeKernels.h"
 
+#include <cassert>
 #include <cstring>
 #include <functional>
 
 #include "CharKernels.h"
 #include "DecNumber.h"
+#include "DecimalText.h"
 #include "TextRules.h"
 #include "WordKernels.h"
 
@@ -69,6 +71,19 @@ CDecNumber* RunKernel(const char* a, int la, const char* b, int lb, CDecNumber& 
     return &result;
 }
 
+// The difference's precondition, where it can be read: two plain decimal
+// texts within the orders' reach have a >= b by value (the sign rules order
+// them so). Malformed texts have no order to keep.
+[[maybe_unused]] bool SubtrahendNotLarger(const char* a, int la, const char* b, int lb)
+{
+    constexpr int kOrderReach = 1000;  // CompareMagnitude reads no further
+    DecimalText x, y;
+    if (la > kOrderReach || lb > kOrderReach || !ReadDecimalText(a, ClampedLength(la), x) ||
+        !ReadDecimalText(b, ClampedLength(lb), y))
+        return true;
+    return CompareCanonicalMagnitudes(a, la, b, lb) >= 0;
+}
+
 }  // namespace
 
 CDecNumber* AddMagnitudes(const char* a, int la, const char* b, int lb)
@@ -79,6 +94,7 @@ CDecNumber* AddMagnitudes(const char* a, int la, const char* b, int lb)
 
 CDecNumber* SubtractMagnitudes(const char* a, int la, const char* b, int lb)
 {
+    assert(SubtrahendNotLarger(a, la, b, lb));
     static CDecNumber result;
     return RunKernel<SubtractByWordsOrCharacters>(a, la, b, lb, result);
 }

@@ -12,7 +12,8 @@
 // kStatusOverflow when the integer part of the exact result has more than
 // 999 digits.
 CDecNumber* AddMagnitudes(const char* a, int la, const char* b, int lb);
-CDecNumber* SubtractMagnitudes(const char* a, int la, const char* b, int lb);  // requires a >= b by CompareMagnitude
+CDecNumber* SubtractMagnitudes(const char* a, int la, const char* b,
+                               int lb);  // requires a >= b by value (asserted for plain texts)
 CDecNumber* MultiplyMagnitudes(const char* a, int la, const char* b, int lb);
 CDecNumber* DivideMagnitudes(const char* a, int la, const char* b,
                              int lb);  // a / b truncated after 990 fraction digits; b = 0 gives "0"

@@ -5,6 +5,7 @@
 // them. Internal to the engine.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -114,6 +115,7 @@ inline int32_t ResultStatus(bool overLimit, int32_t operandMarks, bool zero)
 // in out (kTextCapacity bytes) and status.
 inline void FinishKernelText(char* text, int length, char* out, int32_t& status)
 {
+    assert(length >= 0 && text != out);
     text[length] = '\0';
     int leadingZeros = NormalizeText(text, length);
     length = static_cast<int>(std::strlen(text));  // Normalize may have shortened it
@@ -121,7 +123,8 @@ inline void FinishKernelText(char* text, int length, char* out, int32_t& status)
     text += leadingZeros;
     length -= leadingZeros;
     const bool overLimit = IntegerPartOverLimit(text, length);
-    length = CutToDigitLimit(text, length);  // at most 1001 characters
+    length = CutToDigitLimit(text, length);
+    assert(length <= kMaxDigits + 2);  // the cut leaves '-', 999 digits and a point at most
     std::memcpy(out, text, length);
     out[length] = '\0';
     status = ResultStatus(overLimit, 0, false);  // over the limit is never zero

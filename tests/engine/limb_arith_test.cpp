@@ -559,15 +559,19 @@ TEST_F(LimbArith, DivisionsThatEndOnACorrection) {
 // by one limb (spans), the full and the high product (rows between carry
 // passes, rows per sweep). All-nines operands carry the most.
 TEST_F(LimbArith, LengthsAroundTheSwitchPoints) {
+    // Clamped to the lengths the kernels take, whatever a switch point is
+    // set to: a product's factors together at most 2 kMaxLimbs.
+    const auto within = [](int n, int most) { return n < 1 ? 1 : n > most ? most : n; };
+    const int longestRows = (2 * limb::kMaxLimbs - 1) / 4;
     std::vector<int> chainLengths, spanLengths, rowCounts;
     for (int d = -2; d <= 2; ++d) {
-        chainLengths.push_back(limb::kTwoChainLimbs + d);
-        chainLengths.push_back(2 * limb::kTwoChainLimbs + d);
-        spanLengths.push_back(limb::kSpanLimbs + d);
-        spanLengths.push_back(2 * limb::kSpanLimbs + d);
-        rowCounts.push_back(limb::kRows + d);
-        rowCounts.push_back(2 * limb::kRows + d);
-        if (limb::kGroup + d >= 1) rowCounts.push_back(limb::kGroup + d);
+        chainLengths.push_back(within(limb::kTwoChainLimbs + d, limb::kMaxLimbs));
+        chainLengths.push_back(within(2 * limb::kTwoChainLimbs + d, limb::kMaxLimbs));
+        spanLengths.push_back(within(limb::kSpanLimbs + d, limb::kMaxLimbs));
+        spanLengths.push_back(within(2 * limb::kSpanLimbs + d, limb::kMaxLimbs));
+        rowCounts.push_back(within(limb::kRows + d, longestRows));
+        rowCounts.push_back(within(2 * limb::kRows + d, longestRows));
+        rowCounts.push_back(within(limb::kGroup + d, longestRows));
     }
     for (int n : chainLengths)
         for (bool nines : {false, true}) {
@@ -592,7 +596,7 @@ TEST_F(LimbArith, LengthsAroundTheSwitchPoints) {
                 << "divrem_1, " << n << " limbs";
         }
     for (int nb : rowCounts)
-        for (int na : {nb, nb + 1, 3 * limb::kRows + 1}) {
+        for (int na : {nb, nb + 1, within(3 * limb::kRows + 1, 2 * limb::kMaxLimbs - nb)}) {
             if (na < nb) continue;
             const Limbs a(size_t(na), limb::kBase - 1), b(size_t(nb), limb::kBase - 1);
             Limbs r = Limbs(size_t(na + nb));

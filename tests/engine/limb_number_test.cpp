@@ -439,7 +439,10 @@ TEST(LimbNumberTest, ProductsAroundTheShortProductSwitch)
 {
     LimbNumberRandom random;
     for (int d = -1; d <= 1; ++d) {
-        const int limbs = limb::kMinLimbs + d;
+        // Clamped to the factors a number holds (999 digits), whatever the
+        // switch point is set to.
+        const int most = (kMaxDigits - 1) / CLimbNumber::kLimbDigits;
+        const int limbs = limb::kMinLimbs + d < 1 ? 1 : limb::kMinLimbs + d > most ? most : limb::kMinLimbs + d;
         for (int other : {limbs, 60, 105})
             for (bool nines : {false, true}) {
                 const std::string a = nines ? std::string(size_t(CLimbNumber::kLimbDigits * limbs), '9') : random.Digits(CLimbNumber::kLimbDigits * limbs);
