@@ -2,14 +2,8 @@
 
 namespace {
 
-struct MessageRow {
-    CliMessage message;
-    const char* japanese;
-    const char* english;
-};
-
 // clang-format off
-const MessageRow kMessages[] = {
+const TextRow<CliMessage> kMessages[] = {
     {CliMessage::kUnknownKey,
      "kelvane: キーではありません: '%s'（使えるキーは --help で表示されます）\n",
      "kelvane: unknown key '%s'; --help lists the valid keys\n"},
@@ -152,9 +146,8 @@ const char kDetailsEnglish[] =
 
 const char* MessageFormat(CliMessage message, UiLanguage language)
 {
-    for (const MessageRow& row : kMessages)
-        if (row.message == message) return language == UiLanguage::kJapanese ? row.japanese : row.english;
-    return "kelvane: ?\n";
+    const char* format = TextIn(kMessages, message, language);
+    return *format != '\0' ? format : "kelvane: ?\n";
 }
 
 const char* HelpUsage(UiLanguage language) { return language == UiLanguage::kJapanese ? kUsageJapanese : kUsageEnglish; }

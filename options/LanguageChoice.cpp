@@ -2,15 +2,6 @@
 
 #include "TextLanguage.h"
 
-LanguageChoice LanguageChoiceFrom(int32_t stored)
-{
-    switch (stored) {
-    case static_cast<int32_t>(LanguageChoice::kJapanese): return LanguageChoice::kJapanese;
-    case static_cast<int32_t>(LanguageChoice::kEnglish): return LanguageChoice::kEnglish;
-    default: return LanguageChoice::kAutomatic;
-    }
-}
-
 LANGID TextLanguageOf(LanguageChoice choice)
 {
     switch (choice) {

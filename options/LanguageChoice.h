@@ -1,18 +1,10 @@
-// Which language the windows speak: the system's (automatic), Japanese or
-// English, as chosen in the options dialog.
+// The language the windows' texts are loaded in for a language choice
+// (automatic, Japanese, English) on this system.
 #pragma once
 
 #include <windows.h>
 
-#include <cstdint>
+#include "UiText.h"
 
-enum class LanguageChoice : int32_t {
-    kAutomatic = 0,  // Japanese on a Japanese Windows, English on any other
-    kJapanese = 1,
-    kEnglish = 2,
-};
-
-// A stored value as a choice: anything unknown is automatic.
-LanguageChoice LanguageChoiceFrom(int32_t stored);
 // The texts' language the choice stands for on this system.
 LANGID TextLanguageOf(LanguageChoice choice);

@@ -6,12 +6,7 @@
 
 #include <cstdint>
 
-// The language choice for the window's texts, as kept in the record.
-enum class KeptLanguage : uint8_t {
-    kAutomatic = 0,  // from the system's user interface language
-    kJapanese = 1,
-    kEnglish = 2,
-};
+#include "UiText.h"
 
 // A window's normal position and size on the screen, in pixels.
 struct WindowRect {
@@ -50,8 +45,8 @@ public:
     void ClearDigitsWindowPlacement();
 
     // The language choice; automatic by default.
-    KeptLanguage Language() const { return m_language; }
-    void SetLanguage(KeptLanguage language) { m_language = language; }
+    LanguageChoice Language() const { return m_language; }
+    void SetLanguage(LanguageChoice language) { m_language = language; }
 
     bool IsDefault() const;
     bool operator==(const CKeptSettings& other) const;
@@ -61,7 +56,7 @@ private:
     bool m_bDigitsWindowOpen = false;
     bool m_bHasDigitsWindowPlacement = false;
     WindowRect m_digitsWindowPlacement;
-    KeptLanguage m_language = KeptLanguage::kAutomatic;
+    LanguageChoice m_language = LanguageChoice::kAutomatic;
 };
 
 // The settings of this run: read from the settings file at start, changed

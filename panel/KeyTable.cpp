@@ -36,7 +36,7 @@ const KeyRow kKeyRows[] = {
     {KeyAction::kThreeZeros, IDC_KEY_000, "000", "000"},
     {KeyAction::kPoint, IDC_KEY_POINT, ".", "."},
     {KeyAction::kClear, IDC_KEY_CLEAR, "C", "C"},
-    {KeyAction::kBackspace, IDC_KEY_BACKSPACE, "BS", kCaptionBackspace, kCaptionBackspaceEnglish},
+    {KeyAction::kBackspace, IDC_KEY_BACKSPACE, "BS", "一文字消す", "Backspace"},
     {KeyAction::kAdd, IDC_KEY_PLUS, "+", kCaptionAdd},
     {KeyAction::kMinus, IDC_KEY_MINUS, "-", kCaptionMinus},
     {KeyAction::kKeyboardMinus, 0, "KEY-", nullptr},
@@ -176,6 +176,11 @@ const TypedKeyRow kTypedKeyRows[] = {
     {0, kVkDelete, KeyAction::kClear},
 };
 const int kTypedKeyRowCount = sizeof(kTypedKeyRows) / sizeof(kTypedKeyRows[0]);
+
+const char* CaptionIn(const KeyRow& row, UiLanguage language)
+{
+    return language == UiLanguage::kEnglish && row.englishCaption != nullptr ? row.englishCaption : row.caption;
+}
 
 const KeyRow* FindKeyByControlId(int controlId)
 {

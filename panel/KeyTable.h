@@ -3,6 +3,8 @@
 // KeyAction and press it through CCalculatorPanel::Press.
 #pragma once
 
+#include "UiText.h"
+
 enum class KeyAction {
     kDigit1,
     kDigit2,
@@ -56,6 +58,9 @@ struct KeyRow {
     const char* caption;                   // the button's caption (UI text); nullptr without a button
     const char* englishCaption = nullptr;  // its English caption where that differs
 };
+
+// The caption a button shows in a language.
+const char* CaptionIn(const KeyRow& row, UiLanguage language);
 
 // A system-wide hot key the window registers (no modifiers) while active.
 struct HotKeyRow {

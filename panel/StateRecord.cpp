@@ -127,8 +127,8 @@ void ReadField(uint8_t id, const uint8_t* data, size_t size, CStateRecord& state
         }
         break;
     case kFieldLanguage:
-        if (size == 1 && data[0] <= static_cast<uint8_t>(KeptLanguage::kEnglish))
-            state.settings.SetLanguage(static_cast<KeptLanguage>(data[0]));
+        if (size == 1 && data[0] <= static_cast<uint8_t>(LanguageChoice::kEnglish))
+            state.settings.SetLanguage(static_cast<LanguageChoice>(data[0]));
         break;
     default:  // a field of a later version
         if (!(id & kFieldUnsafeToCopy)) state.carriedFields.push_back(CKeptField{id, std::vector<uint8_t>(data, data + size)});

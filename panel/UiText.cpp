@@ -2,14 +2,8 @@
 
 namespace {
 
-struct ErrorTextRow {
-    ErrorKind kind;
-    const char* japanese;
-    const char* english;
-};
-
 // clang-format off
-const ErrorTextRow kErrorTexts[] = {
+const TextRow<ErrorKind> kErrorTexts[] = {
     {ErrorKind::kPlain,     "エラー",                 "Error"},
     {ErrorKind::kOverflow,  "エラー: 桁あふれ",       "Error: overflow"},
     {ErrorKind::kUndefined, "エラー: 定義されません", "Error: undefined"},
@@ -20,11 +14,15 @@ const ErrorTextRow kErrorTexts[] = {
 
 }  // namespace
 
-const char* ErrorText(ErrorKind kind, UiLanguage language)
+const char* ErrorText(ErrorKind kind, UiLanguage language) { return TextIn(kErrorTexts, kind, language); }
+
+LanguageChoice LanguageChoiceFrom(int32_t stored)
 {
-    for (const ErrorTextRow& row : kErrorTexts)
-        if (row.kind == kind) return language == UiLanguage::kEnglish ? row.english : row.japanese;
-    return "";
+    switch (stored) {
+    case static_cast<int32_t>(LanguageChoice::kJapanese): return LanguageChoice::kJapanese;
+    case static_cast<int32_t>(LanguageChoice::kEnglish): return LanguageChoice::kEnglish;
+    default: return LanguageChoice::kAutomatic;
+    }
 }
 
 const char kCaptionAdd[] = "＋";
@@ -32,8 +30,6 @@ const char kCaptionMinus[] = "－";
 const char kCaptionMultiply[] = "×";
 const char kCaptionDivide[] = "÷";
 const char kCaptionEquals[] = "＝";
-const char kCaptionBackspace[] = "一文字消す";
-const char kCaptionBackspaceEnglish[] = "Backspace";
 
 const DigitWords& DigitWordsIn(UiLanguage language)
 {

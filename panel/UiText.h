@@ -4,6 +4,9 @@
 // as UTF-16.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 // What the display shows instead of a number. The panel keeps the kind and
 // renders it into the language's text only to show it, so nothing has to
 // read a text back to learn that the display holds no number.
@@ -23,6 +26,38 @@ enum class UiLanguage {
     kEnglish,
 };
 
+// Which language the windows speak, as the options dialog offers it and
+// the settings file keeps it (the values are the file's and the options
+// list's order).
+enum class LanguageChoice : uint8_t {
+    kAutomatic = 0,  // Japanese on a Japanese Windows, English on any other
+    kJapanese = 1,
+    kEnglish = 2,
+};
+
+// A stored value as a choice: anything unknown is automatic.
+LanguageChoice LanguageChoiceFrom(int32_t stored);
+
+// One text in both languages, found by its id in a table of such rows:
+// the panel's error texts, the command line's messages.
+template <typename Id>
+struct TextRow {
+    Id id;
+    const char* japanese;
+    const char* english;
+
+    const char* In(UiLanguage language) const { return language == UiLanguage::kEnglish ? english : japanese; }
+};
+
+// The text of id in a table of rows, in language; "" when no row has id.
+template <typename Id, size_t N>
+const char* TextIn(const TextRow<Id> (&rows)[N], Id id, UiLanguage language)
+{
+    for (const TextRow<Id>& row : rows)
+        if (row.id == id) return row.In(language);
+    return "";
+}
+
 // The display's text for an error in a language; "" for ErrorKind::kNone.
 const char* ErrorText(ErrorKind kind, UiLanguage language);
 
@@ -32,8 +67,6 @@ extern const char kCaptionMinus[];
 extern const char kCaptionMultiply[];
 extern const char kCaptionDivide[];
 extern const char kCaptionEquals[];
-extern const char kCaptionBackspace[];
-extern const char kCaptionBackspaceEnglish[];
 
 // The words of the full-digit layout (digits window, --digits) and of the
 // note under the keys, in one language.

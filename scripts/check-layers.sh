@@ -24,7 +24,7 @@ declare -A allowed=(
     [web]="engine elementary panel resources"
     [framework]=""
     [settings]="framework"
-    [options]="framework settings resources"
+    [options]="framework settings panel resources"
     [window]="framework settings options resources engine elementary panel"
     [shell]="framework settings options window resources engine elementary panel"
 )

@@ -101,7 +101,7 @@ void CMyKelvaneApp::ReadSettings(CStateRecord& kept)
     ReadStateRecord(g_aSettings.aReserved, kept);
     g_keptSettings = kept.settings;
     m_carriedFields = kept.carriedFields;
-    SetTextLanguage(TextLanguageOf(LanguageChoiceFrom(static_cast<int32_t>(g_keptSettings.Language()))));
+    SetTextLanguage(TextLanguageOf(g_keptSettings.Language()));
 }
 
 int CMyKelvaneApp::ExitInstance()

@@ -19,8 +19,8 @@
 
 namespace {
 
-// The window's texts in words; the keys' captions are the same in every
-// language and stay in the template.
+// The window's texts in words. The keys' captions stay in the template,
+// except those that differ by language (Backspace): the key table has them.
 const DialogText kWindowTexts[] = {
     {0, IDS_MAIN_CAPTION},
     {IDOK, IDS_MAIN_EXIT},
@@ -30,7 +30,6 @@ const DialogText kWindowTexts[] = {
     {IDC_TEST_MULTIPLY, IDS_TEST_MULTIPLY},
     {IDC_TEST_DIVIDE, IDS_TEST_DIVIDE},
     {IDC_TEST_ROOT, IDS_TEST_ROOT},
-    {IDC_KEY_BACKSPACE, IDS_KEY_BACKSPACE},
 };
 
 // Posted after a mouse click on a button, to move the focus back to rest
@@ -157,6 +156,9 @@ CKeptNumbers CMyKelvaneDlg::NumbersAtExit() const { return m_bClosed ? m_numbers
 void CMyKelvaneDlg::ApplyLanguage()
 {
     SetDialogTexts(m_hWnd, kWindowTexts);
+    for (int i = 0; i < kKeyRowCount; ++i)
+        if (kKeyRows[i].englishCaption != nullptr)
+            SetDlgItemTextW(m_hWnd, kKeyRows[i].controlId, Widen(CaptionIn(kKeyRows[i], PanelLanguage())).c_str());
 
     if (HMENU menu = LoadMenuIn(IDR_MAINMENU, TextLanguage())) {
         HMENU old = GetMenu(m_hWnd);
@@ -289,10 +291,10 @@ void CMyKelvaneDlg::OnOptions()
     LANGID language = TextLanguage();
     COp1 options;
     options.m_bSaveOnExit = g_keptSettings.SaveOnExit();
-    options.m_languageChoice = LanguageChoiceFrom(static_cast<int32_t>(g_keptSettings.Language()));
+    options.m_languageChoice = g_keptSettings.Language();
     if (options.DoModal() != IDOK) return;
     g_keptSettings.SetSaveOnExit(options.m_bSaveOnExit);
-    g_keptSettings.SetLanguage(static_cast<KeptLanguage>(options.m_languageChoice));
+    g_keptSettings.SetLanguage(options.m_languageChoice);
     SetTextLanguage(TextLanguageOf(options.m_languageChoice));
     if (TextLanguage() != language) ApplyLanguage();  // at once, on the open window
 }

@@ -103,7 +103,7 @@ CStateRecord Numbers(const std::string& m1, const std::string& m2, const std::st
     return state;
 }
 
-CStateRecord SettingsOnly(bool save, bool open, const WindowRect* rect, KeptLanguage language)
+CStateRecord SettingsOnly(bool save, bool open, const WindowRect* rect, LanguageChoice language)
 {
     CStateRecord state;
     state.settings.SetSaveOnExit(save);
@@ -141,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(States, StateRecordRoundTrip, ::testing::Values(
     RoundTrip{"EmptyMemoriesAndAResult", Numbers("", "", "0.3333")},
     RoundTrip{"OneMemoryOnly", Numbers("", "42", "")},
     RoundTrip{"LeadingZerosKept", Numbers("007", "", "")},
-    RoundTrip{"SaveOff", SettingsOnly(false, false, nullptr, KeptLanguage::kAutomatic)},
-    RoundTrip{"DigitsWindow", SettingsOnly(true, true, &kPlacement, KeptLanguage::kAutomatic)},
-    RoundTrip{"PlacementWithTheWindowClosed", SettingsOnly(true, false, &kPlacement, KeptLanguage::kJapanese)},
-    RoundTrip{"English", SettingsOnly(true, false, nullptr, KeptLanguage::kEnglish)}),
+    RoundTrip{"SaveOff", SettingsOnly(false, false, nullptr, LanguageChoice::kAutomatic)},
+    RoundTrip{"DigitsWindow", SettingsOnly(true, true, &kPlacement, LanguageChoice::kAutomatic)},
+    RoundTrip{"PlacementWithTheWindowClosed", SettingsOnly(true, false, &kPlacement, LanguageChoice::kJapanese)},
+    RoundTrip{"English", SettingsOnly(true, false, nullptr, LanguageChoice::kEnglish)}),
     [](const ::testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
 TEST(StateRecord, LayoutIsAsDocumented)
@@ -227,7 +227,7 @@ class StateRecordRefusal : public ::testing::TestWithParam<Refusal> {};
 TEST_P(StateRecordRefusal, GivesTheDefaults)
 {
     CStateRecord read = Numbers("1", "2", "3");  // whatever it held before
-    read.settings.SetLanguage(KeptLanguage::kEnglish);
+    read.settings.SetLanguage(LanguageChoice::kEnglish);
     EXPECT_EQ(Read(GetParam().area, read), GetParam().reading);
     ExpectDefaults(read);
 }
@@ -302,7 +302,7 @@ TEST_P(StateRecordField, IsReadOrIgnoredAlone)
     EXPECT_EQ(read.settings.HasDigitsWindowPlacement(), c.hasPlacement);
     // The fields around it are read in every case (unless saving is off).
     EXPECT_EQ(read.numbers.mem2, c.saveOnExit ? "2" : "");
-    EXPECT_EQ(read.settings.Language(), KeptLanguage::kEnglish);
+    EXPECT_EQ(read.settings.Language(), LanguageChoice::kEnglish);
 }
 
 //                                 field                                    M1     result  save   open   placement
@@ -329,6 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, StateRecordField, ::testing::Values(
     FieldCase{"WindowOpenEmpty",   Field(17, Bytes{}),                        "",     "",     true,  false, false},
     FieldCase{"Placement",         Field(18, Placement(0, 0, 10, 10)),        "",     "",     true,  false, true},
     FieldCase{"PlacementShort",    Field(18, Bytes(15, 1)),                   "",     "",     true,  false, false},
+    FieldCase{"PlacementLong",     Field(18, Join({Placement(0, 0, 10, 10), Bytes{0}})), "", "", true, false, false},
     FieldCase{"PlacementNoWidth",  Field(18, Placement(10, 0, 10, 10)),       "",     "",     true,  false, false},
     FieldCase{"PlacementUpsideDown", Field(18, Placement(0, 10, 10, 0)),      "",     "",     true,  false, false},
     FieldCase{"UnknownField",      Field(77, Bytes(300, 0xAB)),               "",     "",     true,  false, false},
@@ -340,7 +341,7 @@ TEST(StateRecord, LanguageOutOfRangeIsAutomatic)
     for (uint8_t value : {3, 255}) {
         CStateRecord read;
         ASSERT_EQ(Read(WithFront(Record(Field(19, Bytes{value}))), read), RecordReading::kValid);
-        EXPECT_EQ(read.settings.Language(), KeptLanguage::kAutomatic) << int(value);
+        EXPECT_EQ(read.settings.Language(), LanguageChoice::kAutomatic) << int(value);
     }
 }
 

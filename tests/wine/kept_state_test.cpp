@@ -617,7 +617,7 @@ TEST(KeptStateHostile, MessageSpeaksTheChosenLanguage)
 {
     for (bool english : {false, true}) {
         CStateRecord chosen;
-        chosen.settings.SetLanguage(english ? KeptLanguage::kEnglish : KeptLanguage::kJapanese);
+        chosen.settings.SetLanguage(english ? LanguageChoice::kEnglish : LanguageChoice::kJapanese);
         std::vector<uint8_t> stored = SettingsWithPrecision(10);
         ASSERT_TRUE(WriteStateRecord(chosen, stored.data() + 4));
         CKelvane kelvane;

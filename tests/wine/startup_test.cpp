@@ -210,7 +210,7 @@ TEST(KelvaneStartup, SecondCopyRefusesInTheChosenLanguage)
     CKelvane second;
     std::vector<uint8_t> stored = SettingsWithPrecision(10);
     CStateRecord state;
-    state.settings.SetLanguage(otherIsEnglish ? KeptLanguage::kEnglish : KeptLanguage::kJapanese);
+    state.settings.SetLanguage(otherIsEnglish ? LanguageChoice::kEnglish : LanguageChoice::kJapanese);
     ASSERT_TRUE(WriteStateRecord(state, stored.data() + 4));
     WriteFileBytes(second.SettingsPath(), stored);
     ASSERT_TRUE(second.Launch());
