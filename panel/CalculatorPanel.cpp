@@ -334,42 +334,6 @@ void CCalculatorPanel::PressFunction(KeyAction action)
 
 namespace {
 
-// The registers byte for byte: a copy through CDecNumber's constructor
-// would normalise them ('5.' would come back as "5").
-struct RegisterSnapshot {
-    char input[kTextCapacity];
-    char accum[kTextCapacity];
-    char mem1[kTextCapacity];
-    char mem2[kTextCapacity];
-    int32_t pending;
-};
-
-void SaveText(char (&to)[kTextCapacity], const CDecNumber& from) { std::memcpy(to, from.m_szText, kTextCapacity); }
-
-void RestoreText(CDecNumber& to, const char (&from)[kTextCapacity])
-{
-    std::memcpy(to.m_szText, from, kTextCapacity);
-    to.m_nStatus = 0;  // a register is never left marked
-}
-
-void Save(RegisterSnapshot& s)
-{
-    SaveText(s.input, g_numInput);
-    SaveText(s.accum, g_numAccum);
-    SaveText(s.mem1, g_numMem1);
-    SaveText(s.mem2, g_numMem2);
-    s.pending = g_nPendingOp;
-}
-
-void Restore(const RegisterSnapshot& s)
-{
-    RestoreText(g_numInput, s.input);
-    RestoreText(g_numAccum, s.accum);
-    RestoreText(g_numMem1, s.mem1);
-    RestoreText(g_numMem2, s.mem2);
-    g_nPendingOp = s.pending;
-}
-
 bool AnyRegisterMarked()
 {
     for (const CDecNumber* r : {&g_numInput, &g_numAccum, &g_numMem1, &g_numMem2})
@@ -389,8 +353,8 @@ bool AnyRegisterMarked()
 // key recorded is added to the tape only when the key stands.
 void CCalculatorPanel::Press(KeyAction action)
 {
-    static RegisterSnapshot before;  // 8 KB: kept off the stack
-    Save(before);
+    static CRegisters before;  // 8 KB: kept off the stack
+    before = g_registers;
     std::optional<CCalculationExpression> calculationBefore;
     if (BuildsExpression(action)) calculationBefore = m_calculation;
     m_keyError = ErrorKind::kNone;
@@ -398,7 +362,7 @@ void CCalculatorPanel::Press(KeyAction action)
     Dispatch(action);
     if (AnyRegisterMarked() && m_keyError == ErrorKind::kNone) m_keyError = ErrorKind::kOverflow;
     if (m_keyError != ErrorKind::kNone) {
-        Restore(before);
+        g_registers = before;
         if (calculationBefore) m_calculation = std::move(*calculationBefore);
         m_keyEntry.reset();
         ShowError(m_keyError);

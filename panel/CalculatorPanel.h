@@ -8,9 +8,9 @@
 
 #include "DisplaySink.h"
 #include "Elementary.h"
+#include "KeptNumbers.h"
 #include "KeyTable.h"
 #include "Registers.h"
-#include "StateRecord.h"
 #include "Tape.h"
 #include "UiText.h"
 

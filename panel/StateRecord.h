@@ -44,8 +44,7 @@
 // record written would not fit the area, the last carried fields are left
 // out until it does.
 //
-// A number text is an optional '-', digits and at most one point, with 1 to
-// 999 digits (the forms a register holds, "5." and "-0" included). A field
+// A number text is one IsKeptNumberText takes (KeptNumbers.h). A field
 // of a known id whose data does not hold (a text that is no such number, a
 // flag other than 0 and 1, a size that does not fit the id) is ignored:
 // its value keeps the default. A record that says "do not save" gives no
@@ -57,20 +56,11 @@
 #include <string>
 #include <vector>
 
+#include "KeptNumbers.h"
 #include "KeptSettings.h"
 
-constexpr size_t kStateAreaSize = 3996;       // the settings file's bytes after the root precision
-constexpr size_t kKeptNumberMaxChars = 1001;  // '-', 999 digits and a point
+constexpr size_t kStateAreaSize = 3996;  // the settings file's bytes after the root precision
 constexpr uint16_t kStateRecordVersion = 1;
-
-// The numbers kept from one run to the next: number texts, or empty.
-struct CKeptNumbers {
-    std::string mem1;
-    std::string mem2;
-    std::string result;  // the display's text at exit
-
-    bool IsEmpty() const { return mem1.empty() && mem2.empty() && result.empty(); }
-};
 
 // A field of an id this program does not know, as the record holds it.
 struct CKeptField {
@@ -86,10 +76,6 @@ struct CStateRecord {
     // The fields of unknown ids that a writer may copy, in the record's order.
     std::vector<CKeptField> carriedFields;
 };
-
-// Whether text is a number text a register can hold, as described above;
-// the empty text is not.
-bool IsKeptNumberText(const std::string& text);
 
 // What ReadStateRecord found.
 enum class RecordReading {
