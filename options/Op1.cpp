@@ -1,7 +1,5 @@
 #include "Op1.h"
 
-#include "LanguageChoice.h"
-#include "Op1Sqr.h"
 #include "Settings.h"
 #include "TextLanguage.h"
 #include "resource.h"
@@ -38,7 +36,7 @@ const MessageMapEntry COp1::kMessageMap[] = {
 };
 KELVANE_MESSAGE_MAP(COp1, CToolTipDialog)
 
-COp1::COp1(CWnd* parent) : CToolTipDialog(IDD_OPTIONS, parent) {}
+COp1::COp1(CKeptState& kept, CWnd* parent) : CToolTipDialog(IDD_OPTIONS, parent), m_kept(kept) {}
 
 void COp1::DoDataExchange(CDataExchange* pDX)
 {
@@ -52,12 +50,15 @@ BOOL COp1::OnInitDialog()
     CToolTipDialog::OnInitDialog();
     SetDialogTexts(m_hWnd, kOptionsTexts);
     for (UINT text : kLanguageChoiceTexts) m_comboLanguage.AddString(LoadText(text).c_str());
-    m_comboLanguage.SetCurSel(static_cast<int>(m_languageChoice));
+    m_comboLanguage.SetCurSel(static_cast<int>(m_kept.m_settings.Language()));
     AddTip(IDC_LANGUAGE, LoadText(IDS_TIP_LANGUAGE));
 
     int offset = ScaledPageOffset(m_hWnd);
-    CreatePage(g_pageRootPrecision, IDD_OPTIONS_ROOT, offset);
-    m_pageMemory.SetSaveOnExit(m_bSaveOnExit);
+    // A stored setting outside 1..100 stands at the nearest end, the value
+    // that is also written back at exit.
+    m_pageRootPrecision.SetPrecision(RootPrecisionInUse(m_kept.m_aSettings));
+    CreatePage(m_pageRootPrecision, IDD_OPTIONS_ROOT, offset);
+    m_pageMemory.SetSaveOnExit(m_kept.m_settings.SaveOnExit());
     CreatePage(m_pageMemory, IDD_OPTIONS_MEMORY, offset);
 
     m_tab.InsertItem(kTabRootPrecision, LoadText(IDS_ROOT_TAB).c_str());
@@ -77,10 +78,10 @@ void COp1::CreatePage(CDialog& page, UINT templateId, int offset)
 
 void COp1::OnOK()
 {
-    if (g_pageRootPrecision.HasWindow()) g_nRootPrecision = g_pageRootPrecision.GetPosition();
-    if (m_pageMemory.HasWindow()) m_bSaveOnExit = m_pageMemory.IsSaveOnExitChecked();
+    if (m_pageRootPrecision.HasWindow()) m_kept.m_aSettings.nRootPrecision = m_pageRootPrecision.GetPosition();
+    if (m_pageMemory.HasWindow()) m_kept.m_settings.SetSaveOnExit(m_pageMemory.IsSaveOnExitChecked());
     int language = m_comboLanguage.GetCurSel();
-    if (language >= 0) m_languageChoice = LanguageChoiceFrom(language);
+    if (language >= 0) m_kept.m_settings.SetLanguage(LanguageChoiceFrom(language));
     CDialog::OnOK();
 }
 
@@ -93,6 +94,6 @@ void COp1::OnSelChangeTab(NMHDR*, LRESULT* result)
 void COp1::ShowPageForSelection()
 {
     int selected = m_tab.GetCurSel();
-    g_pageRootPrecision.ShowWindow(selected == kTabRootPrecision ? SW_SHOW : SW_HIDE);
+    m_pageRootPrecision.ShowWindow(selected == kTabRootPrecision ? SW_SHOW : SW_HIDE);
     m_pageMemory.ShowWindow(selected == kTabMemory ? SW_SHOW : SW_HIDE);
 }

@@ -12,8 +12,6 @@ constexpr UINT_PTR kValueTimer = 1;
 constexpr UINT kValueTimerPeriodMs = 100;
 }  // namespace
 
-COP1sqr g_pageRootPrecision;
-
 const MessageMapEntry COP1sqr::kMessageMap[] = {
     OnMessage(WM_TIMER, &COP1sqr::OnTimer),
 };
@@ -36,9 +34,7 @@ BOOL COP1sqr::OnInitDialog()
 
     m_sliderPrecision.SetRange(kMinRootPrecision, kMaxRootPrecision, TRUE);
     SetTimer(m_hWnd, kValueTimer, kValueTimerPeriodMs, nullptr);
-    // A stored setting outside 1..100 stands at the nearest end, the value
-    // that is also written back at exit.
-    m_sliderPrecision.SetPos(RootPrecisionInUse());
+    m_sliderPrecision.SetPos(m_precision);
     m_tipPosition = m_sliderPrecision.GetPos();
     AddTip(IDC_ROOT_SLIDER, SliderTip(m_tipPosition));
     return TRUE;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Controls.h"
+#include "Settings.h"
 #include "ToolTipDialog.h"
 
 class COP1sqr : public CToolTipDialog {
@@ -14,6 +15,9 @@ public:
 
     BOOL OnInitDialog() override;
 
+    // The precision the slider starts at: set before the page's window is
+    // made (1..100).
+    void SetPrecision(int precision) { m_precision = precision; }
     // The slider's position while the page has a window.
     bool HasWindow() const { return m_hWnd != nullptr; }
     int GetPosition() const { return m_sliderPrecision.GetPos(); }
@@ -29,10 +33,8 @@ private:
     // The slider's tip: its value and what the setting does.
     static std::string SliderTip(int position);
 
+    int m_precision = kDefaultRootPrecision;
     int m_tipPosition = 0;  // the value the slider's tip shows
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };
-
-// The one page object; its window is made anew by every options dialog.
-extern COP1sqr g_pageRootPrecision;

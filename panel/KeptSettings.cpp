@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-CKeptSettings g_keptSettings;
-
 bool operator==(const WindowRect& a, const WindowRect& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

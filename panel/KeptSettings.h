@@ -1,7 +1,7 @@
 // The settings kept from one run to the next in the state record of the
-// settings file (StateRecord.h), beside the memories and the result: what
-// the program-wide g_keptSettings holds while the program runs. Each has a
-// default, the value of a run whose file holds no record.
+// settings file (StateRecord.h), beside the memories and the result; the
+// program holds them in its kept state (settings/KeptState.h) while it runs.
+// Each has a default, the value of a run whose file holds no record.
 #pragma once
 
 #include <cstdint>
@@ -58,7 +58,3 @@ private:
     WindowRect m_digitsWindowPlacement;
     LanguageChoice m_language = LanguageChoice::kAutomatic;
 };
-
-// The settings of this run: read from the settings file at start, changed
-// by the options dialog and the windows they describe, written at exit.
-extern CKeptSettings g_keptSettings;

@@ -10,9 +10,6 @@
 
 const char kSettingsFileName[] = "Kelvane.dat";
 
-CSettingsBlock g_aSettings = {};
-int32_t& g_nRootPrecision = g_aSettings.nRootPrecision;
-
 std::string SettingsPathIn(const std::string& directory)
 {
     std::string path = directory;
@@ -39,35 +36,35 @@ bool CurrentSettingsPath(std::string& path)
     return false;
 }
 
-void ResetSettings()
+void ResetSettings(CSettingsBlock& block)
 {
-    std::memset(&g_aSettings, 0, sizeof g_aSettings);
-    g_nRootPrecision = kDefaultRootPrecision;
+    std::memset(&block, 0, sizeof block);
+    block.nRootPrecision = kDefaultRootPrecision;
 }
 
-bool LoadSettings(const char* path)
+bool LoadSettings(const char* path, CSettingsBlock& block)
 {
-    std::memset(&g_aSettings, 0, sizeof g_aSettings);
+    std::memset(&block, 0, sizeof block);
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
-        g_nRootPrecision = kDefaultRootPrecision;
+        block.nRootPrecision = kDefaultRootPrecision;
         return false;
     }
     // A short file fills the front of the block; an empty one gives 0.
-    file.Read(&g_aSettings, sizeof g_aSettings);
+    file.Read(&block, sizeof block);
     return true;
 }
 
-int32_t RootPrecisionInUse()
+int32_t RootPrecisionInUse(const CSettingsBlock& block)
 {
-    if (g_nRootPrecision < kMinRootPrecision) return kMinRootPrecision;
-    if (g_nRootPrecision > kMaxRootPrecision) return kMaxRootPrecision;
-    return g_nRootPrecision;
+    if (block.nRootPrecision < kMinRootPrecision) return kMinRootPrecision;
+    if (block.nRootPrecision > kMaxRootPrecision) return kMaxRootPrecision;
+    return block.nRootPrecision;
 }
 
-bool SaveSettings(const char* path)
+bool SaveSettings(const char* path, const CSettingsBlock& block)
 {
-    CSettingsBlock block = g_aSettings;
-    block.nRootPrecision = RootPrecisionInUse();
-    return WriteFileFront(path, &block, sizeof block) != FALSE;
+    CSettingsBlock written = block;
+    written.nRootPrecision = RootPrecisionInUse(block);
+    return WriteFileFront(path, &written, sizeof written) != FALSE;
 }

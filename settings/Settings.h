@@ -21,9 +21,6 @@ struct CSettingsBlock {
 };
 static_assert(sizeof(CSettingsBlock) == kSettingsSize, "the file is the block, byte for byte");
 
-extern CSettingsBlock g_aSettings;
-extern int32_t& g_nRootPrecision;  // the block's first field, shown by the options dialog
-
 // "<directory>\Kelvane.dat" (no doubled backslash after a root like "C:\").
 std::string SettingsPathIn(const std::string& directory);
 // The settings path (UTF-8) in the current directory, however long that
@@ -33,15 +30,15 @@ bool CurrentSettingsPath(std::string& path);
 // Zeros the block, then reads up to 4000 bytes of the file into it; a file
 // that cannot be opened gives the default precision. Returns whether the
 // file was opened.
-bool LoadSettings(const char* path);
-// The state without a file: zeros and the default precision.
-void ResetSettings();
+bool LoadSettings(const char* path, CSettingsBlock& block);
+// The block without a file: zeros and the default precision.
+void ResetSettings(CSettingsBlock& block);
 // The root precision as the options slider shows it: the stored value
 // brought into 1..100.
-int32_t RootPrecisionInUse();
+int32_t RootPrecisionInUse(const CSettingsBlock& block);
 // Writes the whole block with the root precision in use as the file's first
 // 4000 bytes, followed by whatever the file held past them (a new file
 // beside the old one, then moved over it; through a symbolic link, to its
 // target); false when the file cannot be written (read-only, a full disk,
 // a folder in the way), and the old file is then left as it was.
-bool SaveSettings(const char* path);
+bool SaveSettings(const char* path, const CSettingsBlock& block);

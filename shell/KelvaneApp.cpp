@@ -7,10 +7,8 @@
 #include "AppWaitCursor.h"
 #include "HistoryFile.h"
 #include "KelvaneDlg.h"
-#include "KeptSettings.h"
 #include "LanguageChoice.h"
 #include "Settings.h"
-#include "StateRecord.h"
 #include "TextLanguage.h"
 #include "WideText.h"
 #include "resource.h"
@@ -41,8 +39,6 @@ void EnterProgramFolder()
     SetCurrentDirectoryW(folder.c_str());
 }
 
-static_assert(sizeof CSettingsBlock::aReserved == kStateAreaSize, "the record lives in the bytes after the precision");
-
 }  // namespace
 
 HANDLE g_hMutex = nullptr;
@@ -56,24 +52,22 @@ BOOL CMyKelvaneApp::InitInstance()
     g_hMutex = CreateMutexW(nullptr, FALSE, kMutexName);
     DWORD lastError = GetLastError();
     if (g_hMutex == nullptr) std::exit(kRefusedExitCode);
-    CStateRecord kept;
     if (lastError == ERROR_ALREADY_EXISTS) {
         ReleaseMutex(g_hMutex);
         // In the language the user chose, read from the settings file; the
         // refused copy writes nothing.
-        ReadSettings(kept);
+        ReadSettings();
         m_settingsPath.clear();
         MessageBoxW(nullptr, Widen(LoadText(IDS_ALREADY_RUNNING).c_str()).c_str(),
                     Widen(LoadText(IDS_ALREADY_RUNNING_CAPTION).c_str()).c_str(), MB_OK | MB_ICONHAND);
         std::exit(kRefusedExitCode);
     }
-    ReadSettings(kept);
+    ReadSettings();
 
     CAppWaitCursor waitCursor(*this);
     InstallWaitCursor(&waitCursor);
     {
-        CMyKelvaneDlg dialog;
-        dialog.SetNumbersAtStart(kept.numbers);
+        CMyKelvaneDlg dialog(m_kept);
         dialog.SetHistoryFile(HistoryPathBeside(m_settingsPath));
         m_pMainWnd = &dialog;
         m_pDialog = &dialog;
@@ -87,21 +81,16 @@ BOOL CMyKelvaneApp::InitInstance()
     return FALSE;
 }
 
-void CMyKelvaneApp::ReadSettings(CStateRecord& kept)
+void CMyKelvaneApp::ReadSettings()
 {
     EnterProgramFolder();
     if (CurrentSettingsPath(m_settingsPath)) {
-        LoadSettings(m_settingsPath.c_str());
+        m_kept.Read(m_settingsPath.c_str());
     } else {
         m_settingsPath.clear();
-        ResetSettings();  // no path: run on the defaults and save nothing
+        m_kept.Reset();  // no path: run on the defaults and save nothing
     }
-    // A record that does not hold gives the defaults; the precision is
-    // read as it always was, whatever the record holds.
-    ReadStateRecord(g_aSettings.aReserved, kept);
-    g_keptSettings = kept.settings;
-    m_carriedFields = kept.carriedFields;
-    SetTextLanguage(TextLanguageOf(g_keptSettings.Language()));
+    SetTextLanguage(TextLanguageOf(m_kept.m_settings.Language()));
 }
 
 int CMyKelvaneApp::ExitInstance()
@@ -112,28 +101,23 @@ int CMyKelvaneApp::ExitInstance()
     return CWinApp::ExitInstance();
 }
 
-CMyKelvaneApp::SaveOutcome CMyKelvaneApp::SaveSettingsOnce()
+CKeptState::Written CMyKelvaneApp::SaveSettingsOnce()
 {
-    if (m_settingsSaved || m_settingsPath.empty()) return SaveOutcome::kSaved;
+    if (m_settingsSaved || m_settingsPath.empty()) return CKeptState::Written::kAll;
     m_settingsSaved = true;
-    bool recordKept = true;
+    // The record only from a run that had the window: its numbers are
+    // the window's as it closed (or as it stands, when the session ends).
     if (m_pDialog != nullptr) {
-        CStateRecord state;
-        state.settings = g_keptSettings;
-        if (g_keptSettings.SaveOnExit()) state.numbers = m_pDialog->NumbersAtExit();
-        state.carriedFields = m_carriedFields;
-        m_pDialog->KeepHistoryAtExit(g_keptSettings.SaveOnExit());
-        // Bytes of someone else's stay as they are, and no record is written.
-        recordKept = WriteStateRecord(state, g_aSettings.aReserved);
+        m_pDialog->KeepNumbers();
+        m_pDialog->KeepHistoryAtExit(m_kept.m_settings.SaveOnExit());
     }
-    if (!SaveSettings(m_settingsPath.c_str())) return SaveOutcome::kFailed;
-    return recordKept ? SaveOutcome::kSaved : SaveOutcome::kRecordNotKept;
+    return m_kept.Write(m_settingsPath.c_str(), m_pDialog != nullptr);
 }
 
-void CMyKelvaneApp::ReportSave(SaveOutcome outcome) const
+void CMyKelvaneApp::ReportSave(CKeptState::Written outcome) const
 {
-    if (outcome == SaveOutcome::kSaved) return;
-    std::string text = LoadText(outcome == SaveOutcome::kFailed ? IDS_SAVE_FAILED : IDS_RECORD_NOT_KEPT);
+    if (outcome == CKeptState::Written::kAll) return;
+    std::string text = LoadText(outcome == CKeptState::Written::kFailed ? IDS_SAVE_FAILED : IDS_RECORD_NOT_KEPT);
     const size_t at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, m_settingsPath);
     MessageBoxW(nullptr, Widen(text.c_str()).c_str(), Widen(LoadText(IDS_SAVE_FAILED_CAPTION).c_str()).c_str(),

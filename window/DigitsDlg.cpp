@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "Clipboard.h"
-#include "KeptSettings.h"
 #include "WideText.h"
 #include "TextLanguage.h"
 #include "WindowLanguage.h"
@@ -20,7 +19,7 @@ const MessageMapEntry CDigitsDlg::kMessageMap[] = {
 };
 KELVANE_MESSAGE_MAP(CDigitsDlg, CDialog)
 
-CDigitsDlg::CDigitsDlg() : CDialog(IDD_DIGITS) {}
+CDigitsDlg::CDigitsDlg(CKeptState& kept) : CDialog(IDD_DIGITS), m_kept(kept) {}
 
 CDigitsDlg::~CDigitsDlg()
 {
@@ -106,10 +105,10 @@ void CDigitsDlg::Open(CWnd& owner, const char* display, const char* mem1, const 
 {
     if (m_hWnd == nullptr) {
         if (!Create(IDD_DIGITS, &owner)) return;
-        if (g_keptSettings.HasDigitsWindowPlacement()) {
+        if (m_kept.m_settings.HasDigitsWindowPlacement()) {
             // Where it stood in the last run, brought onto a screen: the
             // file may hold any place, and a monitor may have gone since.
-            const WindowRect kept = OnNearestScreen(g_keptSettings.DigitsWindowPlacement());
+            const WindowRect kept = OnNearestScreen(m_kept.m_settings.DigitsWindowPlacement());
             WINDOWPLACEMENT placement = {};
             placement.length = sizeof placement;
             placement.showCmd = SW_HIDE;
@@ -135,7 +134,7 @@ void CDigitsDlg::Open(CWnd& owner, const char* display, const char* mem1, const 
     ::ShowWindow(m_hWnd, IsIconic() ? SW_SHOWNOACTIVATE : SW_SHOWNA);
     SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Relayout(true);
-    g_keptSettings.SetDigitsWindowOpen(true);
+    m_kept.m_settings.SetDigitsWindowOpen(true);
     KeepPlacement();
 }
 
@@ -144,7 +143,7 @@ void CDigitsDlg::KeepPlacement() const
     WINDOWPLACEMENT placement = {};
     if (!GetPlacement(placement)) return;
     const RECT& normal = placement.rcNormalPosition;
-    g_keptSettings.SetDigitsWindowPlacement(WindowRect{normal.left, normal.top, normal.right, normal.bottom});
+    m_kept.m_settings.SetDigitsWindowPlacement(WindowRect{normal.left, normal.top, normal.right, normal.bottom});
 }
 
 LRESULT CDigitsDlg::OnMove(WPARAM, LPARAM)
@@ -166,7 +165,7 @@ void CDigitsDlg::Update(const char* display, const char* mem1, const char* mem2)
 void CDigitsDlg::OnCancel()
 {
     ::ShowWindow(m_hWnd, SW_HIDE);
-    g_keptSettings.SetDigitsWindowOpen(false);
+    m_kept.m_settings.SetDigitsWindowOpen(false);
 }
 
 LRESULT CDigitsDlg::OnDestroy(WPARAM, LPARAM)

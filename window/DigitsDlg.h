@@ -13,10 +13,12 @@
 #include "Controls.h"
 #include "Dialog.h"
 #include "DigitLayout.h"
+#include "KeptState.h"
 
 class CDigitsDlg : public CDialog {
 public:
-    CDigitsDlg();
+    // Whether it is open and where it stands go to kept's settings.
+    explicit CDigitsDlg(CKeptState& kept);
     ~CDigitsDlg() override;
 
     // Creates the window (hidden) the first time, shows it with these texts
@@ -52,9 +54,8 @@ protected:
 private:
     LRESULT OnSize(WPARAM, LPARAM);
     LRESULT OnMove(WPARAM, LPARAM);
-    // Whether it is open and where it stands go to the kept settings
-    // (g_keptSettings) as they change; the first opening of a run takes
-    // the kept place.
+    // Whether it is open and where it stands go to the kept settings as
+    // they change; the first opening of a run takes the kept place.
     void KeepPlacement() const;
     LRESULT OnGetMinMaxInfo(WPARAM, LPARAM minMaxInfo);
     LRESULT OnDestroy(WPARAM, LPARAM);
@@ -66,6 +67,7 @@ private:
     // The line and column of a UTF-16 offset in the edit's text.
     void LineAndColumn(size_t offset, size_t& line, size_t& column) const;
 
+    CKeptState& m_kept;
     CEdit m_editText;
     std::string m_texts[3];  // what the window shows: the display, M1, M2
     std::vector<DigitLine> m_lines;

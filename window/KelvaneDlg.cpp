@@ -7,8 +7,8 @@
 #include "Clipboard.h"
 #include "DigitLayout.h"
 #include "HistoryFile.h"
-#include "KeptSettings.h"
 #include "KeyTable.h"
+#include "LanguageChoice.h"
 #include "Op1.h"
 #include "PaintDC.h"
 #include "TextLanguage.h"
@@ -85,11 +85,13 @@ const MessageMapEntry CMyKelvaneDlg::kMessageMap[] = {
 };
 KELVANE_MESSAGE_MAP(CMyKelvaneDlg, CDialog)
 
-CMyKelvaneDlg::CMyKelvaneDlg(CWnd* parent)
+CMyKelvaneDlg::CMyKelvaneDlg(CKeptState& kept, CWnd* parent)
     : CDialog(IDD_KELVANE_DIALOG, parent),
       CCalculatorPanel(static_cast<IDisplaySink&>(*this)),
       m_hIcon(LoadProgramIcon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON))),
       m_hIconSmall(LoadProgramIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON))),
+      m_kept(kept),
+      m_digitsDlg(kept),
       m_historyDlg(Tape(), *this)
 {
 }
@@ -134,11 +136,11 @@ BOOL CMyKelvaneDlg::OnInitDialog()
 
     RegisterHotKeys();  // the keypad works from the first moment
     Start();            // nothing pending, "0" shown, memories empty, pi
-    RestoreNumbers(m_numbersAtStart);
-    if (g_keptSettings.SaveOnExit()) Tape().Assign(ReadHistoryFile(m_historyPath));
+    RestoreNumbers(m_kept.m_numbers);
+    if (m_kept.m_settings.SaveOnExit()) Tape().Assign(ReadHistoryFile(m_historyPath));
     SetTapeListener(this);
     ShowDigits();
-    if (g_keptSettings.DigitsWindowOpen()) OnViewDigits();  // open as the last run left it
+    if (m_kept.m_settings.DigitsWindowOpen()) OnViewDigits();  // open as the last run left it
     // The focus starts on the display, not on the first tab stop ("終了"),
     // where Space would end the program.
     RestFocus();
@@ -151,7 +153,10 @@ void CMyKelvaneDlg::RestFocus()
     m_editDisplay.SendMessage(EM_SETSEL, static_cast<WPARAM>(-1), 0);  // the dialog manager selects all
 }
 
-CKeptNumbers CMyKelvaneDlg::NumbersAtExit() const { return m_bClosed ? m_numbersAtExit : NumbersToKeep(); }
+void CMyKelvaneDlg::KeepNumbers()
+{
+    if (!m_bClosed) m_kept.m_numbers = NumbersToKeep();
+}
 
 void CMyKelvaneDlg::ApplyLanguage()
 {
@@ -231,7 +236,7 @@ void CMyKelvaneDlg::HistoryEdited() { ScheduleHistoryWrite(); }
 
 void CMyKelvaneDlg::ScheduleHistoryWrite()
 {
-    if (m_historyPath.empty() || !g_keptSettings.SaveOnExit() || m_historyWriteDue) return;
+    if (m_historyPath.empty() || !m_kept.m_settings.SaveOnExit() || m_historyWriteDue) return;
     m_historyWriteDue = SetTimer(m_hWnd, kHistoryTimerId, kHistoryWriteDelayMs, nullptr) != 0;
 }
 
@@ -245,7 +250,7 @@ LRESULT CMyKelvaneDlg::OnTimer(WPARAM timerId, LPARAM)
     m_historyWriteDue = false;
     // A write that fails (another program reading the file at that moment
     // holds it open) is tried again after the same delay, and at exit.
-    if (g_keptSettings.SaveOnExit() && !WriteHistoryFile(m_historyPath, Tape())) ScheduleHistoryWrite();
+    if (m_kept.m_settings.SaveOnExit() && !WriteHistoryFile(m_historyPath, Tape())) ScheduleHistoryWrite();
     return 0;
 }
 
@@ -289,13 +294,9 @@ void CMyKelvaneDlg::OnPaste()
 void CMyKelvaneDlg::OnOptions()
 {
     LANGID language = TextLanguage();
-    COp1 options;
-    options.m_bSaveOnExit = g_keptSettings.SaveOnExit();
-    options.m_languageChoice = g_keptSettings.Language();
+    COp1 options(m_kept);
     if (options.DoModal() != IDOK) return;
-    g_keptSettings.SetSaveOnExit(options.m_bSaveOnExit);
-    g_keptSettings.SetLanguage(options.m_languageChoice);
-    SetTextLanguage(TextLanguageOf(options.m_languageChoice));
+    SetTextLanguage(TextLanguageOf(m_kept.m_settings.Language()));
     if (TextLanguage() != language) ApplyLanguage();  // at once, on the open window
 }
 
@@ -433,7 +434,7 @@ LRESULT CMyKelvaneDlg::OnQueryDragIcon(WPARAM, LPARAM) { return reinterpret_cast
 LRESULT CMyKelvaneDlg::OnDestroy(WPARAM, LPARAM)
 {
     // The display still exists here (children go after their parent).
-    m_numbersAtExit = NumbersToKeep();
+    KeepNumbers();
     m_bClosed = true;
     UnregisterHotKeys();
     Default();

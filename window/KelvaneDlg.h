@@ -12,19 +12,22 @@
 #include "DigitsDlg.h"
 #include "DisplaySink.h"
 #include "HistoryDlg.h"
+#include "KeptState.h"
 
 class CMyKelvaneDlg : public CDialog, public IDisplaySink, public CCalculatorPanel, private ITapeListener, private IHistoryHost {
 public:
-    explicit CMyKelvaneDlg(CWnd* parent = nullptr);
+    // kept: what the program keeps, for the life of the window. Its numbers
+    // are restored when the window opens; the window, the digits window and
+    // the options dialog change its settings.
+    explicit CMyKelvaneDlg(CKeptState& kept, CWnd* parent = nullptr);
     ~CMyKelvaneDlg() override;
 
     BOOL OnInitDialog() override;
 
-    // The numbers kept from the last run, restored when the window opens.
-    void SetNumbersAtStart(const CKeptNumbers& kept) { m_numbersAtStart = kept; }
-    // The numbers to keep: read from the panel while the window is open, as
-    // the window left them once it has been closed.
-    CKeptNumbers NumbersAtExit() const;
+    // Puts the numbers to keep into the kept state: read from the panel
+    // while the window is open; once it has been closed they are there as
+    // the window left them.
+    void KeepNumbers();
 
     // The history file (beside the settings file; "" for none). Read when
     // the window opens if the memories are kept at exit.
@@ -104,14 +107,8 @@ private:
     CEdit m_editDisplay;    // 1001
     HICON m_hIcon;          // SM_CXICON: the big icon, the minimised image, the drag icon
     HICON m_hIconSmall;     // SM_CXSMICON: caption and task bar
-    CKeptNumbers m_numbersAtStart;
-    CKeptNumbers m_numbersAtExit;  // taken as the window is destroyed
-    bool m_bClosed = false;
-    CDigitsDlg m_digitsDlg;    // created at its first opening
-    CHistoryDlg m_historyDlg;  // created at its first opening
-    std::string m_historyPath;
-    bool m_historyWriteDue = false;  // the timer runs that writes the history file
-    std::string m_note;              // the note's text as last written
+#include "HistoryDlg.h"
+#include "KeptState.h"
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };

@@ -215,7 +215,8 @@ protected:
         m_dialog.GetText(text, sizeof text);
         return text;
     }
-    CMyKelvaneDlg m_dialog;
+    CKeptState m_kept;
+    CMyKelvaneDlg m_dialog{m_kept};
 };
 
 TEST_F(CalculatorWindowTest, OpensWithZeroShownAndEmptyRegisters)
@@ -304,7 +305,7 @@ TEST_P(WindowLanguageTest, AboutBoxAndOptionsDialogReadInTheLanguage)
     EXPECT_EQ(WideWindowText(GetDlgItem(about.m_hWnd, IDOK)), L"OK");
     DestroyWindow(about.m_hWnd);
 
-    COp1 options;
+    COp1 options(m_kept);
     ASSERT_TRUE(options.Create(IDD_OPTIONS, nullptr));
     EXPECT_EQ(WideWindowText(options.m_hWnd), texts.optionsCaption);
     EXPECT_EQ(WideWindowText(GetDlgItem(options.m_hWnd, IDOK)), L"OK");
@@ -344,21 +345,21 @@ TEST_P(WindowLanguageTest, OptionsTipsSayWhatEachSettingDoes)
 {
     const LanguageTexts& texts = *GetParam();
     CLanguageScope scope(texts.language);
-    const int32_t precision = g_nRootPrecision;
-    g_nRootPrecision = 10;
+    m_kept.m_aSettings.nRootPrecision = 10;
 
-    COp1 options;
+    COp1 options(m_kept);
     ASSERT_TRUE(options.Create(IDD_OPTIONS, nullptr));
     std::map<int, std::wstring> tips = ToolTips(options.m_hWnd);
     EXPECT_EQ(tips[IDC_ROOT_SLIDER], texts.tipRootPrecision[0]);
     EXPECT_EQ(tips[IDC_SAVE_ON_EXIT], texts.tipSaveOnExit);
     EXPECT_EQ(tips[IDC_LANGUAGE], texts.tipLanguage);
 
-    g_pageRootPrecision.m_sliderPrecision.SetPos(37);
-    SendMessageW(g_pageRootPrecision.m_hWnd, WM_TIMER, 1, 0);
+    HWND page = FindWindowExW(options.m_hWnd, nullptr, L"#32770", nullptr);
+    ASSERT_NE(page, nullptr);
+    SendMessageW(GetDlgItem(page, IDC_ROOT_SLIDER), TBM_SETPOS, TRUE, 37);
+    SendMessageW(page, WM_TIMER, 1, 0);
     EXPECT_EQ(ToolTips(options.m_hWnd)[IDC_ROOT_SLIDER], texts.tipRootPrecision[1]);
     DestroyWindow(options.m_hWnd);
-    g_nRootPrecision = precision;
 }
 
 TEST_P(WindowLanguageTest, EveryTextFitsItsControl)
@@ -372,7 +373,7 @@ TEST_P(WindowLanguageTest, EveryTextFitsItsControl)
     EXPECT_EQ(ClippedTexts(about.m_hWnd), std::vector<std::string>());
     DestroyWindow(about.m_hWnd);
 
-    COp1 options;
+    COp1 options(m_kept);
     ASSERT_TRUE(options.Create(IDD_OPTIONS, nullptr));
     EXPECT_EQ(ClippedTexts(options.m_hWnd), std::vector<std::string>());
     int pages = 0;

@@ -268,8 +268,9 @@ TEST(KeptState, PrecisionStaysInTheFirstFourBytes)
     ASSERT_EQ(file.size(), kFileSize);
     EXPECT_EQ(RecordIn(file).numbers.mem2, "0." + std::string(990, '3'));
     EXPECT_EQ(FirstFourBytes(file), 42);
-    ASSERT_TRUE(LoadSettings(kelvane.SettingsPath().c_str()));
-    EXPECT_EQ(g_nRootPrecision, 42);
+    CSettingsBlock block;
+    ASSERT_TRUE(LoadSettings(kelvane.SettingsPath().c_str(), block));
+    EXPECT_EQ(block.nRootPrecision, 42);
 }
 
 // Random bytes after a valid tag: a record that is ours but holds nothing.

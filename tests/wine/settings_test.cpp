@@ -13,6 +13,8 @@
 
 namespace {
 
+CSettingsBlock s_block;  // the block these tests read and write
+
 class SettingsFileTest : public ::testing::Test {
 protected:
     std::string Path() const { return m_folder.File("Kelvane.dat"); }
@@ -37,10 +39,10 @@ protected:
 
 TEST_F(SettingsFileTest, MissingFileGivesTheDefaultAndZeros)
 {
-    g_aSettings.aReserved[9] = 1;
-    EXPECT_FALSE(LoadSettings(Path().c_str()));
-    EXPECT_EQ(g_nRootPrecision, 10);
-    EXPECT_EQ(g_aSettings.aReserved[9], 0);
+    s_block.aReserved[9] = 1;
+    EXPECT_FALSE(LoadSettings(Path().c_str(), s_block));
+    EXPECT_EQ(s_block.nRootPrecision, 10);
+    EXPECT_EQ(s_block.aReserved[9], 0);
 }
 
 // Stored bytes and the precision they give.
@@ -54,8 +56,8 @@ class SettingsLoadTest : public SettingsFileTest, public ::testing::WithParamInt
 TEST_P(SettingsLoadTest, ReadsThePrecisionLittleEndian)
 {
     WriteFileBytes(Path(), GetParam().stored);
-    EXPECT_TRUE(LoadSettings(Path().c_str()));
-    EXPECT_EQ(g_nRootPrecision, GetParam().precision);
+    EXPECT_TRUE(LoadSettings(Path().c_str(), s_block));
+    EXPECT_EQ(s_block.nRootPrecision, GetParam().precision);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsLoadTest, ::testing::Values(
@@ -76,9 +78,9 @@ TEST_P(SettingsSizeTest, KeepsEveryByteButThePrecision)
     for (size_t i = 0; i < stored.size(); ++i)
         stored[i] = static_cast<uint8_t>(i * 13 + i / 251);
     WriteFileBytes(Path(), stored);
-    ASSERT_TRUE(LoadSettings(Path().c_str()));
-    g_nRootPrecision = 99;
-    ASSERT_TRUE(SaveSettings(Path().c_str()));
+    ASSERT_TRUE(LoadSettings(Path().c_str(), s_block));
+    s_block.nRootPrecision = 99;
+    ASSERT_TRUE(SaveSettings(Path().c_str(), s_block));
 
     std::vector<uint8_t> saved = ReadFileBytes(Path());
     ASSERT_EQ(saved.size(), std::max<size_t>(stored.size(), 4000));
@@ -102,9 +104,9 @@ class SettingsInUseTest : public SettingsFileTest, public ::testing::WithParamIn
 
 TEST_P(SettingsInUseTest, WritesThePrecisionInUse)
 {
-    ResetSettings();
-    g_nRootPrecision = GetParam().stored;
-    ASSERT_TRUE(SaveSettings(Path().c_str()));
+    ResetSettings(s_block);
+    s_block.nRootPrecision = GetParam().stored;
+    ASSERT_TRUE(SaveSettings(Path().c_str(), s_block));
     std::vector<uint8_t> saved = ReadFileBytes(Path());
     ASSERT_EQ(saved.size(), 4000u);
     EXPECT_EQ(std::vector<uint8_t>(saved.begin(), saved.begin() + 4),
@@ -122,14 +124,14 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsInUseTest, ::testing::Values(
 TEST_F(SettingsFileTest, SaveReportsAPathThatCannotBeWritten)
 {
     ASSERT_TRUE(CreateDirectoryA(Path().c_str(), nullptr));
-    EXPECT_FALSE(SaveSettings(Path().c_str()));
+    EXPECT_FALSE(SaveSettings(Path().c_str(), s_block));
     EXPECT_EQ(FreshCopiesLeft(), 0);  // the fresh copy is cleared away
-    EXPECT_FALSE(LoadSettings(Path().c_str()));
-    EXPECT_EQ(g_nRootPrecision, 10);
+    EXPECT_FALSE(LoadSettings(Path().c_str(), s_block));
+    EXPECT_EQ(s_block.nRootPrecision, 10);
     // The failure leaves nothing in the way of the next save.
     ASSERT_TRUE(RemoveDirectoryA(Path().c_str()));
-    g_nRootPrecision = 12;
-    ASSERT_TRUE(SaveSettings(Path().c_str()));
+    s_block.nRootPrecision = 12;
+    ASSERT_TRUE(SaveSettings(Path().c_str(), s_block));
     EXPECT_EQ(ReadFileBytes(Path()).size(), 4000u);
     EXPECT_EQ(FreshCopiesLeft(), 0);
 }
@@ -139,8 +141,8 @@ TEST_F(SettingsFileTest, SaveReportsAPathThatCannotBeWritten)
 TEST_F(SettingsFileTest, TakenFreshNameIsPassedBy)
 {
     ASSERT_TRUE(CreateDirectoryA((Path() + ".new").c_str(), nullptr));
-    g_nRootPrecision = 7;
-    ASSERT_TRUE(SaveSettings(Path().c_str()));
+    s_block.nRootPrecision = 7;
+    ASSERT_TRUE(SaveSettings(Path().c_str(), s_block));
     EXPECT_EQ(ReadFileBytes(Path()).at(0), 7);
     EXPECT_NE(GetFileAttributesA((Path() + ".new").c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
     EXPECT_EQ(FreshCopiesLeft(), 1);  // the folder, and no copy of the save's own
@@ -152,9 +154,9 @@ TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileWhole)
     std::vector<uint8_t> stored(4000, 0x5A);
     WriteFileBytes(Path(), stored);
     for (const std::string& name : FreshNames()) ASSERT_TRUE(CreateDirectoryA(name.c_str(), nullptr));
-    ASSERT_TRUE(LoadSettings(Path().c_str()));
-    g_nRootPrecision = 7;
-    EXPECT_FALSE(SaveSettings(Path().c_str()));
+    ASSERT_TRUE(LoadSettings(Path().c_str(), s_block));
+    s_block.nRootPrecision = 7;
+    EXPECT_FALSE(SaveSettings(Path().c_str(), s_block));
     EXPECT_EQ(ReadFileBytes(Path()), stored);
     for (const std::string& name : FreshNames()) RemoveDirectoryA(name.c_str());
 }
@@ -174,9 +176,9 @@ TEST_F(SettingsFileTest, ReplacesAHardLinkInsteadOfWritingThroughIt)
     std::vector<uint8_t> foreign = LargeForeignFile();
     WriteFileBytes(other, foreign);
     ASSERT_TRUE(CreateHardLinkA(Path().c_str(), other.c_str(), nullptr));
-    ASSERT_TRUE(LoadSettings(Path().c_str()));
-    g_nRootPrecision = 33;
-    ASSERT_TRUE(SaveSettings(Path().c_str()));
+    ASSERT_TRUE(LoadSettings(Path().c_str(), s_block));
+    s_block.nRootPrecision = 33;
+    ASSERT_TRUE(SaveSettings(Path().c_str(), s_block));
 
     std::vector<uint8_t> saved = ReadFileBytes(Path());
     ASSERT_EQ(saved.size(), foreign.size());  // the bytes past 4000 kept too
@@ -192,9 +194,9 @@ TEST_F(SettingsFileTest, StaleFreshFileLinkedElsewhereIsNotWrittenThrough)
     std::string other = m_folder.File("other.bin");
     WriteFileBytes(other, {1, 2, 3});
     ASSERT_TRUE(CreateHardLinkA((Path() + ".new").c_str(), other.c_str(), nullptr));
-    ResetSettings();
+    ResetSettings(s_block);
     for (int run = 0; run < 2; ++run) {
-        ASSERT_TRUE(SaveSettings(Path().c_str())) << "run " << run;
+        ASSERT_TRUE(SaveSettings(Path().c_str(), s_block)) << "run " << run;
         EXPECT_EQ(ReadFileBytes(other), (std::vector<uint8_t>{1, 2, 3}));
         EXPECT_EQ(ReadFileBytes(Path() + ".new"), (std::vector<uint8_t>{1, 2, 3}));
         EXPECT_EQ(ReadFileBytes(Path()).size(), 4000u);
@@ -215,8 +217,8 @@ TEST(SettingsFreshFile, SymbolicLinkNamedLikeItHarmsNothing)
         if (!dangling) WriteFileBytes(other, foreign);
         ASSERT_TRUE(CreateSymbolicLinkA((path + ".new").c_str(), other.c_str(), 0)) << GetLastError();
         for (int run = 0; run < 2; ++run) {
-            g_nRootPrecision = 20 + run;
-            ASSERT_TRUE(SaveSettings(path.c_str())) << "dangling " << dangling << " run " << run;
+            s_block.nRootPrecision = 20 + run;
+            ASSERT_TRUE(SaveSettings(path.c_str(), s_block)) << "dangling " << dangling << " run " << run;
             EXPECT_EQ(ReadFileBytes(path).at(0), 20 + run);
             EXPECT_EQ(ReadFileBytes(other), dangling ? std::vector<uint8_t>{} : foreign);
         }
@@ -247,10 +249,10 @@ TEST_P(SettingsSymbolicLinkTest, WritesThroughToTheTarget)
     ASSERT_TRUE(RunUnixCommand("cd '" + folder + "' && other='" + other + "' && " + GetParam().command));
     ASSERT_TRUE(UnixConditionHolds("[ -L '" + folder + "/Kelvane.dat' ]"));
 
-    ASSERT_TRUE(LoadSettings(Path().c_str()));
-    EXPECT_EQ(g_aSettings.aReserved[0], stored[4]);  // read through the link
-    g_nRootPrecision = 55;
-    ASSERT_TRUE(SaveSettings(Path().c_str()));
+    ASSERT_TRUE(LoadSettings(Path().c_str(), s_block));
+    EXPECT_EQ(s_block.aReserved[0], stored[4]);  // read through the link
+    s_block.nRootPrecision = 55;
+    ASSERT_TRUE(SaveSettings(Path().c_str(), s_block));
 
     EXPECT_TRUE(UnixConditionHolds("[ -L '" + folder + "/Kelvane.dat' ]")) << "the link was replaced";
     std::vector<uint8_t> saved = ReadFileBytes(target);
@@ -278,9 +280,9 @@ TEST_F(SettingsFileTest, ReadOnlyFileStaysAsItWas)
             ASSERT_TRUE(RunUnixCommand("chmod a-w '" + UnixPath(Path()) + "'"));
         else
             ASSERT_TRUE(SetFileAttributesA(Path().c_str(), FILE_ATTRIBUTE_READONLY));
-        ASSERT_TRUE(LoadSettings(Path().c_str()));
-        g_nRootPrecision = 8;
-        EXPECT_FALSE(SaveSettings(Path().c_str())) << "from Unix " << fromUnix;
+        ASSERT_TRUE(LoadSettings(Path().c_str(), s_block));
+        s_block.nRootPrecision = 8;
+        EXPECT_FALSE(SaveSettings(Path().c_str(), s_block)) << "from Unix " << fromUnix;
         EXPECT_EQ(ReadFileBytes(Path()), stored);
         EXPECT_EQ(FreshCopiesLeft(), 0);
         ASSERT_TRUE(SetFileAttributesA(Path().c_str(), FILE_ATTRIBUTE_NORMAL));

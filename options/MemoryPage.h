@@ -1,4 +1,4 @@
-// COP1mem: the page of the options tab "記憶" (template 136), a child
+// CMemoryPage: the page of the options tab "記憶" (template 136), a child
 // dialog with one check box, "終了時に記憶と結果と履歴を保存する": whether the
 // memories and the last result are kept from one run to the next.
 #pragma once
@@ -6,9 +6,9 @@
 #include "Controls.h"
 #include "ToolTipDialog.h"
 
-class COP1mem : public CToolTipDialog {
+class CMemoryPage : public CToolTipDialog {
 public:
-    COP1mem();
+    CMemoryPage();
 
     BOOL OnInitDialog() override;
 

@@ -1,17 +1,17 @@
-#include "Op1Mem.h"
+#include "MemoryPage.h"
 
 #include "TextLanguage.h"
 #include "resource.h"
 
-COP1mem::COP1mem() : CToolTipDialog(IDD_OPTIONS_MEMORY) {}
+CMemoryPage::CMemoryPage() : CToolTipDialog(IDD_OPTIONS_MEMORY) {}
 
-void COP1mem::DoDataExchange(CDataExchange* pDX)
+void CMemoryPage::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     pDX->BindControl(IDC_SAVE_ON_EXIT, m_checkSaveOnExit);
 }
 
-BOOL COP1mem::OnInitDialog()
+BOOL CMemoryPage::OnInitDialog()
 {
     CToolTipDialog::OnInitDialog();
     const DialogText texts[] = {{IDC_MEMORY_GROUP, IDS_MEMORY_TAB}, {IDC_SAVE_ON_EXIT, IDS_SAVE_ON_EXIT}};
