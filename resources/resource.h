@@ -24,28 +24,28 @@
 #define IDS_TEST_MULTIPLY 205
 #define IDS_TEST_DIVIDE 206
 #define IDS_TEST_ROOT 207
-#define IDS_DIGITS_CAPTION 209
-#define IDS_ABOUT_CAPTION 210
-#define IDS_ABOUT_TITLE 211
-#define IDS_ABOUT_LINE 212
-#define IDS_OPTIONS_CAPTION 213
-#define IDS_ROOT_TAB 214
-#define IDS_ROOT_GROUP 215
-#define IDS_LANGUAGE_LABEL 216
-#define IDS_LANGUAGE_AUTO 217
-#define IDS_LANGUAGE_JAPANESE 218
-#define IDS_LANGUAGE_ENGLISH 219
-#define IDS_ALREADY_RUNNING 220
-#define IDS_ALREADY_RUNNING_CAPTION 221
-#define IDS_MEMORY_TAB 222  // the tab and the group box of the memory page
-#define IDS_SAVE_ON_EXIT 223
-#define IDS_TIP_ROOT_PRECISION 224  // "%d" stands for the slider's value
-#define IDS_TIP_SAVE_ON_EXIT 225
-#define IDS_TIP_LANGUAGE 226
-#define IDS_SAVE_FAILED 227      // "%s" stands for the settings file's path
-#define IDS_RECORD_NOT_KEPT 228  // likewise
-#define IDS_SAVE_FAILED_CAPTION 229
-#define IDS_HISTORY_CAPTION 230
+#define IDS_DIGITS_CAPTION 208
+#define IDS_ABOUT_CAPTION 209
+#define IDS_ABOUT_TITLE 210
+#define IDS_ABOUT_LINE 211
+#define IDS_OPTIONS_CAPTION 212
+#define IDS_ROOT_TAB 213
+#define IDS_ROOT_GROUP 214
+#define IDS_LANGUAGE_LABEL 215
+#define IDS_LANGUAGE_AUTO 216
+#define IDS_LANGUAGE_JAPANESE 217
+#define IDS_LANGUAGE_ENGLISH 218
+#define IDS_ALREADY_RUNNING 219
+#define IDS_ALREADY_RUNNING_CAPTION 220
+#define IDS_MEMORY_TAB 221  // the tab and the group box of the memory page
+#define IDS_SAVE_ON_EXIT 222
+#define IDS_TIP_ROOT_PRECISION 223  // "%d" stands for the slider's value
+#define IDS_TIP_SAVE_ON_EXIT 224
+#define IDS_TIP_LANGUAGE 225
+#define IDS_SAVE_FAILED 226      // "%s" stands for the settings file's path
+#define IDS_RECORD_NOT_KEPT 227  // likewise
+#define IDS_SAVE_FAILED_CAPTION 228
+#define IDS_HISTORY_CAPTION 229
 #define IDS_FIRST_TEXT IDS_MAIN_CAPTION    // the windows' texts are the ids from here
 #define IDS_LAST_TEXT IDS_HISTORY_CAPTION  // to here, without gaps
 
