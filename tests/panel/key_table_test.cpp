@@ -64,6 +64,19 @@ TEST(KeyTable, TypedKeysAreBoundOnceEachByCharacterOrByCode)
     }
 }
 
+// A button's caption in each language: only Backspace's differs.
+TEST(KeyTable, CaptionsInEachLanguage)
+{
+    struct Case { KeyAction action; const char* japanese; const char* english; };
+    for (const Case& c : {Case{KeyAction::kBackspace, "一文字消す", "Backspace"}, Case{KeyAction::kAdd, "＋", "＋"},
+                          Case{KeyAction::kEquals, "＝", "＝"}, Case{KeyAction::kMem1Store, "M1<", "M1<"}}) {
+        const KeyRow* row = FindKeyByAction(c.action);
+        ASSERT_NE(row, nullptr) << c.japanese;
+        EXPECT_STREQ(CaptionIn(*row, UiLanguage::kJapanese), c.japanese);
+        EXPECT_STREQ(CaptionIn(*row, UiLanguage::kEnglish), c.english);
+    }
+}
+
 TEST(KeyTokens, NamesThatPressKeys)
 {
     for (const char* token : {"7", "000", "+", "＋", "KEY-", "M2C", "pow(^)", "一文字消す", "Backspace", "123", "12.5",

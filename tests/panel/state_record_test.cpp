@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <random>
@@ -335,6 +336,16 @@ INSTANTIATE_TEST_SUITE_P(Fields, StateRecordField, ::testing::Values(
     FieldCase{"UnknownField",      Field(77, Bytes(300, 0xAB)),               "",     "",     true,  false, false},
     FieldCase{"UnknownEmptyField", Field(0, Bytes{}),                         "",     "",     true,  false, false}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+
+// The options list's index or a stored value as a choice.
+TEST(LanguageChoice, KnownValuesAndAutomaticForAnyOther)
+{
+    EXPECT_EQ(LanguageChoiceFrom(0), LanguageChoice::kAutomatic);
+    EXPECT_EQ(LanguageChoiceFrom(1), LanguageChoice::kJapanese);
+    EXPECT_EQ(LanguageChoiceFrom(2), LanguageChoice::kEnglish);
+    for (int32_t other : {3, 7, -1, 256 + 2, INT32_MIN})
+        EXPECT_EQ(LanguageChoiceFrom(other), LanguageChoice::kAutomatic) << other;
+}
 
 TEST(StateRecord, LanguageOutOfRangeIsAutomatic)
 {
