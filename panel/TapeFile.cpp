@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "StateRecord.h"
+#include "KeptNumbers.h"
 
 std::string TapeText(const std::deque<TapeEntry>& entries, size_t count)
 {

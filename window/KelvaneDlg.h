@@ -107,8 +107,13 @@ private:
     CEdit m_editDisplay;    // 1001
     HICON m_hIcon;          // SM_CXICON: the big icon, the minimised image, the drag icon
     HICON m_hIconSmall;     // SM_CXSMICON: caption and task bar
-#include "HistoryDlg.h"
-#include "KeptState.h"
+    CKeptState& m_kept;
+    bool m_bClosed = false;    // the numbers were kept as the window was destroyed
+    CDigitsDlg m_digitsDlg;    // created at its first opening
+    CHistoryDlg m_historyDlg;  // created at its first opening
+    std::string m_historyPath;
+    bool m_historyWriteDue = false;  // the timer runs that writes the history file
+    std::string m_note;              // the note's text as last written
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };
