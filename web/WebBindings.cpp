@@ -95,10 +95,10 @@ std::string SelectedDigits(int columns, int firstLine, int firstColumn, int last
                                     static_cast<size_t>(lastLine), static_cast<size_t>(lastColumn));
 }
 
-int LanguageChoice() { return static_cast<int>(Session().LanguageChoice()); }
+int ChosenLanguage() { return static_cast<int>(Session().ChosenLanguage()); }
 void SetLanguageChoice(int choice)
 {
-    if (choice >= 0 && choice <= 2) Session().SetLanguageChoice(static_cast<KeptLanguage>(choice));
+    if (choice >= 0 && choice <= 2) Session().SetLanguageChoice(LanguageChoiceFrom(choice));
 }
 bool KeepsNumbers() { return Session().KeepsNumbers(); }
 void SetKeepsNumbers(bool keep) { Session().SetKeepsNumbers(keep); }
@@ -122,7 +122,7 @@ EMSCRIPTEN_BINDINGS(kelvane)
     function("memory", &Memory);
     function("digitLines", &DigitLines);
     function("selectedDigits", &SelectedDigits);
-    function("languageChoice", &LanguageChoice);
+    function("languageChoice", &ChosenLanguage);
     function("setLanguageChoice", &SetLanguageChoice);
     function("keepsNumbers", &KeepsNumbers);
     function("setKeepsNumbers", &SetKeepsNumbers);

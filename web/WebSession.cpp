@@ -140,7 +140,7 @@ std::string CWebSession::SelectedDigits(int columns, size_t firstLine, size_t fi
     return SelectedNumber(Digits(columns), firstLine, firstColumn, lastLine, lastColumn);
 }
 
-void CWebSession::SetLanguageChoice(KeptLanguage choice)
+void CWebSession::SetLanguageChoice(LanguageChoice choice)
 {
     m_state.settings.SetLanguage(choice);
     ApplyLanguage();
@@ -148,7 +148,8 @@ void CWebSession::SetLanguageChoice(KeptLanguage choice)
 
 void CWebSession::ApplyLanguage()
 {
-    const KeptLanguage choice = m_state.settings.Language();
-    const bool japanese = choice == KeptLanguage::kJapanese || (choice == KeptLanguage::kAutomatic && m_browserPrefersJapanese);
+    const LanguageChoice choice = m_state.settings.Language();
+    const bool japanese =
+        choice == LanguageChoice::kJapanese || (choice == LanguageChoice::kAutomatic && m_browserPrefersJapanese);
     m_panel.SetLanguage(japanese ? UiLanguage::kJapanese : UiLanguage::kEnglish);
 }

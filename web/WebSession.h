@@ -69,8 +69,8 @@ public:
     std::string SelectedDigits(int columns, size_t firstLine, size_t firstColumn, size_t lastLine, size_t lastColumn) const;
 
     // The language: the choice (automatic follows the browser) and the one in use.
-    KeptLanguage LanguageChoice() const { return m_state.settings.Language(); }
-    void SetLanguageChoice(KeptLanguage choice);
+    LanguageChoice ChosenLanguage() const { return m_state.settings.Language(); }
+    void SetLanguageChoice(LanguageChoice choice);
     UiLanguage Language() const { return m_panel.Language(); }
     // Whether the memories and the result are kept in the browser.
     bool KeepsNumbers() const { return m_state.settings.SaveOnExit(); }

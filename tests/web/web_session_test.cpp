@@ -145,11 +145,11 @@ TEST_F(WebSessionTest, LanguageFollowsTheBrowserUntilChosen)
     EXPECT_EQ(m_session.Note(), "significant digits: 1");
     PressActions({KeyAction::kDigit1, KeyAction::kDivide, KeyAction::kZero, KeyAction::kEquals});
     EXPECT_EQ(m_session.DisplayText(), "Error: undefined");
-    m_session.SetLanguageChoice(KeptLanguage::kJapanese);
+    m_session.SetLanguageChoice(LanguageChoice::kJapanese);
     EXPECT_EQ(m_session.DisplayText(), "エラー: 定義されません");
     const std::string stored = *m_session.StoredValue();
     EXPECT_EQ(Load(stored, false), StoredReading::kRecord);
-    EXPECT_EQ(m_session.LanguageChoice(), KeptLanguage::kJapanese);
+    EXPECT_EQ(m_session.ChosenLanguage(), LanguageChoice::kJapanese);
     EXPECT_EQ(m_session.Language(), UiLanguage::kJapanese);
 }
 
@@ -226,7 +226,7 @@ TEST_F(WebSessionTest, AFieldThatDoesNotHoldIsIgnoredAlone)
     EXPECT_EQ(m_session.Memory(1), "");
     EXPECT_EQ(m_session.Memory(2), "-0.25");
     EXPECT_EQ(m_session.DisplayText(), "8");
-    EXPECT_EQ(m_session.LanguageChoice(), KeptLanguage::kAutomatic);
+    EXPECT_EQ(m_session.ChosenLanguage(), LanguageChoice::kAutomatic);
 }
 
 TEST_F(WebSessionTest, ALaterVersionsRecordIsLeftAsItIs)
