@@ -1,9 +1,12 @@
 #include "WebSession.h"
 
 #include <cstring>
+#include <deque>
+#include <string_view>
 
 #include "KeyTable.h"
 #include "Registers.h"
+#include "TapeFile.h"
 
 namespace {
 
@@ -60,7 +63,7 @@ bool DecodeStoredArea(const std::string& text, uint8_t* area)
 
 CWebSession::CWebSession() : m_panel(m_display) {}
 
-StoredReading CWebSession::Open(const std::string& stored, bool browserPrefersJapanese)
+StoredReading CWebSession::Open(const std::string& stored, bool browserPrefersJapanese, const std::string& storedHistory)
 {
     m_browserPrefersJapanese = browserPrefersJapanese;
     m_panel.Start();
@@ -71,7 +74,17 @@ StoredReading CWebSession::Open(const std::string& stored, bool browserPrefersJa
         if (DecodeStoredArea(stored, m_area) && ReadStateRecord(m_area, m_state) == RecordReading::kValid)
             reading = StoredReading::kRecord;
     }
-    if (m_state.settings.SaveOnExit()) m_panel.RestoreNumbers(m_state.numbers);
+    const bool keep = m_state.settings.SaveOnExit();
+    if (keep) m_panel.RestoreNumbers(m_state.numbers);
+    // Only the end of an overlong value is read, as of an overlong history file.
+    const bool tail = storedHistory.size() > kTapeFileReadBytes;
+    const std::string_view history =
+        tail ? std::string_view(storedHistory).substr(storedHistory.size() - kTapeFileReadBytes) : storedHistory;
+    m_panel.Tape().Assign(keep ? ReadTapeText(history, tail) : std::deque<TapeEntry>());
+    // Kept: the storage holds what was just read. Not kept: a stored
+    // history is removed at the first StoredHistory.
+    if (keep) m_storedHistory.emplace(m_panel.Tape().Version(), true);
+    else m_storedHistory.reset();
     ApplyLanguage();
     return reading;
 }
@@ -92,6 +105,49 @@ std::optional<std::string> CWebSession::StoredValue()
     std::memcpy(m_area, area, sizeof area);
     return EncodeStoredArea(m_area);
 }
+
+std::optional<std::string> CWebSession::StoredHistory()
+{
+    const CTape& tape = m_panel.Tape();
+    const std::pair<uint64_t, bool> now(tape.Version(), KeepsNumbers());
+    // Once removed, it stays removed whatever the tape does.
+    if (m_storedHistory == now || (m_storedHistory && !m_storedHistory->second && !now.second)) return std::nullopt;
+    m_storedHistory = now;
+    return KeepsNumbers() ? TapeText(tape.Entries()) : std::string();
+}
+
+std::vector<std::string> CWebSession::HistoryItems() const
+{
+    const std::deque<TapeEntry>& entries = m_panel.Tape().Entries();
+    std::vector<std::string> items;
+    items.reserve(entries.size());
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        items.push_back(ShortenedTapeText(TapeLine(*entry), Language()));
+    return items;
+}
+
+namespace {
+
+// The tape's index of the list's item (newest first), or the tape's size.
+size_t EntryOfItem(const CTape& tape, size_t item) { return item < tape.Size() ? tape.Size() - 1 - item : tape.Size(); }
+
+}  // namespace
+
+bool CWebSession::RecallHistory(size_t item)
+{
+    const size_t entry = EntryOfItem(m_panel.Tape(), item);
+    return entry < m_panel.Tape().Size() && m_panel.PasteText(m_panel.Tape().At(entry).result.c_str());
+}
+
+bool CWebSession::DeleteHistory(size_t item)
+{
+    const size_t entry = EntryOfItem(m_panel.Tape(), item);
+    if (entry >= m_panel.Tape().Size()) return false;
+    m_panel.Tape().Remove(entry);
+    return true;
+}
+
+std::string CWebSession::HistoryText() const { return TapeText(m_panel.Tape().Entries(), m_panel.Tape().Size()); }
 
 bool CWebSession::Press(int action)
 {

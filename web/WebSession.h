@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CalculatorPanel.h"
 #include "DigitLayout.h"
 #include "PastedNumber.h"
 #include "StateRecord.h"
+#include "Tape.h"
 #include "TextDisplay.h"
 
 // What the browser's storage held when the page opened.
@@ -24,8 +26,10 @@ enum class StoredReading {
 
 // The stored value is the settings file's state record (StateRecord.h) in
 // base64: the same fields, checks and checksum, so the page keeps what the
-// window keeps under the same rules, and a later field (the history) is
-// added to both at once. Its trailing zero bytes are left out.
+// window keeps under the same rules. Its trailing zero bytes are left out.
+// The history is stored apart, under a key of its own, as the window keeps
+// it apart in its history file: the same text (TapeFile.h, the last
+// kTapeFileEntries entries, one a line), read by the same reader.
 std::string EncodeStoredArea(const uint8_t* area);  // kStateAreaSize bytes
 // Decodes text into area (kStateAreaSize bytes, zeros after the decoded
 // ones). False, area all zeros, for a text that is not base64 of at most
@@ -38,16 +42,22 @@ public:
     CWebSession(const CWebSession&) = delete;
     CWebSession& operator=(const CWebSession&) = delete;
 
-    // Starts the calculator (display "0", empty memories) and takes what
-    // the storage held (empty: nothing): the settings of a valid record,
-    // and its numbers unless it says to keep none. Anything else is
-    // ignored, field by field as the window does.
-    StoredReading Open(const std::string& stored, bool browserPrefersJapanese);
+    // Starts the calculator (display "0", empty memories, no history) and
+    // takes what the storage held (empty: nothing): the settings of a valid
+    // record, and its numbers and the stored history's entries unless it
+    // says to keep none. Anything else is ignored, field by field as the
+    // window does, and a line of the history that is no entry alone.
+    StoredReading Open(const std::string& stored, bool browserPrefersJapanese, const std::string& storedHistory = {});
 
     // The value to store after a change, or nothing when the stored value
     // must stay as it is (a valid record of a later version of the page).
     // A stored value we could not read is replaced.
     std::optional<std::string> StoredValue();
+
+    // The history's value to store when it changed since the last call (or
+    // the choice to keep numbers did): the text of its last entries, or ""
+    // to remove it (nothing kept, or no entries). Nothing when it stands.
+    std::optional<std::string> StoredHistory();
 
     // Keys. False when nothing is bound to what was given (the page then
     // lets the browser have the key).
@@ -68,6 +78,21 @@ public:
     // The plain number in a selection of that view (SelectedNumber).
     std::string SelectedDigits(int columns, size_t firstLine, size_t firstColumn, size_t lastLine, size_t lastColumn) const;
 
+    // The history, newest first as the list shows it: item 0 is the latest
+    // entry. Each as "expression = result" with long numbers shortened
+    // (ShortenedTapeText) in the language in use.
+    std::vector<std::string> HistoryItems() const;
+    // Counts every change of the history, so the page redraws it only then.
+    uint64_t HistoryVersion() const { return m_panel.Tape().Version(); }
+    // Puts the item's result into the entry as a paste would (a pending
+    // operation stays pending). False for no such item.
+    bool RecallHistory(size_t item);
+    bool DeleteHistory(size_t item);  // false for no such item
+    void ClearHistory() { m_panel.Tape().Clear(); }
+    // The whole history as text to copy: one entry a line, oldest first,
+    // every digit.
+    std::string HistoryText() const;
+
     // The language: the choice (automatic follows the browser) and the one in use.
     LanguageChoice ChosenLanguage() const { return m_state.settings.Language(); }
     void SetLanguageChoice(LanguageChoice choice);
@@ -84,4 +109,7 @@ private:
     CStateRecord m_state;  // as read, so fields the page does not use are written back
     uint8_t m_area[kStateAreaSize] = {};
     bool m_browserPrefersJapanese = false;
+    // What the storage holds of the history: of which version of the tape,
+    // and whether it was kept; nothing before the first StoredHistory.
+    std::optional<std::pair<uint64_t, bool>> m_storedHistory;
 };

@@ -10,6 +10,7 @@
 #include "Crc32.h"
 #include "KeyTable.h"
 #include "Registers.h"
+#include "TapeFile.h"
 #include "WebSession.h"
 
 namespace {
@@ -37,8 +38,10 @@ Bytes Record(const std::vector<std::pair<uint8_t, std::string>>& fields, uint16_
         body.push_back(static_cast<uint8_t>(data.size() >> 8));
         body.insert(body.end(), data.begin(), data.end());
     }
-    Bytes out = {'K', 'v', 'S', 't', static_cast<uint8_t>(version), static_cast<uint8_t>(version >> 8),
-                 static_cast<uint8_t>(body.size()), static_cast<uint8_t>(body.size() >> 8)};
+    const uint8_t head[] = {'K', 'v', 'S', 't', static_cast<uint8_t>(version), static_cast<uint8_t>(version >> 8),
+                            static_cast<uint8_t>(body.size()), static_cast<uint8_t>(body.size() >> 8)};
+    Bytes out(head, head + sizeof head);
+    out.reserve(sizeof head + body.size() + 4);
     out.insert(out.end(), body.begin(), body.end());
     const uint32_t crc = Crc32(out.data(), out.size());
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(crc >> shift));
@@ -48,12 +51,12 @@ Bytes Record(const std::vector<std::pair<uint8_t, std::string>>& fields, uint16_
 class WebSessionTest : public ::testing::Test {
 protected:
     // A page loaded afresh: the registers as a new program has them.
-    StoredReading Load(const std::string& stored, bool japanese = true)
+    StoredReading Load(const std::string& stored, bool japanese = true, const std::string& history = {})
     {
         g_numInput = "";
         g_numAccum = "";
         g_nPendingOp = kOpNone;
-        return m_session.Open(stored, japanese);
+        return m_session.Open(stored, japanese, history);
     }
 
     void PressActions(std::initializer_list<KeyAction> actions)
@@ -274,6 +277,174 @@ TEST_F(WebSessionTest, TheDigitsViewFollowsTheWidthAndCopiesPlainNumbers)
     ASSERT_NE(row.numberFrom, std::string::npos);
     EXPECT_EQ(m_session.SelectedDigits(80, 2, 0, 2, row.text.size()).substr(0, 10), "1428571428");
     EXPECT_EQ(m_session.SelectedDigits(80, 2, 0, 2, row.text.size()).find(' '), std::string::npos);
+}
+
+// ---- The history ------------------------------------------------------------
+
+const std::string kOneSeventh = "0." + [] {
+    std::string decimals;
+    for (int i = 0; i < 165; ++i) decimals += "142857";
+    return decimals;
+}();
+
+class WebHistoryTest : public WebSessionTest {
+protected:
+    // 2 + 3 × 4 =, 1 ÷ 7 =, 30 sin: three entries.
+    void Calculate()
+    {
+        PressActions({KeyAction::kDigit2, KeyAction::kAdd, KeyAction::kDigit3, KeyAction::kMultiply,
+                      KeyAction::kDigit4, KeyAction::kEquals, KeyAction::kClear, KeyAction::kDigit1,
+                      KeyAction::kDivide, KeyAction::kDigit7, KeyAction::kEquals, KeyAction::kClear,
+                      KeyAction::kDigit3, KeyAction::kZero, KeyAction::kSin});
+    }
+
+    // The state value of a page that keeps its numbers, or not.
+    std::string StateKeeping(bool keep)
+    {
+        Load("");
+        m_session.SetKeepsNumbers(keep);
+        PressActions({KeyAction::kDigit6, KeyAction::kMem1Store});
+        return *m_session.StoredValue();
+    }
+
+    std::vector<std::string> Items() const { return m_session.HistoryItems(); }
+};
+
+TEST_F(WebHistoryTest, TheListIsNewestFirstWithLongNumbersShortened)
+{
+    Load("");
+    EXPECT_TRUE(Items().empty());
+    const uint64_t before = m_session.HistoryVersion();
+    Calculate();
+    EXPECT_NE(m_session.HistoryVersion(), before);
+    const std::vector<std::string> japanese = {"sin(30°) = 0.5", "1 ÷ 7 = 0.14285714285714285714… (990 桁)",
+                                               "2 + 3 × 4 = 20"};
+    EXPECT_EQ(Items(), japanese);
+    m_session.SetLanguageChoice(LanguageChoice::kEnglish);
+    EXPECT_EQ(Items()[1], "1 ÷ 7 = 0.14285714285714285714… (990 digits)");
+    // Copied whole: every digit, oldest first, one entry a line.
+    EXPECT_EQ(m_session.HistoryText(), "2 + 3 × 4 = 20\r\n1 ÷ 7 = " + kOneSeventh + "\r\nsin(30°) = 0.5\r\n");
+}
+
+TEST_F(WebHistoryTest, RecallPutsAResultIntoThePendingOperation)
+{
+    Load("");
+    PressActions({KeyAction::kDigit3, KeyAction::kAdd, KeyAction::kDigit4, KeyAction::kEquals, KeyAction::kClear,
+                  KeyAction::kDigit5, KeyAction::kAdd});
+    ASSERT_EQ(Items(), std::vector<std::string>{"3 + 4 = 7"});
+    EXPECT_TRUE(m_session.RecallHistory(0));
+    EXPECT_EQ(m_session.DisplayText(), "7");
+    PressActions({KeyAction::kEquals});
+    EXPECT_EQ(m_session.DisplayText(), "12");
+    EXPECT_EQ(Items()[0], "5 + 7 = 12");
+    // No such item: nothing changes.
+    PressActions({KeyAction::kMultiply});
+    EXPECT_FALSE(m_session.RecallHistory(2));
+    EXPECT_FALSE(m_session.RecallHistory(static_cast<size_t>(-1)));
+    PressActions({KeyAction::kDigit2, KeyAction::kEquals});
+    EXPECT_EQ(m_session.DisplayText(), "24");
+    // A 999-digit result comes back whole.
+    PressActions({KeyAction::kClear});
+    Calculate();
+    ASSERT_TRUE(m_session.RecallHistory(1));
+    EXPECT_EQ(m_session.DisplayText(), kOneSeventh);
+}
+
+TEST_F(WebHistoryTest, DeleteOneAndClearAll)
+{
+    Load("");
+    Calculate();
+    EXPECT_TRUE(m_session.DeleteHistory(1));
+    EXPECT_EQ(Items(), (std::vector<std::string>{"sin(30°) = 0.5", "2 + 3 × 4 = 20"}));
+    EXPECT_FALSE(m_session.DeleteHistory(2));
+    EXPECT_EQ(Items().size(), 2u);
+    m_session.ClearHistory();
+    EXPECT_TRUE(Items().empty());
+    EXPECT_EQ(m_session.HistoryText(), "");
+    EXPECT_FALSE(m_session.RecallHistory(0));
+    EXPECT_EQ(m_session.DisplayText(), "0.5");
+}
+
+TEST_F(WebHistoryTest, AReloadBringsTheLastEntriesBackFromTheStoredText)
+{
+    const std::string state = StateKeeping(true);
+    Load(state);
+    Calculate();
+    const std::optional<std::string> stored = m_session.StoredHistory();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, m_session.HistoryText());  // the history file's text
+    EXPECT_FALSE(m_session.StoredHistory().has_value()) << "unchanged: nothing to write";
+    const std::vector<std::string> items = Items();
+    EXPECT_EQ(Load(state, true, *stored), StoredReading::kRecord);
+    EXPECT_EQ(Items(), items);
+    EXPECT_EQ(m_session.Memory(1), "6");
+    EXPECT_FALSE(m_session.StoredHistory().has_value()) << "as read: nothing to write";
+    // Each change is written; the storage keeps the last 200 entries.
+    // 6 + 1 = 7 ... 215 + 1 = 216 after the three read back.
+    for (int i = 0; i < 210; ++i) PressActions({KeyAction::kAdd, KeyAction::kDigit1, KeyAction::kEquals});
+    ASSERT_EQ(Items().size(), 213u);
+    const std::string many = *m_session.StoredHistory();
+    Load(state, true, many);
+    EXPECT_EQ(Items().size(), kTapeFileEntries);
+    EXPECT_EQ(Items()[0], "215 + 1 = 216");
+    EXPECT_EQ(Items().back(), "16 + 1 = 17");
+}
+
+TEST_F(WebHistoryTest, KeepingNothingKeepsNoHistory)
+{
+    const std::string kept = StateKeeping(true);
+    Load(kept);
+    Calculate();
+    const std::string history = *m_session.StoredHistory();
+    // Turned off: the stored history is removed, and stays so.
+    m_session.SetKeepsNumbers(false);
+    EXPECT_EQ(m_session.StoredHistory(), std::string());
+    Calculate();
+    EXPECT_EQ(Items().size(), 6u) << "this visit's list stays";
+    EXPECT_FALSE(m_session.StoredHistory().has_value());
+    // A page that keeps nothing reads no history, and removes one left behind.
+    Load(*m_session.StoredValue(), true, history);
+    EXPECT_TRUE(Items().empty());
+    EXPECT_EQ(m_session.StoredHistory(), std::string());
+    // Turned on again: written at the next change.
+    m_session.SetKeepsNumbers(true);
+    EXPECT_EQ(m_session.StoredHistory(), std::string());
+    Calculate();
+    EXPECT_EQ(m_session.StoredHistory(), m_session.HistoryText());
+}
+
+TEST_F(WebHistoryTest, AStoredHistoryThatIsNotOneIsIgnoredAndNothingElseLost)
+{
+    const std::string state = StateKeeping(true);
+    const std::string entry = "2 + 2 = 4\r\n";
+    const struct {
+        const char* name;
+        std::string history;
+        size_t entries;
+    } cases[] = {
+        {"markup", "<script>alert(1)</script>", 0},
+        {"state record", state, 0},
+        {"binary", std::string("\0\xff\xfe = 1\n\x01 = 2", 15), 0},
+        {"invalid utf8 among entries", entry + "\xC0\xAF = 1\n" + entry, 2},
+        {"result no number", "1 + 1 = two\n1 + 1 = 1e3\n= 5\n x = 1.2.3\n", 0},
+        {"result of 1000 digits", "x = 1" + std::string(999, '0') + "\n" + entry, 1},
+        {"control characters", "1\t+ 1 = 2\n" + entry, 1},
+        {"a longer value's tail", std::string(kTapeFileReadBytes, 'x') + "\n" + entry, 1},
+        {"only the tail of a longer value", entry + std::string(kTapeFileReadBytes, '\n'), 0},
+    };
+    for (const auto& c : cases) {
+        g_numMem1 = "";
+        EXPECT_EQ(Load(state, true, c.history), StoredReading::kRecord) << c.name;
+        EXPECT_EQ(Items().size(), c.entries) << c.name;
+        EXPECT_EQ(m_session.Memory(1), "6") << c.name;
+        EXPECT_EQ(m_session.DisplayText(), "6") << c.name;
+        // Written over at the next entry.
+        PressActions({KeyAction::kAdd, KeyAction::kDigit1, KeyAction::kEquals});
+        EXPECT_EQ(Items()[0], "6 + 1 = 7") << c.name;
+        const std::optional<std::string> written = m_session.StoredHistory();
+        ASSERT_TRUE(written.has_value()) << c.name;
+        EXPECT_EQ(ReadTapeText(*written).size(), c.entries + 1) << c.name;
+    }
 }
 
 }  // namespace
