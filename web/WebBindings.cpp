@@ -49,9 +49,9 @@ val Texts()
     return texts;
 }
 
-int Open(const std::string& stored, bool browserPrefersJapanese)
+int Open(const std::string& stored, bool browserPrefersJapanese, const std::string& storedHistory)
 {
-    return static_cast<int>(Session().Open(stored, browserPrefersJapanese));
+    return static_cast<int>(Session().Open(stored, browserPrefersJapanese, storedHistory));
 }
 
 val StoredValue()
@@ -59,6 +59,27 @@ val StoredValue()
     const std::optional<std::string> value = Session().StoredValue();
     return value ? val(*value) : val::null();
 }
+
+// The history's value to store; "" to remove it; null when it stands.
+val StoredHistory()
+{
+    const std::optional<std::string> value = Session().StoredHistory();
+    return value ? val(*value) : val::null();
+}
+
+// The history's items as the list shows them, newest first.
+val HistoryItems()
+{
+    val items = val::array();
+    for (const std::string& item : Session().HistoryItems()) items.call<void>("push", item);
+    return items;
+}
+
+double HistoryVersion() { return static_cast<double>(Session().HistoryVersion()); }
+bool RecallHistory(int item) { return item >= 0 && Session().RecallHistory(static_cast<size_t>(item)); }
+bool DeleteHistory(int item) { return item >= 0 && Session().DeleteHistory(static_cast<size_t>(item)); }
+void ClearHistory() { Session().ClearHistory(); }
+std::string HistoryText() { return Session().HistoryText(); }
 
 bool Press(int action) { return Session().Press(action); }
 bool PressTypedCharacter(int character)
@@ -112,6 +133,13 @@ EMSCRIPTEN_BINDINGS(kelvane)
     function("texts", &Texts);
     function("open", &Open);
     function("storedValue", &StoredValue);
+    function("storedHistory", &StoredHistory);
+    function("historyItems", &HistoryItems);
+    function("historyVersion", &HistoryVersion);
+    function("recallHistory", &RecallHistory);
+    function("deleteHistory", &DeleteHistory);
+    function("clearHistory", &ClearHistory);
+    function("historyText", &HistoryText);
     function("press", &Press);
     function("pressTypedCharacter", &PressTypedCharacter);
     function("pressTypedKey", &PressTypedKey);

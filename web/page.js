@@ -7,6 +7,9 @@
     if (typeof document === 'undefined') return;
 
     const STORAGE_KEY = 'kelvane.state';
+    // The history apart, as the history file's text, so the state record
+    // stays the window's.
+    const HISTORY_KEY = 'kelvane.history';
 
     // Where each button stands: [row, column] on a wide screen, then on a
     // phone held upright (the window's arrangement, and a narrow one).
@@ -45,6 +48,8 @@
     let digitLines = [];
     let digitColumns = 0;
     let pendingCopy = null;
+    let historyShown = null;  // the history version the list shows
+    let historyFocus = null;  // the item to focus once the list is drawn again
 
     function place(button, spot) {
         const [row, column, phoneRow = row, phoneColumn = column, span = 1] = spot;
@@ -89,6 +94,7 @@
         $('language').value = String(K.languageChoice());
         $('keep').checked = K.keepsNumbers();
         digitColumns = 0;  // the summary's words change
+        historyShown = null;  // and the history's
         refresh();
     }
 
@@ -104,6 +110,52 @@
             element.classList.toggle('empty', !value);
         }
         showDigits();
+        showHistory();
+    }
+
+    // The history, newest first; drawn again only when it changed.
+    function showHistory() {
+        const version = K.historyVersion();
+        if (version === historyShown) return;
+        historyShown = version;
+        const items = K.historyItems();
+        const rows = items.map((text, item) => {
+            const row = document.createElement('li');
+            const entry = document.createElement('button');
+            entry.type = 'button';
+            entry.className = 'entry';
+            entry.dataset.item = item;
+            entry.textContent = text;
+            entry.title = texts.historyRecall;
+            const remove = document.createElement('button');
+            remove.type = 'button';
+            remove.className = 'delete';
+            remove.dataset.item = item;
+            remove.textContent = '\u00d7';
+            remove.title = texts.historyDelete;
+            remove.setAttribute('aria-label', `${texts.historyDelete}: ${text}`);
+            row.append(entry, remove);
+            return row;
+        });
+        $('history').replaceChildren(...rows);
+        $('history-empty').hidden = items.length > 0;
+        $('history-copy').disabled = $('history-clear').disabled = items.length === 0;
+        if (historyFocus !== null) {
+            // After a delete from the keyboard: the entry now in its place.
+            const entries = $('history').querySelectorAll('.entry');
+            (entries[Math.min(historyFocus, entries.length - 1)] || $('display')).focus();
+            historyFocus = null;
+        }
+    }
+
+    function recallHistory(item) {
+        if (K.recallHistory(item)) pressed(true);
+    }
+
+    function deleteHistory(item, fromKeyboard) {
+        if (!K.deleteHistory(item)) return;
+        if (fromKeyboard) historyFocus = item;
+        pressed(true);
     }
 
     // The digits view, in rows of whole groups of ten for its width.
@@ -149,11 +201,22 @@
         } catch (error) {
             // Storage off or full: the calculator works on without it.
         }
+        storeHistory();
     }
 
-    function readStored() {
+    function storeHistory() {
         try {
-            return localStorage.getItem(STORAGE_KEY) || '';
+            const history = K.storedHistory();
+            if (history === '') localStorage.removeItem(HISTORY_KEY);
+            else if (history !== null) localStorage.setItem(HISTORY_KEY, history);
+        } catch (error) {
+            // Full: what was stored stays, and the next entry tries again.
+        }
+    }
+
+    function readStored(key) {
+        try {
+            return localStorage.getItem(key) || '';
         } catch (error) {
             return '';
         }
@@ -252,6 +315,17 @@
         }
         const target = event.target;
         if (target instanceof HTMLSelectElement || target instanceof HTMLInputElement) return;
+        // On an entry of the history Enter and Space are its button's, and
+        // Delete removes it; other keys go to the calculator.
+        const entry = target instanceof Element ? target.closest('#history button') : null;
+        if (entry && !event.ctrlKey && !event.metaKey && !event.altKey) {
+            if (event.key === 'Enter' || event.key === ' ') return;
+            if (event.key === 'Delete') {
+                event.preventDefault();
+                deleteHistory(Number(entry.dataset.item), true);
+                return;
+            }
+        }
         if (event.ctrlKey || event.metaKey) {
             if (!event.altKey && (event.key === 'c' || event.key === 'C') && selectedDigits() === null &&
                 (window.getSelection().isCollapsed || $('display').contains(window.getSelection().anchorNode))) {
@@ -276,9 +350,10 @@
     function start(module) {
         K = module;
         const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
-        const reading = K.open(readStored(), /^ja\b/i.test(languages[0] || ''));
+        const reading = K.open(readStored(STORAGE_KEY), /^ja\b/i.test(languages[0] || ''), readStored(HISTORY_KEY));
         buildKeys();
         showTexts();
+        storeHistory();  // a page that keeps nothing removes a history left behind
         if (reading === 2) say(texts.storedIgnored);
 
         $('language').addEventListener('change', () => {
@@ -300,6 +375,24 @@
                 return;
             }
             navigator.clipboard.readText().then(paste, () => say(texts.noClipboard));
+        });
+        $('history').addEventListener('click', (event) => {
+            const button = event.target instanceof Element ? event.target.closest('button') : null;
+            if (!button) return;
+            const item = Number(button.dataset.item);
+            if (button.classList.contains('delete')) {
+                deleteHistory(item, event.detail === 0);
+            } else {
+                recallHistory(item);
+                // After a mouse click the keyboard goes on with the display.
+                if (event.detail > 0) $('display').focus();
+            }
+        });
+        $('history-copy').addEventListener('click', () => copy(K.historyText(), texts.historyCopied));
+        $('history-clear').addEventListener('click', () => {
+            K.clearHistory();
+            pressed(true);
+            $('display').focus();  // this button is now disabled
         });
         document.addEventListener('keydown', onKeyDown);
         document.addEventListener('copy', onCopy);

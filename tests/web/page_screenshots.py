@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Pictures of the page in headless Chromium after PI M1< 1 ÷ 7 =, at a
+"""Pictures of the page in headless Chromium after PI M1<, three
+calculations for the history and 1 ÷ 7 = last, at a
 desktop window's width (1280 x 900) and on a phone held upright (390 x 844,
 whole page), in Japanese and English: OUT/desktop-ja.png, desktop-en.png,
 phone-ja.png, phone-en.png. Usage: page_screenshots.py OUT"""
@@ -19,7 +20,7 @@ def main(out):
                 driver = browser(code, phone=layout == 'phone')
                 try:
                     open_page(driver, server.url)
-                    click_keys(driver, 'PI M1< 1 / 7 =')
+                    click_keys(driver, 'PI M1< C 2 + 3 * 4 = C 30 sin() C 1 / 7 =')
                     driver.execute_script('document.activeElement.blur()')
                     path = os.path.join(out, '%s-%s.png' % (layout, language))
                     if layout == 'phone':

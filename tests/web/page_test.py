@@ -20,6 +20,7 @@ from kelvane_browser import (ROOT, PageServer, allow_clipboard, browser, click_k
                              text_of, wait_ready)
 
 STORAGE_KEY = 'kelvane.state'
+HISTORY_KEY = 'kelvane.history'
 ONE_SEVENTH = '0.' + '142857' * 165  # 990 decimals, as the window shows 1 ÷ 7 =
 
 
@@ -46,6 +47,19 @@ def clipboard(driver):
 def set_clipboard(driver, text):
     driver.execute_async_script(
         'const done = arguments[1]; navigator.clipboard.writeText(arguments[0]).then(done, done);', text)
+
+
+def history(driver):
+    """The history list's entries as shown, newest first."""
+    return driver.execute_script("return [...document.querySelectorAll('#history .entry')].map((e) => e.textContent)")
+
+
+def history_button(driver, kind, item):
+    return driver.find_elements(By.CSS_SELECTOR, '#history .' + kind)[item]
+
+
+def stored(driver, key):
+    return driver.execute_script('return localStorage.getItem(arguments[0])', key)
 
 
 def said(driver):
@@ -225,6 +239,97 @@ class PageTest(unittest.TestCase):
                 open_page(d, self.server.url)
                 self.assertEqual(text_of(d, 'm1'), 'M1: 9')
 
+    def test_history_recalls_deletes_copies_and_comes_back_after_a_reload(self):
+        d = self.driver
+        self.assertEqual(history(d), [])
+        self.assertTrue(d.find_element(By.ID, 'history-clear').get_attribute('disabled'))
+        click_keys(d, '3 + 4 = C 1 / 7 = C 30 sin()')
+        shown = ['sin(30°) = 0.5', '1 ÷ 7 = 0.14285714285714285714… (990 桁)', '3 + 4 = 7']
+        self.assertEqual(history(d), shown)
+        # Stored as the history file's text: every digit, oldest first.
+        whole = '3 + 4 = 7\r\n1 ÷ 7 = %s\r\nsin(30°) = 0.5\r\n' % ONE_SEVENTH
+        self.assertEqual(stored(d, HISTORY_KEY), whole)
+        open_page(d, self.server.url)
+        self.assertEqual(history(d), shown)
+        # Recalled into a pending operation as a paste: 5 +, recall 7, = gives 12.
+        click_keys(d, 'C 5 +')
+        history_button(d, 'entry', 2).click()
+        self.assertEqual(display(d), '7')
+        click_keys(d, '=')
+        self.assertEqual(display(d), '12')
+        self.assertEqual(history(d)[0], '5 + 7 = 12')
+        # From the keyboard: Enter on an entry recalls it, typed keys go on
+        # with the calculation, Delete removes the entry and the next one
+        # takes the focus.
+        click_keys(d, 'C 2 *')
+        d.execute_script("document.querySelectorAll('#history .entry')[3].focus()")
+        type_keys(d, Keys.ENTER)
+        self.assertEqual(display(d), '7')
+        type_keys(d, '=')
+        self.assertEqual(display(d), '14')
+        self.assertEqual(history(d)[0], '2 × 7 = 14')
+        d.execute_script("document.querySelectorAll('#history .entry')[1].focus()")
+        type_keys(d, Keys.DELETE)
+        self.assertEqual(history(d), ['2 × 7 = 14'] + shown)
+        self.assertEqual(d.execute_script('return document.activeElement.textContent'), shown[0])
+        self.assertEqual(display(d), '14', 'Delete on an entry is not the C key')
+        history_button(d, 'delete', 1).click()
+        self.assertEqual(history(d), ['2 × 7 = 14'] + shown[1:])
+        # Copy all: one entry a line, numbers whole.
+        d.find_element(By.ID, 'history-copy').click()
+        WebDriverWait(d, 5).until(lambda d: said(d) == '履歴をコピーしました')
+        self.assertEqual(clipboard(d), '3 + 4 = 7\r\n1 ÷ 7 = %s\r\n2 × 7 = 14\r\n' % ONE_SEVENTH)
+        # Clear all: nothing listed, nothing stored, the rest as it was.
+        d.find_element(By.ID, 'history-clear').click()
+        self.assertEqual(history(d), [])
+        self.assertTrue(d.find_element(By.ID, 'history-empty').is_displayed())
+        self.assertIsNone(stored(d, HISTORY_KEY))
+        self.assertEqual(display(d), '14')
+        open_page(d, self.server.url)
+        self.assertEqual(history(d), [])
+        self.assertEqual(display(d), '14')
+
+    def test_keeping_nothing_keeps_no_history(self):
+        d = self.driver
+        click_keys(d, '2 + 2 =')
+        self.assertIsNotNone(stored(d, HISTORY_KEY))
+        d.find_element(By.ID, 'keep').click()
+        self.assertIsNone(stored(d, HISTORY_KEY))
+        click_keys(d, '+ 1 =')
+        self.assertEqual(history(d), ['4 + 1 = 5', '2 + 2 = 4'])
+        self.assertIsNone(stored(d, HISTORY_KEY))
+        # A history left behind is neither read nor kept.
+        d.execute_script('localStorage.setItem(arguments[0], "1 + 1 = 2\\n")', HISTORY_KEY)
+        open_page(d, self.server.url)
+        self.assertEqual(history(d), [])
+        self.assertIsNone(stored(d, HISTORY_KEY))
+
+    def test_a_hostile_stored_history_is_ignored_and_nothing_else_lost(self):
+        d = self.driver
+        click_keys(d, '9 M1< 1 + 1 =')
+        state = stored(d, STORAGE_KEY)
+        for hostile, entries in [
+                ('<img src=x onerror=alert(1)>', []),
+                ('<b>bold</b> = 5\n1 + 1 = 1e3\n2 + 2 = 4', ['2 + 2 = 4', '<b>bold</b> = 5']),
+                ('x = 1' + '0' * 999 + '\n\u0000 = 1\n@LONE@ = 2', []),  # a lone surrogate, made in the page
+                ('A' * (3 << 20), []),
+                (state, [])]:
+            with self.subTest(value=hostile[:12]):
+                d.execute_script('localStorage.setItem(arguments[0], arguments[1].replace("@LONE@", "\\ud800"));',
+                                 HISTORY_KEY, hostile)
+                open_page(d, self.server.url)
+                self.assertEqual(history(d), entries)
+                self.assertEqual(d.execute_script("return document.querySelectorAll('#history b, #history img').length"), 0)
+                self.assertEqual(text_of(d, 'm1'), 'M1: 9')
+                self.assertEqual(display(d), '2')
+                self.assertEqual(stored(d, STORAGE_KEY), state)
+                # The next entry writes a history of its own over it.
+                click_keys(d, '+ 1 =')
+                self.assertEqual(history(d)[0], '2 + 1 = 3')
+                self.assertTrue(stored(d, HISTORY_KEY).endswith('2 + 1 = 3\r\n'))
+                click_keys(d, 'C 1 + 1 =')
+                d.execute_script('localStorage.setItem(arguments[0], arguments[1]);', STORAGE_KEY, state)
+
     def test_page_parts_are_buttons_and_the_display_is_announced(self):
         d = self.driver
         kinds = d.execute_script("return [...document.querySelectorAll('#pad [data-token]')].map((e) => e.tagName)")
@@ -282,6 +387,14 @@ class PhoneTest(unittest.TestCase):
             self.assertLess(top('M1<'), top('route'))
             click_keys(driver, '1 / 7 =')
             self.assertEqual(display(driver), ONE_SEVENTH)
+            # The history's buttons too, and a long entry wraps.
+            sizes = driver.execute_script(
+                "return [...document.querySelectorAll('#history button, #history-tools button')]"
+                ".map((b) => [b.className || b.id, b.getBoundingClientRect().width, b.getBoundingClientRect().height])")
+            self.assertEqual(len(sizes), 4)
+            for name, width, height in sizes:
+                self.assertGreaterEqual(min(width, height), 44, name)
+            self.assertLessEqual(driver.execute_script('return document.documentElement.scrollWidth'), 390)
         finally:
             driver.quit()
             server.stop()
