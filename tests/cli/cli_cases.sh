@@ -206,7 +206,7 @@ interactive)
     ;;
 help)
     "$cli" --help >"$tmp/out" </dev/null || fail "exit $?"
-    for token in KEY- M1'<' 'pow(^)' 'paste:TEXT' BS "'2+3*4='" 'Exit status' --digits --tape COLUMNS; do
+    for token in KEY- M1'<' 'pow(^)' 'paste:TEXT' BS "'2+3*4='" 'Exit status' --digits --tape --web COLUMNS; do
         grep -qF -- "$token" "$tmp/out" || fail "--help does not list $token"
     done
     grep -qF 'factorial' "$tmp/out" && grep -qF 'of the integer part (2.5 log2 shows 2)' "$tmp/out" ||

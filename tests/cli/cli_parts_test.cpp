@@ -223,7 +223,8 @@ TEST(Messages, HelpNamesTheOptionsInBothLanguages)
 {
     for (UiLanguage language : {UiLanguage::kJapanese, UiLanguage::kEnglish}) {
         const std::string help = std::string(HelpUsage(language)) + HelpDetails(language);
-        for (const char* word : {"--trace", "--lang ja|en", "LC_MESSAGES", "-i", "paste:TEXT", "KEY-", "'2+3*4='"})
+        for (const char* word : {"--trace", "--tape", "--lang ja|en", "LC_MESSAGES", "-i", "paste:TEXT", "KEY-", "'2+3*4='",
+                                 "./kelvane --web [--port N]"})
             EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }
