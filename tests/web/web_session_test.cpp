@@ -424,7 +424,7 @@ TEST_F(WebHistoryTest, AStoredHistoryThatIsNotOneIsIgnoredAndNothingElseLost)
     } cases[] = {
         {"markup", "<script>alert(1)</script>", 0},
         {"state record", state, 0},
-        {"binary", std::string("\0\xff\xfe = 1\n\x01 = 2", 15), 0},
+        {"binary", std::string("\0\xff\xfe = 1\n\x01 = 2", 13), 0},
         {"invalid utf8 among entries", entry + "\xC0\xAF = 1\n" + entry, 2},
         {"result no number", "1 + 1 = two\n1 + 1 = 1e3\n= 5\n x = 1.2.3\n", 0},
         {"result of 1000 digits", "x = 1" + std::string(999, '0') + "\n" + entry, 1},
