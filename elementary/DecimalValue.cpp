@@ -1,34 +1,21 @@
 #include "DecimalValue.h"
 
+#include "NumberText.h"
+
 bool ReadDecimalValue(const CDecNumber& number, CDecimalValue& value)
 {
-    if (number.m_nStatus != 0) return false;
-    const char* text = number.m_szText;
+    NumberText parts;
+    if (number.m_nStatus != 0 || !ReadNumberText(number.m_szText, size_t(number.GetLength()), parts) || parts.Digits() == 0)
+        return false;
     value = CDecimalValue();
-    if (*text == '-') {
-        value.negative = true;
-        ++text;
-    }
-    bool point = false;
-    bool anyDigit = false;
-    int fractionDigits = 0;
-    for (; *text != '\0'; ++text) {
-        const char c = *text;
-        if (c == '.') {
-            if (point) return false;
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9') return false;
-        anyDigit = true;
-        if (point) ++fractionDigits;
-        if (c == '0' && value.digits.empty()) continue;  // a leading zero
-        value.digits += c;
-    }
-    if (!anyDigit) return false;
-    // The digits so far end at the text's last digit; move trailing zeros
-    // into the exponent.
-    value.exponent = -fractionDigits;
+    value.negative = parts.negative;
+    // The digits from the first one that is not zero, the point skipped;
+    // trailing zeros then move into the exponent.
+    const int skipInteger = parts.leadingZeros < parts.integerDigits ? parts.leadingZeros : parts.integerDigits;
+    value.digits.assign(parts.integer + skipInteger, size_t(parts.integerDigits - skipInteger));
+    const int skipFraction = parts.leadingZeros - skipInteger;
+    value.digits.append(parts.fraction + skipFraction, size_t(parts.fractionDigits - skipFraction));
+    value.exponent = -parts.fractionDigits;
     while (!value.digits.empty() && value.digits.back() == '0') {
         value.digits.pop_back();
         ++value.exponent;

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "DecimalText.h"
+#include "NumberText.h"
 #include "LimbRoute.h"
 #include "TextRoute.h"
 #include "TextRules.h"
@@ -305,10 +305,12 @@ bool CDecNumber::operator>=(double y) { return Order(*this, y) != -1; }
 // no copy (which would normalise) is made on the way out.
 namespace {
 
-// x op y into a fresh result. Products and quotients run on limbs when both
-// texts are ones CLimbNumber holds (overlong operands cut first, as shorter
-// spans of the same texts), else on the text; sums and differences on the
-// text, whose digit words add faster than a conversion to limbs and back.
+// x op y into a fresh result. Products and quotients run on limbs for every
+// number text, whatever its spelling (overlong operands cut first, as
+// shorter spans of the same texts); only a text that is no number (letters
+// written past the keys) takes the character kernels. Sums and differences
+// run on the text, whose digit words add faster than a conversion to limbs
+// and back.
 CDecNumber Operate(Operation op, const char* x, int lx, const char* y, int ly, int32_t operandMarks)
 {
     CDecNumber result;
@@ -357,8 +359,6 @@ CDecNumber CDecNumber::operator/(double y) const { return Operate(Operation::kDi
 
 bool IsNumberText(const char* text)
 {
-    if (*text == '-') ++text;
-    const size_t length = std::strlen(text);
-    DecimalText parts;
-    return length <= size_t(INT_MAX) && ReadDecimalText(text, int(length), parts);
+    NumberText parts;
+    return ReadNumberText(text, std::strlen(text), parts);
 }

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "AlignedLimbs.h"
-#include "DecimalText.h"
+#include "DigitWords.h"
 #include "LimbFinish.h"
 #include "SwitchPoints.h"
 
@@ -144,15 +144,23 @@ CLimbNumber LimbOperators::Divide(const CLimbNumber& x, const CLimbNumber& y, in
 // digits without a leading zero), optionally a point and digits.
 bool LimbOperators::Parse(const char* text, int length, CLimbNumber& out)
 {
-    const bool negative = length > 0 && text[0] == '-';
-    const int at = negative ? 1 : 0;
-    DecimalText d;
-    if (!ReadDecimalText(text + at, length - at, d)) return false;
-    const int integerDigits = d.intDigits;
-    const int fraction = d.fracDigits;
-    if (integerDigits < 1 || (integerDigits > 1 && d.leadingZeros > 0)) return false;
+    NumberText parts;
+    if (length < 0 || !ReadNumberText(text, size_t(length), parts)) return false;
+    // The form keeps a text's shape, which these spellings would lose.
+    if (parts.integerDigits < 1 || (parts.integerDigits > 1 && parts.leadingZeros > 0)) return false;
+    return Read(parts, out);
+}
+
+bool LimbOperators::Read(const NumberText& parts, CLimbNumber& out)
+{
+    // Superfluous leading zeros hold no limb; an integer part without
+    // digits is 0.
+    const int zeros = parts.leadingZeros < parts.integerDigits ? parts.leadingZeros : parts.integerDigits;
+    const char* integer = parts.integer + zeros;
+    const int integerDigits = parts.integerDigits - zeros;
+    const int fraction = parts.fractionDigits;
     if (integerDigits + fraction > kMaxDigits) return false;
-    const char* point = d.hasPoint ? text + at + integerDigits : nullptr;
+    const char* digits = parts.fraction;
     // The limbs from the digits in place: first the lowest fraction limb,
     // whose digits are followed by zeros up to the limb's end, then the
     // whole fraction limbs, then the integer part.
@@ -162,14 +170,14 @@ bool LimbOperators::Parse(const char* text, int length, CLimbNumber& out)
     int n = 0;
     if (partial > 0) {
         Limb low = 0;
-        for (int k = fraction - partial; k < fraction; ++k) low = low * 10 + Limb(point[1 + k] - '0');
+        for (int k = fraction - partial; k < fraction; ++k) low = low * 10 + Limb(digits[k] - '0');
         m[n++] = low * limb::kPowersOfTen[limb::kDigits - partial];
     }
-    if (fraction > partial) n += limb::from_digits(m + n, point + 1, fraction - partial);
-    n += limb::from_digits(m + n, text + at, integerDigits);
+    if (fraction > partial) n += limb::from_digits(m + n, digits, fraction - partial);
+    n += limb::from_digits(m + n, integer, integerDigits);
     out.m_size = limb::normalized_size(m, n);
-    out.m_negative = negative;
-    out.m_point = point != nullptr;
+    out.m_negative = parts.negative;
+    out.m_point = parts.point;
     out.m_fraction = fraction;
     out.m_fractionLimbs = fractionLimbs;
     out.m_nStatus = 0;

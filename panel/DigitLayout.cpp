@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "NumberText.h"
 #include "UiText.h"
 
 namespace {
@@ -12,9 +13,10 @@ namespace {
 constexpr int kMinPositionWidth = 4;  // positions up to 9999 without shifting the digits
 constexpr int kGapWidth = 2;          // between the position and the digits
 
-// A number text split at its point: an optional '-', digits, at most one
-// point ("-", "5.", ".", "-.5" as typed included). Anything else (an error
-// text, the empty text) is no number here.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number text split at its point ("-", "5.", ".", "-.5" as typed
+// included). Anything else (an error text, the empty text) is no number here.
 struct NumberParts {
     bool negative = false;
     std::string_view integer;  // digits before the point
@@ -22,28 +24,15 @@ struct NumberParts {
     std::string_view decimals;  // digits after it
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool SplitNumber(const char* text, NumberParts& parts)
 {
-    if (text == nullptr || *text == '\0') return false;
-    std::string_view rest(text);
-    parts = NumberParts();
-    if (rest.front() == '-') {
-        parts.negative = true;
-        rest.remove_prefix(1);
-    }
-    size_t i = 0;
-    while (i < rest.size() && IsDigit(rest[i])) ++i;
-    parts.integer = rest.substr(0, i);
-    if (i < rest.size() && rest[i] == '.') {
-        parts.point = true;
-        size_t j = i + 1;
-        while (j < rest.size() && IsDigit(rest[j])) ++j;
-        parts.decimals = rest.substr(i + 1, j - i - 1);
-        i = j;
-    }
-    return i == rest.size();
+    NumberText read;
+    if (text == nullptr || *text == '\0' || !ReadNumberText(text, std::strlen(text), read)) return false;
+    parts.negative = read.negative;
+    parts.integer = std::string_view(read.integer, size_t(read.integerDigits));
+    parts.point = read.point;
+    parts.decimals = std::string_view(read.fraction, size_t(read.fractionDigits));
+    return true;
 }
 
 int CountDigitsOf(int value)

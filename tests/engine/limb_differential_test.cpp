@@ -47,14 +47,16 @@ const Kernel kSubtract{"-", WordSubtract, CharSubtract};
 const Kernel kMultiply{"*", LimbProduct, CharMultiply};
 const Kernel kDivide{"/", LimbQuotient, CharDivide};
 
-// A text CLimbNumber holds: an integer digit, no superfluous leading zero,
-// at most 999 digits. The limb route takes exactly these.
+// The limb route takes every number text of at most 999 digits besides its
+// leading zeros.
 bool HeldByLimbs(const std::string& text)
 {
     const size_t point = text.find('.');
     const size_t integerDigits = point == std::string::npos ? text.size() : point;
-    const size_t digits = text.size() - (point == std::string::npos ? 0 : 1);
-    return integerDigits >= 1 && !(integerDigits > 1 && text[0] == '0') && digits <= size_t(kMaxDigits);
+    size_t zeros = 0;
+    while (zeros < integerDigits && text[zeros] == '0') ++zeros;
+    const size_t digits = text.size() - zeros - (point == std::string::npos ? 0 : 1);
+    return digits <= size_t(kMaxDigits);
 }
 
 int EnvInt(const char* name, int fallback)
@@ -375,6 +377,44 @@ TEST_F(LimbDifferential, SignedOperatorsAgainstTheTextRoute)
         }
 }
 
+// Every spelling the keys and pastes make takes the limb route for * and /,
+// and a product keeps the shape the text has always had: no integer place
+// when the operands have at most one integer character between them and
+// the product is below 1, no digits when an operand has none. Long bare
+// products keep 999 fraction digits in the cut.
+TEST_F(LimbDifferential, KeyMadeSpellingsTakeTheLimbsInTheirShape)
+{
+    const std::string bare998 = "." + random_.Digits(998), bare999 = "." + random_.Digits(999);
+    const std::string tiny = "." + Repeat('0', 600) + random_.Digits(398);
+    const std::vector<std::string> magnitudes = {"", ".", ".5", "5.", "007", "0", "0.", "00.5", "1", "3", "0.5", ".05",
+                                                 "12.5", bare998, bare999, tiny, "1." + random_.Digits(500), "0." + random_.Digits(998)};
+    std::vector<std::string> texts;
+    for (const std::string& m : magnitudes) {
+        texts.push_back(m);
+        texts.push_back("-" + m);
+    }
+    for (const std::string& a : texts)
+        for (const std::string& b : texts)
+            for (Operation op : {Operation::kMultiply, Operation::kDivide}) {
+                CDecNumber expected, actual;
+                OperateOnText(op, a.c_str(), int(a.size()), b.c_str(), int(b.size()), 0, expected);
+                ASSERT_TRUE(OperateOnLimbs(op, a.c_str(), int(a.size()), b.c_str(), int(b.size()), 0, actual))
+                    << "'" << a << "' declined";
+                ASSERT_EQ(Text(actual), Text(expected)) << "'" << a << "' " << (op == Operation::kMultiply ? "*" : "/") << " '" << b << "'";
+                ASSERT_EQ(actual.m_nStatus, expected.m_nStatus);
+            }
+    struct Row {
+        const char *a, *b, *product;
+    };
+    for (const Row& row : std::vector<Row>{{"-.5", "1", "-.5"}, {".5", ".5", ".25"}, {"", "7", ""}, {"-", "7", "-"},
+                                           {".5", "0", ""}, {"-.5", "3", "-1.5"}, {"0.5", "0.5", "0.25"}, {"007", "3", "21"}}) {
+        CDecNumber x, y;
+        std::strcpy(x.m_szText, row.a);
+        std::strcpy(y.m_szText, row.b);
+        EXPECT_EQ(Text(x * y), row.product) << "'" << row.a << "' * '" << row.b << "'";
+    }
+}
+
 // The quotient is that of the operands' exact values, truncated after 990
 // fraction digits, then cut to 999 digits. Expected texts from Python:
 //   from decimal import *; getcontext().prec = 4000
@@ -420,7 +460,8 @@ TEST_F(LimbDifferential, DeclinesMalformedOperands)
                                                 std::string("1\0" "2", 3), "\xff", "9\x80", "+1", "1,5"};
     for (const std::string& bad : malformed)
         for (const Kernel* k : {&kAdd, &kSubtract, &kMultiply, &kDivide}) {
-            if (bad == "-5" && (k == &kMultiply || k == &kDivide)) continue;  // a signed text the limb route takes
+            const bool signedNumber = bad == "-5" || bad == "-" || bad == "-.5";
+            if (signedNumber && (k == &kMultiply || k == &kDivide)) continue;  // the limb route takes signed texts
             static CDecNumber result;
             std::strcpy(result.m_szText, "untouched");
             EXPECT_FALSE(k->fast(bad.data(), int(bad.size()), "12", 2, result)) << k->name << " '" << bad << "'";
