@@ -220,3 +220,13 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
     SetWindowLongPtrW(hWnd, DWLP_MSGRESULT, result);
     return TRUE;
 }
+
+void CDialog::SetMinimumTrackSize(LPARAM minMaxInfo, int width, int height) const
+{
+    auto info = reinterpret_cast<MINMAXINFO*>(minMaxInfo);
+    RECT minimum = {0, 0, width, height};
+    if (m_hWnd != nullptr && MapDialogRect(m_hWnd, &minimum)) {
+        info->ptMinTrackSize.x = minimum.right;
+        info->ptMinTrackSize.y = minimum.bottom;
+    }
+}

@@ -52,6 +52,9 @@ protected:
     // A handler calls this to let the dialog manager's default processing
     // run as well, after the handler returns.
     void Default() { m_defaultRequested = true; }
+    // A resizable dialog's WM_GETMINMAXINFO: the smallest size it may be
+    // dragged to, in dialog units, so that it holds at any scale.
+    void SetMinimumTrackSize(LPARAM minMaxInfo, int width, int height) const;
 
     static const MessageMapEntry kMessageMap[];
     static const MessageMap kMessageMapChain;

@@ -191,12 +191,7 @@ LRESULT CDigitsDlg::OnSize(WPARAM, LPARAM)
 LRESULT CDigitsDlg::OnGetMinMaxInfo(WPARAM, LPARAM minMaxInfo)
 {
     // Room for a row of ten digits and a few lines, at any scale.
-    auto info = reinterpret_cast<MINMAXINFO*>(minMaxInfo);
-    RECT minimum = {0, 0, 100, 60};  // dialog units
-    if (m_hWnd != nullptr && MapDialogRect(m_hWnd, &minimum)) {
-        info->ptMinTrackSize.x = minimum.right;
-        info->ptMinTrackSize.y = minimum.bottom;
-    }
+    SetMinimumTrackSize(minMaxInfo, 100, 60);
     return 0;
 }
 

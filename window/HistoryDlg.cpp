@@ -81,12 +81,7 @@ LRESULT CHistoryDlg::OnSize(WPARAM, LPARAM)
 
 LRESULT CHistoryDlg::OnGetMinMaxInfo(WPARAM, LPARAM minMaxInfo)
 {
-    auto info = reinterpret_cast<MINMAXINFO*>(minMaxInfo);
-    RECT minimum = {0, 0, 100, 50};  // dialog units
-    if (m_hWnd != nullptr && MapDialogRect(m_hWnd, &minimum)) {
-        info->ptMinTrackSize.x = minimum.right;
-        info->ptMinTrackSize.y = minimum.bottom;
-    }
+    SetMinimumTrackSize(minMaxInfo, 100, 50);
     return 0;
 }
 
