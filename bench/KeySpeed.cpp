@@ -41,6 +41,8 @@ const std::vector<KeySpeedCase>& KeySpeedCases()
         {"pow", "paste:7" + Digits(4, 998) + " pow(^) paste:0.7" + Digits(5, 997), "="},
         {"sqrt", "paste:7" + Digits(6, 998), "route"},
         {"divide", "paste:7" + Digits(7, 998) + " / paste:3." + Digits(8, 998), "="},
+        {"add", "paste:7" + Digits(9, 600) + "." + Digits(10, 398) + " + paste:3" + Digits(11, 500) + "." + Digits(12, 400), "="},
+        {"subtract", "paste:7" + Digits(13, 600) + "." + Digits(14, 398) + " - paste:3" + Digits(15, 500) + "." + Digits(16, 400), "="},
     };
     return cases;
 }

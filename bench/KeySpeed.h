@@ -1,8 +1,8 @@
 // The keys the page's speed is measured by against the command line's: the
 // function keys sin, exp, log10, pow and route (√) on operands of 999
-// digits, and a quotient of two 999-digit numbers. One source for both
-// builds, so the WebAssembly page and the native program time the same
-// keys on the same operands.
+// digits, and a quotient, a sum and a difference of two 999-digit numbers.
+// One source for both builds, so the WebAssembly page and the native
+// program time the same keys on the same operands.
 #pragma once
 
 #include <string>

@@ -1,7 +1,10 @@
-// The arithmetic at 100, 500 and 999 digits, three ways on the same digits:
-//   fast    - the calculator's operator (CDecNumber x * y), on limbs
-//   limb    - the kernel alone: digit words for +, the limb route for * and /
-//             (the operator less its sign rules and its result's construction)
+// The arithmetic at 100, 500 and 999 digits (sums and differences from 10),
+// several ways on the same digits:
+//   fast    - the calculator's operator (CDecNumber x * y)
+//   limb    - the limb route alone: both texts read into CLimbNumber, its
+//             operator, the result printed back (the operator less its
+//             result's construction)
+//   words   - sums and differences: the digit-word kernel on the magnitudes
 //   char    - the character-by-character kernel alone
 //   gmp     - GMP integers, text in and text out included (mpz_set_str, the
 //             operation on the digits scaled as the engine scales them,
@@ -25,7 +28,7 @@
 
 namespace {
 
-enum class Op { Add, Multiply, Divide };
+enum class Op { Add, Subtract, Multiply, Divide };
 
 struct Case {
     std::string name;  // "op/digits"
@@ -63,6 +66,20 @@ std::vector<Case> Cases()
     const std::string term = "0." + RandomDigits(random, 997);
     cases.push_back({"div-small/110", Op::Divide, term, "110"});
     cases.push_back({"div-small/7", Op::Divide, term, "7"});
+    // A generator of their own keeps the operands above as they were. A
+    // short sum as the functions form them, then typed sums and differences:
+    // a third of the digits before the point, and fractions of different
+    // lengths, so that the operands do not line up.
+    std::mt19937 more(20260501);
+    cases.push_back({"add/10", Op::Add, Operand(more, 10), Operand(more, 10)});
+    for (int n : {10, 100, 999}) {
+        const std::string tag = "/" + std::to_string(n);
+        const int integers = n / 3;
+        const std::string a = RandomDigits(more, integers) + "." + RandomDigits(more, n - integers);
+        const std::string b = RandomDigits(more, integers - 1) + "." + RandomDigits(more, n - integers - 2);
+        cases.push_back({"add-typed" + tag, Op::Add, a, b});
+        cases.push_back({"sub-typed" + tag, Op::Subtract, a, b});
+    }
     return cases;
 }
 
@@ -70,8 +87,21 @@ void RunFast(benchmark::State& state, const Case& c)
 {
     const CDecNumber x(c.a.c_str()), y(c.b.c_str());
     for (auto _ : state) {
-        CDecNumber r = c.op == Op::Add ? x + y : c.op == Op::Multiply ? x * y : x / y;
+        CDecNumber r = c.op == Op::Add        ? x + y
+                       : c.op == Op::Subtract ? x - y
+                       : c.op == Op::Multiply ? x * y
+                                              : x / y;
         benchmark::DoNotOptimize(r.m_szText);
+    }
+}
+
+Operation OperationOf(Op op)
+{
+    switch (op) {
+    case Op::Add: return Operation::kAdd;
+    case Op::Subtract: return Operation::kSubtract;
+    case Op::Multiply: return Operation::kMultiply;
+    default: return Operation::kDivide;
     }
 }
 
@@ -79,10 +109,20 @@ void RunLimb(benchmark::State& state, const Case& c)
 {
     static CDecNumber r;
     const int la = int(c.a.size()), lb = int(c.b.size());
+    const Operation op = OperationOf(c.op);
     for (auto _ : state) {
-        bool handled = c.op == Op::Add        ? WordAdd(c.a.c_str(), la, c.b.c_str(), lb, r)
-                       : c.op == Op::Multiply ? OperateOnLimbs(Operation::kMultiply, c.a.c_str(), la, c.b.c_str(), lb, 0, r)
-                                              : OperateOnLimbs(Operation::kDivide, c.a.c_str(), la, c.b.c_str(), lb, 0, r);
+        bool handled = OperateOnLimbs(op, c.a.c_str(), la, c.b.c_str(), lb, 0, r);
+        benchmark::DoNotOptimize(handled);
+        benchmark::DoNotOptimize(r.m_szText);
+    }
+}
+
+void RunWords(benchmark::State& state, const Case& c)
+{
+    static CDecNumber r;
+    const int la = int(c.a.size()), lb = int(c.b.size());
+    for (auto _ : state) {
+        bool handled = c.op == Op::Add ? WordAdd(c.a.c_str(), la, c.b.c_str(), lb, r) : WordSubtract(c.a.c_str(), la, c.b.c_str(), lb, r);
         benchmark::DoNotOptimize(handled);
         benchmark::DoNotOptimize(r.m_szText);
     }
@@ -94,6 +134,7 @@ void RunCharKernel(benchmark::State& state, const Case& c)
     const int la = int(c.a.size()), lb = int(c.b.size());
     for (auto _ : state) {
         if (c.op == Op::Add) CharAdd(c.a.c_str(), la, c.b.c_str(), lb, r);
+        else if (c.op == Op::Subtract) CharSubtract(c.a.c_str(), la, c.b.c_str(), lb, r);
         else if (c.op == Op::Multiply) CharMultiply(c.a.c_str(), la, c.b.c_str(), lb, r);
         else CharDivide(c.a.c_str(), la, c.b.c_str(), lb, r);
         benchmark::DoNotOptimize(r.m_szText);
@@ -115,7 +156,8 @@ void RunGmp(benchmark::State& state, const Case& c)
 {
     int fa = 0, fb = 0;
     std::string da = DigitsOf(c.a, fa), db = DigitsOf(c.b, fb);
-    if (c.op == Op::Add) {
+    const bool sum = c.op == Op::Add || c.op == Op::Subtract;
+    if (sum) {
         while (fa < fb) da.push_back('0'), ++fa;
         while (fb < fa) db.push_back('0'), ++fb;
     }
@@ -130,6 +172,8 @@ void RunGmp(benchmark::State& state, const Case& c)
         mpz_set_str(y, db.c_str(), 10);
         if (c.op == Op::Add) {
             mpz_add(z, x, y);
+        } else if (c.op == Op::Subtract) {
+            mpz_sub(z, x, y);
         } else if (c.op == Op::Multiply) {
             mpz_mul(z, x, y);
         } else {
@@ -159,17 +203,23 @@ public:
 
     void PrintRatios(const std::vector<Case>& cases) const
     {
-        std::printf("\n%-16s %10s %10s %12s %10s %14s %10s\n", "case", "fast us", "limb us", "char us", "gmp us", "char/fast",
-                    "fast/gmp");
+        std::printf("\n%-16s %10s %10s %10s %12s %10s %12s %10s %11s\n", "case", "fast us", "limb us", "words us", "char us",
+                    "gmp us", "char/fast", "fast/gmp", "limb/words");
         for (const Case& c : cases) {
-            const double fast = Get(c.name + "/fast"), limb = Get(c.name + "/limb"), character = Get(c.name + "/char"),
-                         gmp = Get(c.name + "/gmp");
+            const double fast = Get(c.name + "/fast"), limb = Get(c.name + "/limb"), words = Get(c.name + "/words"),
+                         character = Get(c.name + "/char"), gmp = Get(c.name + "/gmp");
             if (fast <= 0) continue;
             // The targets hold for products and quotients of 999 digits.
-            const bool targeted = c.op != Op::Add && c.name.find("/999") != std::string::npos;
+            const bool sum = c.op == Op::Add || c.op == Op::Subtract;
+            const bool targeted = !sum && c.name.find("/999") != std::string::npos;
             const bool met = character / fast >= 100 && fast / gmp <= 10;
-            std::printf("%-16s %10.2f %10.2f %12.2f %10.2f %14.1f %10.2f  %s\n", c.name.c_str(), fast * 1e6, limb * 1e6,
-                        character * 1e6, gmp * 1e6, character / fast, fast / gmp,
+            char wordsColumn[16] = "", ratioColumn[16] = "";
+            if (words > 0) {
+                std::snprintf(wordsColumn, sizeof wordsColumn, "%.2f", words * 1e6);
+                if (limb > 0) std::snprintf(ratioColumn, sizeof ratioColumn, "%.3f", limb / words);
+            }
+            std::printf("%-16s %10.2f %10.2f %10s %12.2f %10.2f %12.1f %10.2f %11s  %s\n", c.name.c_str(), fast * 1e6,
+                        limb * 1e6, wordsColumn, character * 1e6, gmp * 1e6, character / fast, fast / gmp, ratioColumn,
                         !targeted ? ""
                         : met     ? "targets met"
                                   : "TARGET MISSED");
@@ -193,6 +243,8 @@ int main(int argc, char** argv)
     for (const Case& c : cases) {
         benchmark::RegisterBenchmark((c.name + "/fast").c_str(), RunFast, c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((c.name + "/limb").c_str(), RunLimb, c)->Unit(benchmark::kMicrosecond);
+        if (c.op == Op::Add || c.op == Op::Subtract)
+            benchmark::RegisterBenchmark((c.name + "/words").c_str(), RunWords, c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((c.name + "/char").c_str(), RunCharKernel, c)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((c.name + "/gmp").c_str(), RunGmp, c)->Unit(benchmark::kMicrosecond);
     }

@@ -10,6 +10,6 @@ int main(int argc, char** argv)
 {
     const double minimumMs = argc > 1 ? std::atof(argv[1]) : 1000;
     for (const KeySpeedCase& speedCase : KeySpeedCases())
-        std::printf("%s\t%.3f\n", speedCase.name.c_str(), TimeKeySpeedCase(speedCase, minimumMs));
+        std::printf("%s\t%.4f\n", speedCase.name.c_str(), TimeKeySpeedCase(speedCase, minimumMs));
     return 0;
 }

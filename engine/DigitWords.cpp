@@ -8,6 +8,10 @@
 
 #include "SpanOverlap.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace limb {
 
 namespace {
@@ -147,27 +151,68 @@ int leading_zeros(const char* s, int n)
     return k;
 }
 
+namespace {
+
+// The value of the eight digit characters at p.
+inline Limb eight_digits(const char* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    if (!kLittleEndian) {
+        v = 0;
+        for (int i = 0; i < 8; ++i) v = v * 10 + uint64_t(p[i] - '0');
+        return Limb(v);
+    }
+    // SWAR: pairs, then quadruples, then the eight, by multiplications.
+    v -= 0x3030303030303030u;
+    v = v * 10 + (v >> 8);
+    v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) + (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+        32;
+    return Limb(v);
+}
+
+// The limb of the nine digit characters at p: the first alone, the other eight in one word.
+inline Limb nine_digits(const char* p) { return Limb(p[0] - '0') * 100000000u + eight_digits(p + 1); }
+
+#if defined(__SSE2__)
+// The eight digit characters at lower and the eight at higher as eight
+// 16-bit lanes of two-digit values, first digit times ten plus second: in
+// reading order, lower's first.
+inline __m128i digit_pairs(const char* lower, const char* higher)
+{
+    const __m128i digits = _mm_sub_epi8(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower)),
+                                                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(higher))),
+                                        _mm_set1_epi8('0'));
+    const __m128i first = _mm_and_si128(digits, _mm_set1_epi16(0xFF));  // the low byte of a lane comes first
+    return _mm_add_epi16(_mm_mullo_epi16(first, _mm_set1_epi16(10)), _mm_srli_epi16(digits, 8));
+}
+
+// Four limbs from the nine digit characters at p (the lowest limb), p - 9,
+// p - 18 and p - 27: their last eight digits by pairs, then quadruples
+// (pairs times 100 plus the next, pmaddwd's horizontal sums), then eights
+// (quadruples times 10^4 plus the next), every value within its lanes;
+// then each limb's first digit.
+inline void four_limbs(Limb* r, const char* p)
+{
+    const __m128i hundreds = _mm_set1_epi32(100 | (1 << 16));
+    const __m128i quadsLow = _mm_madd_epi16(digit_pairs(p + 1, p - 8), hundreds);
+    const __m128i quadsHigh = _mm_madd_epi16(digit_pairs(p - 17, p - 26), hundreds);
+    const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(quadsLow, quadsHigh), _mm_set1_epi32(10000 | (1 << 16)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(r), eights);
+    for (int k = 0; k < 4; ++k) r[k] += Limb(p[-kDigits * k] - '0') * 100000000u;
+}
+#endif
+
+}  // namespace
+
 int from_digits(Limb* r, const char* s, int n)
 {
     int count = 0;
     int end = n;
-    for (; end >= kDigits; end -= kDigits) {
-        // Nine digits: the first alone, the other eight as one 64-bit word
-        // (SWAR: pairs, then quadruples, then the eight, by multiplications).
-        uint64_t v;
-        std::memcpy(&v, s + end - 8, 8);
-        if (kLittleEndian) {
-            v -= 0x3030303030303030u;
-            v = v * 10 + (v >> 8);
-            v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
-                 (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
-                32;
-        } else {
-            v = 0;
-            for (int i = end - 8; i < end; ++i) v = v * 10 + uint64_t(s[i] - '0');
-        }
-        r[count++] = Limb(s[end - 9] - '0') * 100000000u + Limb(v);
-    }
+#if defined(__SSE2__)
+    for (; end >= 4 * kDigits; end -= 4 * kDigits, count += 4) four_limbs(r + count, s + end - kDigits);
+#endif
+    for (; end >= kDigits; end -= kDigits) r[count++] = nine_digits(s + end - kDigits);
     if (end > 0) {
         Limb v = 0;
         for (int i = 0; i < end; ++i) v = v * 10 + Limb(s[i] - '0');

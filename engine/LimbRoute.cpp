@@ -1,8 +1,7 @@
-// CDecNumber's products and quotients on limbs: both operand texts read as
+// CDecNumber's arithmetic on limbs: both operand texts read as
 // CLimbNumber, its own operator run, the result printed into the number.
 #include "LimbRoute.h"
 
-#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -76,11 +75,11 @@ bool OperateOnLimbs(Operation op, const char* x, int lx, const char* y, int ly, 
     CLimbNumber a, b;
     if (!LimbOperators::Read(xParts, a) || !LimbOperators::Read(yParts, b)) return false;
     LimbOperators::Mark(a, operandMarks);  // the finish reads both operands' marks together
-    if (op == Operation::kDivide) {
-        LimbOperators::Divide(a, b).ToNumber(result);
-    } else {
-        assert(op == Operation::kMultiply);
-        MultiplyTexts(xParts, a, yParts, b, result);
+    switch (op) {
+    case Operation::kAdd: LimbOperators::AddOrSubtract(a, b, false).ToNumber(result); break;
+    case Operation::kSubtract: LimbOperators::AddOrSubtract(a, b, true).ToNumber(result); break;
+    case Operation::kMultiply: MultiplyTexts(xParts, a, yParts, b, result); break;
+    case Operation::kDivide: LimbOperators::Divide(a, b).ToNumber(result); break;
     }
     return true;
 }

@@ -1,4 +1,4 @@
-// CDecNumber's products and quotients on limbs. Internal to the engine.
+// CDecNumber's arithmetic on limbs. Internal to the engine.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 class CDecNumber;
 
-// x * y or x / y (operands within the digit limit): the operands read as
+// x op y (the operands of * and / within the digit limit): the operands read as
 // CLimbNumber (operandMarks their overflow marks), CLimbNumber's operator
 // run and the result written back as text into a freshly constructed
 // result; false, result untouched, when either text is not one CLimbNumber

@@ -1,8 +1,9 @@
 // The machine-word routes against the character-by-character kernels: the
 // same result text, to the last character, for every well-formed pair of
 // unsigned operands (digits and at most one point, every partial form):
-// digit words for sums and differences, CLimbNumber for products and
-// quotients; and the operators on signed operands against the text route.
+// digit words for sums and differences, and CLimbNumber for all four; and
+// the operators and the limb route on signed operands against the text
+// route.
 // Operands are biased towards long runs of 9s and 0s so that carries and
 // borrows run the whole length. The seed is printed; KELVANE_SEED replays a
 // run and KELVANE_DIFF_ROUNDS enlarges the random part.
@@ -32,6 +33,27 @@ struct Kernel {
     CharKernel charKernel;
 };
 
+// A text with an integer digit and no superfluous leading zero, whose
+// textual order (the character kernels') is its value order.
+bool Plain(const char* text, int length)
+{
+    const char* point = static_cast<const char*>(std::memchr(text, '.', size_t(length)));
+    const int integerDigits = point ? int(point - text) : length;
+    return integerDigits >= 1 && !(integerDigits > 1 && text[0] == '0');
+}
+
+// Sums and differences on limbs, compared with the character kernels on
+// plain texts only: on '.5' or '007' those order by the text.
+bool LimbSum(const char* a, int la, const char* b, int lb, CDecNumber& result)
+{
+    return Plain(a, la) && Plain(b, lb) && OperateOnLimbs(Operation::kAdd, a, la, b, lb, 0, result);
+}
+
+bool LimbDifference(const char* a, int la, const char* b, int lb, CDecNumber& result)
+{
+    return Plain(a, la) && Plain(b, lb) && OperateOnLimbs(Operation::kSubtract, a, la, b, lb, 0, result);
+}
+
 bool LimbProduct(const char* a, int la, const char* b, int lb, CDecNumber& result)
 {
     return OperateOnLimbs(Operation::kMultiply, a, la, b, lb, 0, result);
@@ -44,6 +66,8 @@ bool LimbQuotient(const char* a, int la, const char* b, int lb, CDecNumber& resu
 
 const Kernel kAdd{"+", WordAdd, CharAdd};
 const Kernel kSubtract{"-", WordSubtract, CharSubtract};
+const Kernel kLimbAdd{"+ on limbs", LimbSum, CharAdd};
+const Kernel kLimbSubtract{"- on limbs", LimbDifference, CharSubtract};
 const Kernel kMultiply{"*", LimbProduct, CharMultiply};
 const Kernel kDivide{"/", LimbQuotient, CharDivide};
 
@@ -133,10 +157,12 @@ protected:
     void SetUp() override { std::printf("LimbDifferential seed %u (set KELVANE_SEED to replay)\n", random_.seed()); }
 
     // Both kernels on (a, b); for the difference the larger operand by
-    // CompareMagnitude goes first, as the operators do.
+    // CompareMagnitude goes first, as the operators do (the texts the limbs
+    // hold have no leading zeros, so the limb route's difference then has
+    // no sign).
     void Check(const Kernel& kernel, std::string a, std::string b)
     {
-        if (kernel.fast == WordSubtract &&
+        if ((kernel.fast == WordSubtract || kernel.fast == LimbDifference) &&
             CompareMagnitude(a.c_str(), int(a.size()), b.c_str(), int(b.size())) < 0)
             std::swap(a, b);
         static CDecNumber expected, actual;
@@ -145,7 +171,8 @@ protected:
         const bool handled = kernel.fast(a.c_str(), int(a.size()), b.c_str(), int(b.size()), actual);
         ++checked_;
         const bool onWords = kernel.fast == WordAdd || kernel.fast == WordSubtract;
-        if (!onWords) {
+        const bool plainOnly = kernel.fast == LimbSum || kernel.fast == LimbDifference;
+        if (!onWords && !plainOnly) {
             EXPECT_EQ(handled, HeldByLimbs(a) && HeldByLimbs(b)) << "'" << a << "' " << kernel.name << " '" << b << "'";
         }
         if (!handled) {
@@ -165,7 +192,7 @@ protected:
 
     void CheckAll(const std::string& a, const std::string& b)
     {
-        for (const Kernel* k : {&kAdd, &kSubtract, &kMultiply, &kDivide}) Check(*k, a, b);
+        for (const Kernel* k : {&kAdd, &kSubtract, &kLimbAdd, &kLimbSubtract, &kMultiply, &kDivide}) Check(*k, a, b);
     }
 
     TextRandom random_;
@@ -245,16 +272,25 @@ TEST_F(LimbDifferential, RandomLengthsUpTo1002)
     std::printf("checked %d kernel calls\n", checked_);
 }
 
-// Sums and differences whose carry or borrow runs the whole length.
+// Sums and differences whose carry or borrow runs the whole length, and
+// across the limbs' borders from either side of the point.
 TEST_F(LimbDifferential, CarriesAndBorrowsAcrossTheWholeLength)
 {
-    for (int n : {1, 8, 9, 10, 17, 18, 19, 500, 998, 999, 1000}) {
+    for (int n : {1, 8, 9, 10, 17, 18, 19, 35, 36, 37, 500, 998, 999, 1000}) {
         const std::string nines = Repeat('9', n), one = "1", tiny = "0." + Repeat('0', n - 1) + "1";
-        Check(kAdd, nines, one);
-        Check(kAdd, nines + "." + nines, tiny);
-        Check(kSubtract, "1" + Repeat('0', n), one);
-        Check(kSubtract, "1" + Repeat('0', n), tiny);
-        Check(kSubtract, nines, nines);
+        for (const Kernel* sum : {&kAdd, &kLimbAdd}) {
+            Check(*sum, nines, one);
+            Check(*sum, nines + "." + nines, tiny);
+            Check(*sum, "0." + nines, tiny);
+            Check(*sum, nines + ".5", "0.5");
+        }
+        for (const Kernel* difference : {&kSubtract, &kLimbSubtract}) {
+            Check(*difference, "1" + Repeat('0', n), one);
+            Check(*difference, "1" + Repeat('0', n), tiny);
+            Check(*difference, nines, nines);
+            Check(*difference, "1." + Repeat('0', n), tiny);
+            Check(*difference, "1", "0." + nines);
+        }
         Check(kMultiply, nines, nines);
         Check(kDivide, one, nines);
         Check(kDivide, nines, tiny);
@@ -374,6 +410,17 @@ TEST_F(LimbDifferential, SignedOperatorsAgainstTheTextRoute)
             const CDecNumber quotient = x / y;
             ASSERT_EQ(Text(quotient), Text(expectedQuotient)) << where << " /";
             ASSERT_EQ(quotient.m_nStatus, expectedQuotient.m_nStatus) << where << " /";
+            const size_t signA = a.size() > 0 && a[0] == '-', signB = b.size() > 0 && b[0] == '-';
+            const bool plain = Plain(a.c_str() + signA, int(a.size() - signA)) && Plain(b.c_str() + signB, int(b.size() - signB));
+            for (Operation op : {Operation::kAdd, Operation::kSubtract}) {
+                if (!plain) break;  // sums of other spellings stay on the text
+                const char* name = op == Operation::kAdd ? " +" : " -";
+                CDecNumber onText, onLimbs;
+                OperateOnText(op, a.c_str(), int(a.size()), b.c_str(), int(b.size()), marks, onText);
+                if (!OperateOnLimbs(op, a.c_str(), int(a.size()), b.c_str(), int(b.size()), marks, onLimbs)) continue;
+                ASSERT_EQ(Text(onLimbs), Text(onText)) << where << name;
+                ASSERT_EQ(onLimbs.m_nStatus, onText.m_nStatus) << where << name;
+            }
         }
 }
 
@@ -412,6 +459,53 @@ TEST_F(LimbDifferential, KeyMadeSpellingsTakeTheLimbsInTheirShape)
         std::strcpy(x.m_szText, row.a);
         std::strcpy(y.m_szText, row.b);
         EXPECT_EQ(Text(x * y), row.product) << "'" << row.a << "' * '" << row.b << "'";
+    }
+}
+
+// Signed sums and differences on limbs where the sign, a zero result, the
+// cut or the mark decide the text.
+TEST_F(LimbDifferential, SignedSumsOnLimbs)
+{
+    struct Row {
+        std::string a;
+        char op;
+        std::string b;
+        int32_t marks;
+        std::string expected;
+        int32_t status;
+    };
+    const std::string nines = Repeat('9', 999);
+    const std::vector<Row> rows = {
+        {"-5", '+', "5", 0, "0", 0},
+        {"5", '-', "5", 0, "0", 0},
+        {"-5", '-', "-5", 0, "0", 0},
+        {"5", '-', "5.0", 0, "-0", 0},  // the longer text of equal value counts as the larger
+        {"-5.0", '+', "5", 0, "-0", 0},
+        {"-5", '+', "5", kStatusOverflow, "0", 0},  // a zero is never marked
+        {"1.5", '+', "-0.25", kStatusOverflow, "1.25", kStatusOverflow},
+        {"-1.5", '-', "0.25", 0, "-1.75", 0},
+        {"0.1", '-', "0.35", 0, "-0.25", 0},
+        {"-999999999.999999999", '-', "0.000000001", 0, "-1000000000", 0},
+        {"999999999.5", '+', "0.5", 0, "1000000000", 0},
+        {nines, '+', "1", 0, "1" + Repeat('0', 998), kStatusOverflow},
+        {"-" + nines, '-', "1", 0, "-1" + Repeat('0', 998), kStatusOverflow},
+        {nines, '-', "-" + nines, 0, "1" + Repeat('9', 998), kStatusOverflow},  // the first 999 digits of 1999...98
+        {Repeat('9', 998) + ".9", '+', "0.1", 0, "1" + Repeat('0', 998), 0},
+        {"0." + Repeat('9', 998), '+', "0." + Repeat('0', 997) + "1", 0, "1", 0},
+        {Repeat('1', 500) + "." + Repeat('1', 499), '+', "0." + Repeat('0', 500) + "5", 0,
+         Repeat('1', 500) + "." + Repeat('1', 498), 0},  // the 999-digit cut drops the last decimals
+    };
+    for (const Row& row : rows) {
+        const Operation op = row.op == '+' ? Operation::kAdd : Operation::kSubtract;
+        const std::string where = "'" + row.a + "' " + row.op + " '" + row.b + "'";
+        CDecNumber onLimbs, onText;
+        ASSERT_TRUE(OperateOnLimbs(op, row.a.c_str(), int(row.a.size()), row.b.c_str(), int(row.b.size()), row.marks, onLimbs))
+            << where;
+        EXPECT_EQ(Text(onLimbs), row.expected) << where;
+        EXPECT_EQ(onLimbs.m_nStatus, row.status) << where;
+        OperateOnText(op, row.a.c_str(), int(row.a.size()), row.b.c_str(), int(row.b.size()), row.marks, onText);
+        EXPECT_EQ(Text(onText), row.expected) << where << " on the text";
+        EXPECT_EQ(onText.m_nStatus, row.status) << where << " on the text";
     }
 }
 
@@ -459,9 +553,10 @@ TEST_F(LimbDifferential, DeclinesMalformedOperands)
     const std::vector<std::string> malformed = {"1.2.3", "..", "-5", "5-", "--5", "-", "-.5", "1e5", " 5", "5 ", "12a",
                                                 std::string("1\0" "2", 3), "\xff", "9\x80", "+1", "1,5"};
     for (const std::string& bad : malformed)
-        for (const Kernel* k : {&kAdd, &kSubtract, &kMultiply, &kDivide}) {
+        for (const Kernel* k : {&kAdd, &kSubtract, &kLimbAdd, &kLimbSubtract, &kMultiply, &kDivide}) {
+            const bool onLimbs = k != &kAdd && k != &kSubtract;
             const bool signedNumber = bad == "-5" || bad == "-" || bad == "-.5";
-            if (signedNumber && (k == &kMultiply || k == &kDivide)) continue;  // the limb route takes signed texts
+            if (signedNumber && onLimbs) continue;  // the limb route takes signed texts
             static CDecNumber result;
             std::strcpy(result.m_szText, "untouched");
             EXPECT_FALSE(k->fast(bad.data(), int(bad.size()), "12", 2, result)) << k->name << " '" << bad << "'";
