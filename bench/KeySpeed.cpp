@@ -42,7 +42,8 @@ const std::vector<KeySpeedCase>& KeySpeedCases()
         {"sqrt", "paste:7" + Digits(6, 998), "route"},
         {"divide", "paste:7" + Digits(7, 998) + " / paste:3." + Digits(8, 998), "="},
         {"add", "paste:7" + Digits(9, 600) + "." + Digits(10, 398) + " + paste:3" + Digits(11, 500) + "." + Digits(12, 400), "="},
-        {"subtract", "paste:7" + Digits(13, 600) + "." + Digits(14, 398) + " - paste:3" + Digits(15, 500) + "." + Digits(16, 400), "="},
+        {"subtract", "paste:7" + Digits(13, 600) + "." + Digits(14, 398) + " - paste:3" + Digits(15, 500) + "." + Digits(16, 400),
+         "="},
     };
     return cases;
 }

@@ -87,10 +87,7 @@ void RunFast(benchmark::State& state, const Case& c)
 {
     const CDecNumber x(c.a.c_str()), y(c.b.c_str());
     for (auto _ : state) {
-        CDecNumber r = c.op == Op::Add        ? x + y
-                       : c.op == Op::Subtract ? x - y
-                       : c.op == Op::Multiply ? x * y
-                                              : x / y;
+        CDecNumber r = c.op == Op::Add ? x + y : c.op == Op::Subtract ? x - y : c.op == Op::Multiply ? x * y : x / y;
         benchmark::DoNotOptimize(r.m_szText);
     }
 }
@@ -122,7 +119,8 @@ void RunWords(benchmark::State& state, const Case& c)
     static CDecNumber r;
     const int la = int(c.a.size()), lb = int(c.b.size());
     for (auto _ : state) {
-        bool handled = c.op == Op::Add ? WordAdd(c.a.c_str(), la, c.b.c_str(), lb, r) : WordSubtract(c.a.c_str(), la, c.b.c_str(), lb, r);
+        bool handled =
+            c.op == Op::Add ? WordAdd(c.a.c_str(), la, c.b.c_str(), lb, r) : WordSubtract(c.a.c_str(), la, c.b.c_str(), lb, r);
         benchmark::DoNotOptimize(handled);
         benchmark::DoNotOptimize(r.m_szText);
     }
@@ -218,8 +216,8 @@ public:
                 std::snprintf(wordsColumn, sizeof wordsColumn, "%.2f", words * 1e6);
                 if (limb > 0) std::snprintf(ratioColumn, sizeof ratioColumn, "%.3f", limb / words);
             }
-            std::printf("%-16s %10.2f %10.2f %10s %12.2f %10.2f %12.1f %10.2f %11s  %s\n", c.name.c_str(), fast * 1e6,
-                        limb * 1e6, wordsColumn, character * 1e6, gmp * 1e6, character / fast, fast / gmp, ratioColumn,
+            std::printf("%-16s %10.2f %10.2f %10s %12.2f %10.2f %12.1f %10.2f %11s  %s\n", c.name.c_str(), fast * 1e6, limb * 1e6,
+                        wordsColumn, character * 1e6, gmp * 1e6, character / fast, fast / gmp, ratioColumn,
                         !targeted ? ""
                         : met     ? "targets met"
                                   : "TARGET MISSED");

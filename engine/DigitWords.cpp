@@ -166,7 +166,8 @@ inline Limb eight_digits(const char* p)
     // SWAR: pairs, then quadruples, then the eight, by multiplications.
     v -= 0x3030303030303030u;
     v = v * 10 + (v >> 8);
-    v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) + (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+    v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+         (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
         32;
     return Limb(v);
 }
