@@ -17,6 +17,14 @@ bool WaitForDisplay(const CKelvane& kelvane, const std::string& text)
     return WaitUntil([&] { return kelvane.Display() == text; });
 }
 
+// Dispatches what waits in this thread's queue (the test's own windows).
+void PumpOwnMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
+}
+
 // Whether this process could take the keypad-7 hot key, i.e. nobody holds it.
 bool KeypadSevenIsFree()
 {
@@ -186,17 +194,19 @@ TEST_F(KelvaneKeyboardTest, HotKeysAreHeldOnlyWhileTheWindowIsActive)
     ASSERT_NE(other, nullptr);
     SetForegroundWindow(other);
     const bool freed = WaitUntil([] {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
+        PumpOwnMessages();
         return KeypadSevenIsFree();
     });
     EXPECT_TRUE(freed);
     DestroyWindow(other);
 
-    // Active again: held again.
+    // Active again: held again. This thread's queue is pumped while it
+    // waits, as above: the activation passes through the window it owned.
     SetForegroundWindow(m_kelvane.Window());
-    EXPECT_TRUE(WaitUntil([] { return !KeypadSevenIsFree(); }));
+    EXPECT_TRUE(WaitUntil([] {
+        PumpOwnMessages();
+        return !KeypadSevenIsFree();
+    }));
     m_kelvane.Send(WM_HOTKEY, 8007, 0);
     EXPECT_EQ(m_kelvane.Display(), "7");
 }
