@@ -85,16 +85,9 @@ int DigitsPerRow(int columns)
 
 int SignificantDigits(const char* text)
 {
-    int digits = 0;
-    int significant = 0;
-    bool started = false;
-    for (const char* p = text; p != nullptr && *p != '\0'; ++p) {
-        if (!IsDigit(*p)) continue;
-        ++digits;
-        if (*p != '0') started = true;
-        if (started) ++significant;
-    }
-    return digits > 0 && significant == 0 ? 1 : significant;
+    NumberText parts;
+    if (text == nullptr || !ReadNumberText(text, std::strlen(text), parts) || parts.Digits() == 0) return 0;
+    return parts.IsZero() ? 1 : parts.Digits() - parts.leadingZeros;
 }
 
 std::string SignificantDigitsNote(const char* text, UiLanguage language)

@@ -39,7 +39,8 @@ struct DigitLayout {
 DigitLayout LayoutDigits(const char* text, int digitsPerRow, UiLanguage language = UiLanguage::kJapanese);
 
 // Significant digits of a number: from its first non-zero digit to its
-// last digit (a zero counts one). 0 for a text without digits.
+// last digit (a zero counts one). 0 for a text without digits or that is
+// no number.
 int SignificantDigits(const char* text);
 
 // The note under the keys: "有効 999 桁"; empty for an error text or an
