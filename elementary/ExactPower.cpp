@@ -1,118 +1,80 @@
 #include "ExactPower.h"
 
 #include <algorithm>
-#include <vector>
+
+#include "DecNumber.h"
+#include "LimbNumber.h"
 
 namespace {
 
 // Results the number holds: at most this many significant digits, below
 // 10^999 and not below 10^-998 (their leading digit among the 998 decimals
 // the number keeps).
-constexpr int64_t kMaxResultDigits = kMaxDigits;
+constexpr int kMaxResultDigits = kMaxDigits;
 constexpr int64_t kLowestLeadingPlace = -(kMaxDigits - 1);
 // Exponents of more digits than these give no power the number holds
 // (apart from base 1, whose power the logarithm route gives exactly).
 constexpr size_t kMaxWholeExponentDigits = 7;
 constexpr int kMaxExponentDecimals = 6;  // a q of at most 100 has at most 6 (2^6 = 64)
 constexpr int kMaxRootIndex = 100;
+// The largest powers of 2 and 5 in one limb: 2^29 and 5^12 are below 10^9.
+constexpr int kTwosInALimb = 29;
+constexpr int kFivesInALimb = 12;
 
-// A non-negative whole number in base-10^9 limbs, lowest first.
-class CWhole {
-public:
-    static constexpr uint32_t kBase = 1000000000;
-
-    explicit CWhole(uint32_t value = 0)
-    {
-        if (value != 0) m_limbs.push_back(value);
-    }
-    static CWhole FromDigits(const std::string& digits)
-    {
-        CWhole w;
-        for (size_t end = digits.size(); end > 0;) {
-            const size_t begin = end >= 9 ? end - 9 : 0;
-            w.m_limbs.push_back(uint32_t(std::stoul(digits.substr(begin, end - begin))));
-            end = begin;
-        }
-        w.Trim();
-        return w;
-    }
-    std::string Digits() const
-    {
-        if (m_limbs.empty()) return "0";
-        std::string text = std::to_string(m_limbs.back());
-        for (size_t k = m_limbs.size() - 1; k-- > 0;) {
-            std::string limb = std::to_string(m_limbs[k]);
-            text += std::string(9 - limb.size(), '0') + limb;
-        }
-        return text;
-    }
-    size_t DigitCount() const { return m_limbs.empty() ? 1 : Digits().size(); }
-
-    CWhole operator*(const CWhole& y) const
-    {
-        CWhole r;
-        if (m_limbs.empty() || y.m_limbs.empty()) return r;
-        std::vector<uint64_t> acc(m_limbs.size() + y.m_limbs.size() + 1, 0);
-        for (size_t i = 0; i < m_limbs.size(); ++i) {
-            uint64_t carry = 0;
-            for (size_t j = 0; j < y.m_limbs.size(); ++j) {
-                const uint64_t t = acc[i + j] + uint64_t(m_limbs[i]) * y.m_limbs[j] + carry;
-                acc[i + j] = t % kBase;
-                carry = t / kBase;
-            }
-            for (size_t k = i + y.m_limbs.size(); carry != 0; ++k) {
-                const uint64_t t = acc[k] + carry;
-                acc[k] = t % kBase;
-                carry = t / kBase;
-            }
-        }
-        r.m_limbs.assign(acc.begin(), acc.end());
-        r.Trim();
-        return r;
-    }
-    bool operator==(const CWhole& y) const { return m_limbs == y.m_limbs; }
-
-    // Divides by d when d divides this number; false (unchanged) otherwise.
-    bool DivideExactly(uint32_t d)
-    {
-        std::vector<uint32_t> quotient(m_limbs.size());
-        uint64_t remainder = 0;
-        for (size_t k = m_limbs.size(); k-- > 0;) {
-            const uint64_t t = remainder * kBase + m_limbs[k];
-            quotient[k] = uint32_t(t / d);
-            remainder = t % d;
-        }
-        if (remainder != 0) return false;
-        m_limbs = quotient;
-        Trim();
-        return true;
-    }
-    bool IsOne() const { return m_limbs.size() == 1 && m_limbs[0] == 1; }
-
-private:
-    void Trim()
-    {
-        while (!m_limbs.empty() && m_limbs.back() == 0) m_limbs.pop_back();
-    }
-    std::vector<uint32_t> m_limbs;
-};
-
-// x^n by squaring; false when a partial power passes maxDigits digits.
-bool PowerWithin(CWhole x, uint64_t n, size_t maxDigits, CWhole& result)
+// x^n by squaring on whole numbers of at most 999 digits; false when a
+// partial power passes maxDigits digits (at most 999: a product past them
+// carries the overflow mark and its value is cut).
+bool PowerWithin(CLimbNumber x, uint64_t n, int maxDigits, CLimbNumber& result)
 {
-    result = CWhole(1);
+    CDecNumber text;  // a partial power's text, for its digit count and mark
+    const auto within = [&](const CLimbNumber& partial) {
+        partial.ToNumber(text);
+        return text.m_nStatus == 0 && text.GetLength() <= maxDigits;
+    };
+    result = CLimbNumber(1);
     while (n > 0) {
         if (n & 1) {
-            result = result * x;
-            if (result.DigitCount() > maxDigits) return false;
+            result.MultiplyBy(x);
+            if (!within(result)) return false;
         }
         n >>= 1;
         if (n > 0) {
-            x = x * x;
-            if (x.DigitCount() > maxDigits) return false;
+            x.MultiplyBy(x);
+            if (!within(x)) return false;
         }
     }
     return true;
+}
+
+// Divides the whole number x by d when d divides it; false (x unchanged)
+// otherwise. The quotient's whole part is exact even where the cut to 999
+// digits drops its fraction, and it divides exactly when d times it is x.
+bool DivideExactly(CLimbNumber& x, int d)
+{
+    CLimbNumber quotient = x / d;
+    IntegerPart(quotient);
+    if (!(quotient * d).SameValue(x)) return false;
+    x = quotient;
+    return true;
+}
+
+// Divides the prime factor out of the whole number x (> 0) and returns its
+// exponent: by factor^chunk (a power within one limb) while it divides,
+// then by factor^16, ^8, ^4, ^2, ^1 once each for the rest (below chunk),
+// so 2^3318 takes some 120 divisions rather than 3318.
+int64_t DivideOut(CLimbNumber& x, int factor, int chunk)
+{
+    int chunkPower = 1;
+    for (int k = 0; k < chunk; ++k) chunkPower *= factor;
+    int64_t count = 0;
+    while (DivideExactly(x, chunkPower)) count += chunk;
+    for (int step = 16; step >= 1; step /= 2) {
+        if (step >= chunk) continue;
+        int power = 1;
+        for (int k = 0; k < step; ++k) power *= factor;
+        if (DivideExactly(x, power)) count += step;
+    }
+    return count;
 }
 
 uint32_t RemainderOf(const std::string& digits, uint32_t m)
@@ -233,38 +195,36 @@ CExactPower::Proof CExactPower::Prove(const CDecimalValue* rootApproximation, st
     else {
         if (rootApproximation == nullptr || !RootFromApproximation(*rootApproximation, rootDigits)) return Proof::kNotProved;
         // The proof: D^q = B, exactly.
-        CWhole power;
-        if (!PowerWithin(CWhole::FromDigits(rootDigits), uint64_t(m_q), m_base.size(), power)) return Proof::kNotProved;
-        if (!(power == CWhole::FromDigits(m_base))) return Proof::kNotProved;
+        CLimbNumber power;
+        if (!PowerWithin(CLimbNumber(rootDigits.c_str()), uint64_t(m_q), int(m_base.size()), power)) return Proof::kNotProved;
+        if (!power.SameValue(CLimbNumber(m_base.c_str()))) return Proof::kNotProved;
     }
 
     // The power d^p = C * 10^e.
-    std::string c;
     int64_t e = 0;
     const uint64_t magnitude = uint64_t(m_p < 0 ? -m_p : m_p);
-    CWhole root = CWhole::FromDigits(rootDigits);
+    CLimbNumber root(rootDigits.c_str());
+    CLimbNumber power;
     if (m_p > 0) {
-        CWhole power;
-        if (!PowerWithin(root, magnitude, size_t(kMaxResultDigits), power)) return Proof::kNotProved;
-        c = power.Digits();
+        if (!PowerWithin(root, magnitude, kMaxResultDigits, power)) return Proof::kNotProved;
         e = -m_shift * m_p;
     } else {
         // 1 / D^|p| is a decimal only for D = 2^i 5^j: with I = i|p| and
         // J = j|p| it is 5^(I-J) * 10^-I, or 2^(J-I) * 10^-J.
-        int64_t twos = 0, fives = 0;
-        while (root.DivideExactly(2)) ++twos;
-        while (root.DivideExactly(5)) ++fives;
-        if (!root.IsOne()) return Proof::kNotProved;
+        const int64_t twos = DivideOut(root, 2, kTwosInALimb);
+        const int64_t fives = DivideOut(root, 5, kFivesInALimb);
+        if (!root.SameValue(CLimbNumber(1))) return Proof::kNotProved;
         const int64_t i = twos * int64_t(magnitude), j = fives * int64_t(magnitude);
         // 5^k has more than 0.69 k digits, 2^k more than 0.30 k.
         const bool byFives = i >= j;
         const int64_t k = byFives ? i - j : j - i;
         if ((byFives ? k * 69 / 100 : k * 30 / 100) > kMaxResultDigits) return Proof::kNotProved;
-        CWhole power;
-        if (!PowerWithin(CWhole(byFives ? 5 : 2), uint64_t(k), size_t(kMaxResultDigits), power)) return Proof::kNotProved;
-        c = power.Digits();
+        if (!PowerWithin(CLimbNumber(byFives ? 5 : 2), uint64_t(k), kMaxResultDigits, power)) return Proof::kNotProved;
         e = m_shift * int64_t(magnitude) - std::max(i, j);
     }
+    CDecNumber digits;
+    power.ToNumber(digits);
+    const std::string c = digits.m_szText;
     const int64_t leadingPlace = int64_t(c.size()) + e;  // integer digits, or minus the zeros after the point
     if (leadingPlace > kMaxDigits) return Proof::kAboveRange;
     if (leadingPlace <= kLowestLeadingPlace) return Proof::kNotProved;
