@@ -13,18 +13,36 @@ struct ExactCase {
     std::string expected;
 };
 
+// The digits of a GMP integer.
+std::string DigitsOf(const mpz_t value)
+{
+    char* digits = mpz_get_str(nullptr, 10, value);
+    const std::string text = digits;
+    void (*release)(void*, size_t);
+    mp_get_memory_functions(nullptr, nullptr, &release);
+    release(digits, text.size() + 1);
+    return text;
+}
+
 // base^n in full, from GMP.
 std::string PowerDigits(unsigned long base, unsigned long n)
 {
     mpz_t power;
     mpz_init(power);
     mpz_ui_pow_ui(power, base, n);
-    char* digits = mpz_get_str(nullptr, 10, power);
-    const std::string text = digits;
-    void (*release)(void*, size_t);
-    mp_get_memory_functions(nullptr, nullptr, &release);
-    release(digits, text.size() + 1);
+    const std::string text = DigitsOf(power);
     mpz_clear(power);
+    return text;
+}
+
+// The square of a whole number's digits, from GMP.
+std::string SquareDigits(const std::string& digits)
+{
+    mpz_t square;
+    mpz_init_set_str(square, digits.c_str(), 10);
+    mpz_mul(square, square, square);
+    const std::string text = DigitsOf(square);
+    mpz_clear(square);
     return text;
 }
 
@@ -75,6 +93,64 @@ TEST_F(ElementaryTest, PowerIsExactWhereItIsADecimal)
     EXPECT_EQ(std::string(r.m_szText), PowerDigits(2, 3000));
 }
 
+// Powers at the 999-digit bound: whole powers and roots of 999 digits are
+// exact, and so is a reciprocal whose digits are 999 (cut to the decimals
+// the number keeps); a power of one digit more is no longer proved, and
+// overflows or keeps the logarithm route's digits.
+TEST_F(ElementaryTest, PowerIsExactUpTo999Digits)
+{
+    enum Outcome { kExact, kOverflow, kLogarithm };
+    const std::string fives1429 = PowerDigits(5, 1429);  // 999 digits
+    const std::string twos3318 = PowerDigits(2, 3318);   // 999 digits
+    const std::string root = "3" + Zeros(498) + "1";
+    const std::string square = SquareDigits(root);       // 999 digits
+    const struct {
+        std::string base;
+        const char* exponent;
+        Outcome outcome;
+        std::string expected;
+    } cases[] = {
+        {"2", "3318", kExact, twos3318},
+        {"2", "3319", kOverflow, ""},
+        {"5", "1429", kExact, fives1429},
+        {"5", "1430", kOverflow, ""},
+        {"31", "669", kExact, PowerDigits(31, 669)},                   // 998 digits
+        {"31", "670", kOverflow, ""},                                  // 1000
+        {"0.2", "-1429", kExact, fives1429},                           // 5^1429
+        {"0.2", "-1430", kOverflow, ""},
+        {"2", "-1429", kExact, "0." + Zeros(430) + fives1429.substr(0, 567)},  // cut to 999 characters
+        {"2", "-1430", kLogarithm, ""},                                // 5^1430 has 1000 digits
+        {"10", "998", kExact, "1" + Zeros(998)},
+        {square, "0.5", kExact, root},                       // a root of 999 digits
+        {square, "-0.5", kLogarithm, ""},                    // the root is no 2^i 5^j
+        {twos3318, "0.5", kExact, PowerDigits(2, 1659)},
+        {twos3318, "-0.5", kLogarithm, ""},                            // 5^1659 has 1160 digits
+        {twos3318, "0.25", kLogarithm, ""},                            // no fourth power
+        {twos3318, "1.5", kOverflow, ""},
+        {PowerDigits(2, 3316), "0.25", kExact, PowerDigits(2, 829)},
+        {PowerDigits(2, 3316), "0.75", kExact, PowerDigits(2, 2487)},   // 749 digits
+    };
+    for (const auto& c : cases) {
+        CDecNumber r;
+        DecPow(m_wnd, r, CDecNumber(c.base.c_str()), CDecNumber(c.exponent));
+        const std::string label = c.base.substr(0, 20) + " ^ " + c.exponent;
+        if (c.outcome == kOverflow) {
+            EXPECT_NE(r.m_nStatus, 0) << label << " = " << r.m_szText;
+            continue;
+        }
+        std::string expected = c.expected;
+        if (c.outcome == kLogarithm) {
+            CDecNumber ln, product, power;
+            DecLn(m_wnd, ln, CDecNumber(c.base.c_str()));
+            product = CDecNumber(c.exponent) * ln;
+            DecExp(m_wnd, power, product);
+            expected = power.m_szText;
+        }
+        EXPECT_EQ(std::string(r.m_szText), expected) << label;
+        EXPECT_EQ(r.m_nStatus, 0) << label;
+    }
+}
+
 // --- Factorial ------------------------------------------------------------
 
 std::string ExactFactorial(unsigned long n)
@@ -82,11 +158,7 @@ std::string ExactFactorial(unsigned long n)
     mpz_t f;
     mpz_init(f);
     mpz_fac_ui(f, n);
-    char* digits = mpz_get_str(nullptr, 10, f);
-    std::string text = digits;
-    void (*release)(void*, size_t);
-    mp_get_memory_functions(nullptr, nullptr, &release);
-    release(digits, text.size() + 1);
+    const std::string text = DigitsOf(f);
     mpz_clear(f);
     return text;
 }
