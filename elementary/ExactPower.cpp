@@ -46,11 +46,14 @@ bool PowerWithin(CLimbNumber x, uint64_t n, int maxDigits, CLimbNumber& result)
     return true;
 }
 
-// Divides the whole number x by d when d divides it; false (x unchanged)
-// otherwise. The quotient's whole part is exact even where the cut to 999
-// digits drops its fraction, and it divides exactly when d times it is x.
+// Divides the whole number x (> 0) by d (> 1) when d divides it; false (x
+// unchanged) otherwise. The quotient's whole part is exact even where the
+// cut to 999 digits drops its fraction, and d divides x when d times it is
+// x. A number below d is turned away by a comparison, sparing a quotient
+// of 990 decimals.
 bool DivideExactly(CLimbNumber& x, int d)
 {
+    if (x < d) return false;
     CLimbNumber quotient = x / d;
     IntegerPart(quotient);
     if (!(quotient * d).SameValue(x)) return false;
@@ -59,14 +62,16 @@ bool DivideExactly(CLimbNumber& x, int d)
 }
 
 // Divides the prime factor out of the whole number x (> 0) and returns its
-// exponent: by factor^chunk (a power within one limb) while it divides,
-// then by factor^16, ^8, ^4, ^2, ^1 once each for the rest (below chunk),
-// so 2^3318 takes some 120 divisions rather than 3318.
+// exponent: once by the factor itself, which most numbers it does not
+// divide end at; then by factor^chunk (a power within one limb) while it
+// divides, and by factor^16, ^8, ^4, ^2, ^1 once each for the rest (below
+// chunk), so 2^3318 takes some 120 divisions rather than 3318.
 int64_t DivideOut(CLimbNumber& x, int factor, int chunk)
 {
+    if (!DivideExactly(x, factor)) return 0;
+    int64_t count = 1;
     int chunkPower = 1;
     for (int k = 0; k < chunk; ++k) chunkPower *= factor;
-    int64_t count = 0;
     while (DivideExactly(x, chunkPower)) count += chunk;
     for (int step = 16; step >= 1; step /= 2) {
         if (step >= chunk) continue;
