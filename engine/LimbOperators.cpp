@@ -159,7 +159,9 @@ bool LimbOperators::Read(const NumberText& parts, CLimbNumber& out)
     const char* integer = parts.integer + zeros;
     const int integerDigits = parts.integerDigits - zeros;
     const int fraction = parts.fractionDigits;
-    if (integerDigits + fraction > kMaxDigits) return false;
+    // The form counts the '0' of a number below 1 among its 999 digits, as
+    // the cut does: a bare '.' and 999 decimals is one it cannot hold.
+    if ((integerDigits > 1 ? integerDigits : 1) + fraction > kMaxDigits) return false;
     const char* digits = parts.fraction;
     // The limbs from the digits in place: first the lowest fraction limb,
     // whose digits are followed by zeros up to the limb's end, then the

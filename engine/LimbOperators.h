@@ -17,8 +17,8 @@ struct LimbOperators {
     // leading zero) into out; false, out unchanged, for any other.
     static bool Parse(const char* text, int length, CLimbNumber& out);
     // The value of any number text of at most 999 digits besides leading
-    // zeros ('', '-', '.5', '007' too) into out; false (out unchanged) for
-    // a longer one.
+    // zeros ('', '-', '.5', '007' too), an integer digit counted for a
+    // value below 1, into out; false (out unchanged) for a longer one.
     static bool Read(const NumberText& parts, CLimbNumber& out);
     // Gives a parsed operand the overflow marks of the number it stands for.
     static void Mark(CLimbNumber& x, int32_t marks) { x.m_nStatus = marks; }

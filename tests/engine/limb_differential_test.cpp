@@ -9,6 +9,7 @@
 // run and KELVANE_DIFF_ROUNDS enlarges the random part.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -72,15 +73,16 @@ const Kernel kMultiply{"*", LimbProduct, CharMultiply};
 const Kernel kDivide{"/", LimbQuotient, CharDivide};
 
 // The limb route takes every number text of at most 999 digits besides its
-// leading zeros.
+// leading zeros, the '0' of a value below 1 counted ('.' and 999 decimals
+// is one digit too many, as it is for the cut).
 bool HeldByLimbs(const std::string& text)
 {
     const size_t point = text.find('.');
     const size_t integerDigits = point == std::string::npos ? text.size() : point;
     size_t zeros = 0;
     while (zeros < integerDigits && text[zeros] == '0') ++zeros;
-    const size_t digits = text.size() - zeros - (point == std::string::npos ? 0 : 1);
-    return digits <= size_t(kMaxDigits);
+    const size_t fraction = point == std::string::npos ? 0 : text.size() - point - 1;
+    return std::max<size_t>(integerDigits - zeros, 1) + fraction <= size_t(kMaxDigits);
 }
 
 int EnvInt(const char* name, int fallback)
@@ -445,8 +447,10 @@ TEST_F(LimbDifferential, KeyMadeSpellingsTakeTheLimbsInTheirShape)
             for (Operation op : {Operation::kMultiply, Operation::kDivide}) {
                 CDecNumber expected, actual;
                 OperateOnText(op, a.c_str(), int(a.size()), b.c_str(), int(b.size()), 0, expected);
-                ASSERT_TRUE(OperateOnLimbs(op, a.c_str(), int(a.size()), b.c_str(), int(b.size()), 0, actual))
-                    << "'" << a << "' declined";
+                const bool handled = OperateOnLimbs(op, a.c_str(), int(a.size()), b.c_str(), int(b.size()), 0, actual);
+                const auto unsignedText = [](const std::string& t) { return t.empty() || t[0] != '-' ? t : t.substr(1); };
+                ASSERT_EQ(handled, HeldByLimbs(unsignedText(a)) && HeldByLimbs(unsignedText(b))) << "'" << a << "', '" << b << "'";
+                if (!handled) continue;  // '.' and 999 decimals: the text route, as the operator shows
                 ASSERT_EQ(Text(actual), Text(expected)) << "'" << a << "' " << (op == Operation::kMultiply ? "*" : "/") << " '" << b << "'";
                 ASSERT_EQ(actual.m_nStatus, expected.m_nStatus);
             }
