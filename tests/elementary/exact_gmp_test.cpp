@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ElementaryFixture.h"
+#include "GmpDigits.h"
 
 namespace {
 
@@ -12,17 +13,6 @@ struct ExactCase {
     std::string argument;
     std::string expected;
 };
-
-// The digits of a GMP integer.
-std::string DigitsOf(const mpz_t value)
-{
-    char* digits = mpz_get_str(nullptr, 10, value);
-    const std::string text = digits;
-    void (*release)(void*, size_t);
-    mp_get_memory_functions(nullptr, nullptr, &release);
-    release(digits, text.size() + 1);
-    return text;
-}
 
 // base^n in full, from GMP.
 std::string PowerDigits(unsigned long base, unsigned long n)
@@ -32,17 +22,6 @@ std::string PowerDigits(unsigned long base, unsigned long n)
     mpz_ui_pow_ui(power, base, n);
     const std::string text = DigitsOf(power);
     mpz_clear(power);
-    return text;
-}
-
-// The square of a whole number's digits, from GMP.
-std::string SquareDigits(const std::string& digits)
-{
-    mpz_t square;
-    mpz_init_set_str(square, digits.c_str(), 10);
-    mpz_mul(square, square, square);
-    const std::string text = DigitsOf(square);
-    mpz_clear(square);
     return text;
 }
 

@@ -8,18 +8,9 @@
 #include "DecimalValue.h"
 #include "ExactPower.h"
 #include "ElementaryFixture.h"
+#include "GmpDigits.h"
 
 namespace {
-
-std::string Digits(const mpz_t value)
-{
-    char* digits = mpz_get_str(nullptr, 10, value);
-    const std::string text = digits;
-    void (*release)(void*, size_t);
-    mp_get_memory_functions(nullptr, nullptr, &release);
-    release(digits, text.size() + 1);
-    return text;
-}
 
 CDecimalValue ValueOf(const std::string& text)
 {
@@ -50,19 +41,9 @@ PellPair SquareRootsOfTen()
         mpz_addmul_ui(e, d, 6);
         mpz_swap(d, next);
     }
-    PellPair pair{Digits(e), Digits(d)};
+    PellPair pair{DigitsOf(e), DigitsOf(d)};
     mpz_clears(d, e, next, bound, nullptr);
     return pair;
-}
-
-std::string Square(const std::string& digits)
-{
-    mpz_t x;
-    mpz_init_set_str(x, digits.c_str(), 10);
-    mpz_mul(x, x, x);
-    const std::string text = Digits(x);
-    mpz_clear(x);
-    return text;
 }
 
 TEST(ExactPowerProof, TakesARootOnlyWhenItsPowerIsTheBase)
@@ -70,9 +51,9 @@ TEST(ExactPowerProof, TakesARootOnlyWhenItsPowerIsTheBase)
     const PellPair pell = SquareRootsOfTen();
     ASSERT_EQ(pell.e.size(), 500u);
     ASSERT_EQ(pell.d.size(), 500u);
-    const std::string base = Square(pell.e);
+    const std::string base = SquareDigits(pell.e);
     ASSERT_EQ(base.size(), 999u);
-    ASSERT_EQ(Square(pell.d).substr(0, 999), base);
+    ASSERT_EQ(SquareDigits(pell.d).substr(0, 999), base);
 
     const std::string small = "123456789";  // B = small^2 and small^3
     using Proof = CExactPower::Proof;
@@ -87,10 +68,10 @@ TEST(ExactPowerProof, TakesARootOnlyWhenItsPowerIsTheBase)
         {base, "0.5", pell.e + ".4999", Proof::kExact, pell.e},           // rounded to the root
         {base, "0.5", pell.d, Proof::kNotProved, ""},                      // D^2 cut is B: overflowed
         {base, "0.5", pell.e.substr(0, 499) + "9", Proof::kNotProved, ""}, // one digit off
-        {Square(small), "0.5", small, Proof::kExact, small},
-        {Square(small), "0.5", "123456790", Proof::kNotProved, ""},
-        {Square(small), "0.5", "999999999", Proof::kNotProved, ""},         // D^2 passes B's digits
-        {Square(small), "-0.5", small, Proof::kNotProved, ""},              // 1/D is no decimal
+        {SquareDigits(small), "0.5", small, Proof::kExact, small},
+        {SquareDigits(small), "0.5", "123456790", Proof::kNotProved, ""},
+        {SquareDigits(small), "0.5", "999999999", Proof::kNotProved, ""},         // D^2 passes B's digits
+        {SquareDigits(small), "-0.5", small, Proof::kNotProved, ""},              // 1/D is no decimal
         {"0.0016", "0.25", "0.2", Proof::kExact, "0.2"},
         {"0.0016", "-0.25", "0.2", Proof::kExact, "5"},
         {"0.0016", "-0.75", "0.19999999", Proof::kExact, "125"},
