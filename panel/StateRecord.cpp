@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "Crc32.h"
@@ -236,4 +237,81 @@ bool WriteStateRecord(const CStateRecord& state, uint8_t* area)
     std::memset(area, 0, std::max(earlier, record.size()));
     std::copy(record.begin(), record.end(), area);
     return true;
+}
+
+namespace {
+
+using FieldMap = std::map<uint8_t, std::vector<uint8_t>>;
+
+// The fields of state's record by id. A state with nothing to keep writes
+// no record at all; its settings are then taken from the record a number
+// would give it, without that number, so "left out" and "default" compare
+// equal.
+FieldMap FieldsOf(const CStateRecord& state)
+{
+    std::vector<uint8_t> record = EncodeRecord(state);
+    bool probed = false;
+    if (record.empty()) {
+        CStateRecord probe = state;
+        probe.numbers.result = "0";
+        record = EncodeRecord(probe);
+        probed = true;
+    }
+    FieldMap fields;
+    const size_t length = ReadU16(record.data() + 6);
+    for (size_t at = kHeaderSize; at < kHeaderSize + length;) {
+        const size_t size = ReadU16(record.data() + at + 1);
+        const uint8_t* data = record.data() + at + kFieldHeaderSize;
+        fields.emplace(record[at], std::vector<uint8_t>(data, data + size));
+        at += kFieldHeaderSize + size;
+    }
+    if (probed) fields.erase(kFieldResult);
+    return fields;
+}
+
+const std::vector<uint8_t>* Find(const FieldMap& fields, uint8_t id)
+{
+    const auto found = fields.find(id);
+    return found == fields.end() ? nullptr : &found->second;
+}
+
+bool SameField(const std::vector<uint8_t>* a, const std::vector<uint8_t>* b)
+{
+    return a == nullptr || b == nullptr ? a == b : *a == *b;
+}
+
+}  // namespace
+
+CStateRecord MergeStateRecords(const CStateRecord& read, const CStateRecord& ours, const CStateRecord& current)
+{
+    const FieldMap readFields = FieldsOf(read), ourFields = FieldsOf(ours), currentFields = FieldsOf(current);
+    std::vector<uint8_t> ids;
+    for (const FieldMap* fields : {&readFields, &ourFields, &currentFields})
+        for (const auto& field : *fields) ids.push_back(field.first);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+
+    // The merged fields as a record of their own, read back as any record
+    // is read; a carried field that would not fit is left out.
+    std::vector<uint8_t> fields;
+    for (uint8_t id : ids) {
+        const std::vector<uint8_t>* ourField = Find(ourFields, id);
+        const std::vector<uint8_t>* field = SameField(ourField, Find(readFields, id)) ? Find(currentFields, id) : ourField;
+        if (field == nullptr) continue;
+        if (!IsKnownField(id) && kFieldHeaderSize + field->size() > kMaxFieldsLength - fields.size()) continue;
+        AppendField(fields, id, field->data(), field->size());
+    }
+    std::vector<uint8_t> area(kStateAreaSize, 0);
+    std::copy(kTag, kTag + sizeof kTag, area.begin());
+    area[4] = static_cast<uint8_t>(kStateRecordVersion);
+    area[5] = static_cast<uint8_t>(kStateRecordVersion >> 8);
+    area[6] = static_cast<uint8_t>(fields.size());
+    area[7] = static_cast<uint8_t>(fields.size() >> 8);
+    std::copy(fields.begin(), fields.end(), area.begin() + kHeaderSize);
+    const uint32_t crc = Crc32(area.data(), kHeaderSize + fields.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        area[kHeaderSize + fields.size() + shift / 8] = static_cast<uint8_t>(crc >> shift);
+    CStateRecord merged;
+    ReadStateRecord(area.data(), merged);
+    return merged;
 }

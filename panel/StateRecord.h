@@ -114,3 +114,12 @@ RecordReading ReadStateRecord(const uint8_t* area, CStateRecord& state);
 // that loses anything: true when state has nothing to keep, false when its
 // record could not be written.
 bool WriteStateRecord(const CStateRecord& state, uint8_t* area);
+
+// What to write when the file may have changed since this run read it
+// (another copy of the program in the same folder saved meanwhile): each
+// field as this run holds it (ours) where it differs from what the run read
+// (read), else as the file holds it now (current). Fields are compared as
+// the record writes them, by id and data, so a field of a later version and
+// every field added later take part too; a field that is left out when it
+// holds its default counts as holding it.
+CStateRecord MergeStateRecords(const CStateRecord& read, const CStateRecord& ours, const CStateRecord& current);

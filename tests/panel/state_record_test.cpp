@@ -649,4 +649,70 @@ TEST(StateRecord, RandomBodiesWithAValidChecksumAreReadSafely)
     }
 }
 
+// ---- Two copies saving one file ---------------------------------------------
+
+// What each copy read, what this one holds at exit, what the file holds
+// now (the other copy saved meanwhile), and what is written.
+struct MergeCase {
+    const char* name;
+    CStateRecord read;
+    CStateRecord ours;
+    CStateRecord current;
+    CStateRecord merged;
+};
+
+std::ostream& operator<<(std::ostream& out, const MergeCase& c) { return out << c.name; }
+
+CStateRecord With(CStateRecord state, void (*change)(CStateRecord&))
+{
+    change(state);
+    return state;
+}
+
+const CStateRecord kEmpty;
+const CStateRecord kStart = Numbers("1", "2", "3");
+
+class StateRecordMerge : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(StateRecordMerge, TakesOnlyWhatThisRunChanged)
+{
+    const MergeCase& c = GetParam();
+    const CStateRecord merged = MergeStateRecords(c.read, c.ours, c.current);
+    EXPECT_EQ(merged.numbers.mem1, c.merged.numbers.mem1);
+    EXPECT_EQ(merged.numbers.mem2, c.merged.numbers.mem2);
+    EXPECT_EQ(merged.numbers.result, c.merged.numbers.result);
+    EXPECT_TRUE(merged.settings == c.merged.settings);
+    EXPECT_EQ(merged.carriedFields, c.merged.carriedFields);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StateRecordMerge, ::testing::Values(
+    MergeCase{"NoOtherSave", kStart, Numbers("5", "2", "6"), kStart, Numbers("5", "2", "6")},
+    MergeCase{"EachChangedAnotherMemory", kStart, Numbers("5", "2", "3"), Numbers("1", "7", "3"), Numbers("5", "7", "3")},
+    MergeCase{"BothChangedOneMemory", kStart, Numbers("5", "2", "3"), Numbers("9", "2", "3"), Numbers("5", "2", "3")},
+    MergeCase{"OtherClearedAMemoryWeLeftAlone", kStart, Numbers("1", "2", "8"), Numbers("", "2", "3"), Numbers("", "2", "8")},
+    MergeCase{"OtherSavedNothingAtAll", kStart, Numbers("1", "2", "8"), kEmpty, Numbers("", "", "8")},
+    MergeCase{"FromNoFileBothKeptNumbers", kEmpty, Numbers("4", "", ""), Numbers("", "6", ""), Numbers("4", "6", "")},
+    MergeCase{"OtherChoseALanguage", kEmpty, Numbers("4", "", ""),
+              With(kEmpty, [](CStateRecord& s) { s.settings.SetLanguage(LanguageChoice::kEnglish); }),
+              With(Numbers("4", "", ""), [](CStateRecord& s) { s.settings.SetLanguage(LanguageChoice::kEnglish); })},
+    MergeCase{"OurLanguageOverTheirs",
+              kStart,
+              With(kStart, [](CStateRecord& s) { s.settings.SetLanguage(LanguageChoice::kJapanese); }),
+              With(kStart, [](CStateRecord& s) { s.settings.SetLanguage(LanguageChoice::kEnglish); }),
+              With(kStart, [](CStateRecord& s) { s.settings.SetLanguage(LanguageChoice::kJapanese); })},
+    MergeCase{"OtherTurnedKeepingOff", kStart, kStart,
+              With(kEmpty, [](CStateRecord& s) { s.settings.SetSaveOnExit(false); }),
+              With(kEmpty, [](CStateRecord& s) { s.settings.SetSaveOnExit(false); })},
+    MergeCase{"WeTurnedKeepingOff", kStart,
+              With(kStart, [](CStateRecord& s) { s.settings.SetSaveOnExit(false); }),
+              Numbers("1", "9", "3"),
+              With(kEmpty, [](CStateRecord& s) { s.settings.SetSaveOnExit(false); })},
+    MergeCase{"OtherMovedTheDigitsWindow", kStart, Numbers("5", "2", "3"),
+              With(kStart, [](CStateRecord& s) { s.settings.SetDigitsWindowPlacement(kPlacement); }),
+              With(Numbers("5", "2", "3"), [](CStateRecord& s) { s.settings.SetDigitsWindowPlacement(kPlacement); })},
+    MergeCase{"LaterVersionsFieldComesFromTheFile", kStart, Numbers("5", "2", "3"),
+              With(kStart, [](CStateRecord& s) { s.carriedFields = {CKeptField{0x30, Bytes{7, 7}}}; }),
+              With(Numbers("5", "2", "3"), [](CStateRecord& s) { s.carriedFields = {CKeptField{0x30, Bytes{7, 7}}}; })}),
+    [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
