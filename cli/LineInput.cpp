@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "HistoryMerge.h"
+#include "HistoryText.h"
+
 #ifdef KELVANE_HAVE_LIBEDIT
 #include <editline/readline.h>
 #endif
@@ -40,18 +43,29 @@ std::string WriteTarget(const std::string& path)
     return target;
 }
 
-// Writes the history into a fresh file beside target and moves it over
-// target; false with errno when any step fails, target then as it was.
-bool WriteHistoryBeside(const std::string& target)
+bool WriteAll(int fd, const std::string& text)
+{
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t put = write(fd, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        done += static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// Writes text into a fresh file beside target and moves it over target;
+// false with errno when any step fails, target then as it was.
+bool WriteBeside(const std::string& target, const std::string& text)
 {
     std::string fresh = target + ".XXXXXX";
     const int fd = mkstemp(&fresh[0]);
     if (fd < 0) return false;
-    close(fd);
-    errno = 0;
-    const int written = write_history(fresh.c_str());
-    if (written == 0 && rename(fresh.c_str(), target.c_str()) == 0) return true;
-    const int error = written != 0 ? (written > 0 ? written : (errno != 0 ? errno : EIO)) : errno;
+    bool written = WriteAll(fd, text) && fsync(fd) == 0;
+    int error = errno;
+    if (close(fd) != 0 && written) written = false, error = errno;
+    if (written && rename(fresh.c_str(), target.c_str()) == 0) return true;
+    if (written) error = errno;
     unlink(fresh.c_str());
     errno = error;
     return false;
@@ -64,13 +78,37 @@ int OpenHistoryFile(const std::string& path, long long maxBytes, CLineInput::His
 {
     problem = CLineInput::kHistoryFine;
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return -1;
+    if (fd < 0) {
+        // Nothing there (a link that leads nowhere included) is no problem;
+        // a file that cannot be opened is one that must not be replaced.
+        if (errno != ENOENT) problem = CLineInput::kHistoryUnreadable;
+        return -1;
+    }
     struct stat status;
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) problem = CLineInput::kHistoryNotRegular;
     else if (status.st_size > maxBytes) problem = CLineInput::kHistoryTooLarge;
     if (problem == CLineInput::kHistoryFine) return fd;
     close(fd);
     return -1;
+}
+
+bool ReadHistoryLines(int fd, long long maxBytes, std::vector<std::string>& lines)
+{
+    std::string text;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        text.append(buffer, static_cast<size_t>(got));
+        if (static_cast<long long>(text.size()) > maxBytes) {
+            errno = EFBIG;  // grew past the limit since it was checked
+            return false;
+        }
+    }
+    lines = ReadHistoryText(text);
+    return true;
 }
 
 std::string HistoryFilePath()
@@ -99,9 +137,21 @@ CLineInput::CLineInput()
         m_historyFile = HistoryFilePath();
         if (m_historyFile.empty()) return;
         const int fd = OpenHistoryFile(m_historyFile, kMaxHistoryBytes, m_historyProblem);
+        if (m_historyProblem == kHistoryUnreadable) m_historyError = errno;
         if (fd >= 0) {
-            // Read through the descriptor checked above, not the name again.
-            read_history(("/proc/self/fd/" + std::to_string(fd)).c_str());
+            // Read through the descriptor checked above, not the name again,
+            // and by this program's own reader, which takes every form the
+            // editor writes.
+            if (ReadHistoryLines(fd, kMaxHistoryBytes, m_lines)) {
+                if (m_lines.size() > static_cast<size_t>(kHistoryLines))
+                    m_lines.erase(m_lines.begin(), m_lines.end() - kHistoryLines);
+                for (const std::string& line : m_lines) add_history(line.c_str());
+                m_base = m_lines;
+            } else {
+                m_historyProblem = kHistoryUnreadable;
+                m_historyError = errno;
+                m_lines.clear();
+            }
             close(fd);
         }
         return;
@@ -152,13 +202,42 @@ bool CLineInput::Remember(const std::string& line)
     if (!m_editing || line == m_lastRemembered) return true;
     m_lastRemembered = line;
     add_history(line.c_str());
+    m_lines.push_back(line);
+    if (m_lines.size() > static_cast<size_t>(kHistoryLines)) m_lines.erase(m_lines.begin());
     if (m_historyFile.empty() || m_historyProblem != kHistoryFine) return true;
     if (!MakeParentFolders(m_historyFile)) return false;
-    // The history holds at most kHistoryLines lines (stifled), so the file
-    // rewritten from it stays that short.
-    return WriteHistoryBeside(WriteTarget(m_historyFile));
+    return WriteHistory();
 #else
     (void)line;
+    return true;
+#endif
+}
+
+bool CLineInput::WriteHistory()
+{
+#ifdef KELVANE_HAVE_LIBEDIT
+    // What the file holds now: another session may have written since.
+    std::vector<std::string> theirs = m_base;
+    HistoryProblem problem = kHistoryFine;
+    const int fd = OpenHistoryFile(m_historyFile, kMaxHistoryBytes, problem);
+    if (fd >= 0) {
+        const bool read = ReadHistoryLines(fd, kMaxHistoryBytes, theirs);
+        const int error = errno;
+        close(fd);
+        if (!read) {
+            errno = error;
+            return false;
+        }
+    } else if (problem != kHistoryFine) {
+        if (problem != kHistoryUnreadable) errno = problem == kHistoryTooLarge ? EFBIG : EINVAL;
+        return false;  // never replaced unread
+    }
+    std::vector<std::string> merged = MergeLines(m_base, theirs, m_lines);
+    if (merged.size() > static_cast<size_t>(kHistoryLines)) merged.erase(merged.begin(), merged.end() - kHistoryLines);
+    if (!WriteBeside(WriteTarget(m_historyFile), HistoryText(merged))) return false;
+    m_base = m_lines;
+    return true;
+#else
     return true;
 #endif
 }

@@ -46,6 +46,9 @@ const TextRow<CliMessage> kMessages[] = {
     {CliMessage::kHistoryTooLarge,
      "kelvane: 履歴 %s は %lld バイトを超えるので、読みも書きもしません（この回の行は残りません）\n",
      "kelvane: the history %s is larger than %lld bytes; it is neither read nor written (this session's lines are not kept)\n"},
+    {CliMessage::kHistoryUnreadable,
+     "kelvane: 履歴 %s を読めないので、書きもしません（%s。この回の行は残りません）\n",
+     "kelvane: the history %s cannot be read (%s); it is not written either (this session's lines are not kept)\n"},
 };
 // clang-format on
 

@@ -19,6 +19,7 @@ enum class CliMessage {
     kCannotKeepHistory,    // %s: the file, %s: the system's reason
     kHistoryNotRegular,    // %s: the file
     kHistoryTooLarge,      // %s: the file, %lld: the limit in bytes
+    kHistoryUnreadable,    // %s: the file, %s: the system's reason
 };
 
 // The printf format of a message, "kelvane: " and the line end included.

@@ -242,6 +242,8 @@ int RunInteractive(CCalculatorPanel& panel, const CTextDisplay& display, bool tr
     if (input.History() == CLineInput::kHistoryNotRegular) Report(CliMessage::kHistoryNotRegular, historyFile.c_str());
     if (input.History() == CLineInput::kHistoryTooLarge)
         Report(CliMessage::kHistoryTooLarge, historyFile.c_str(), CLineInput::kMaxHistoryBytes);
+    if (input.History() == CLineInput::kHistoryUnreadable)
+        Report(CliMessage::kHistoryUnreadable, historyFile.c_str(), std::strerror(input.HistoryError()));
     bool historyWarned = false;
     std::string line;
     for (;;) {

@@ -1,6 +1,7 @@
 // The command line's own parts: quoting in messages, the key stream, the
 // language of the messages and the messages in each language, the history
-// file that is read only when it is a regular file of bounded size.
+// file that is read only when it is a regular file of bounded size, and its
+// text in every form the line editor writes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <map>
 #include <vector>
 
+#include "HistoryText.h"
 #include "KeyReader.h"
 #include "LineInput.h"
 #include "MessageLanguage.h"
@@ -200,6 +202,53 @@ std::vector<std::string> Conversions(const char* format)
         found.emplace_back(start, p + 1);
     }
     return found;
+}
+
+// ---- The history file's text ------------------------------------------------
+
+struct HistoryTextCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+TEST(ReadHistoryText, TakesEveryFormTheLineEditorWrites)
+{
+    const HistoryTextCase cases[] = {
+        {"with the first line",      "_HiStOrY_V2_\n1+1=\n2*3=\n",           {"1+1=", "2*3="}},
+        {"without it",               "1+1=\n2*3=\n",                         {"1+1=", "2*3="}},
+        {"blank as octal",           "_HiStOrY_V2_\n2\\040+\\0403\\040=\n",   {"2 + 3 ="}},
+        {"blank as \\s",             "2\\s+\\s3\n",                          {"2 + 3"}},
+        {"tab and line end",         "1\\^I+\\^J2\n1\\t2\\n\n",              {"1\t+\n2", "1\t2\n"}},
+        {"backslash",                "paste:a\\\\b\n",                       {"paste:a\\b"}},
+        {"meta forms",               "\\M-c\\M^A\\240\n",                    {"\xE3\x81\xA0"}},
+        {"hex",                      "\\x41\\x7e\n",                         {"A~"}},
+        {"UTF-8 as it is",           "7÷2＝\n",                               {"7÷2＝"}},
+        {"CR LF",                    "_HiStOrY_V2_\r\n1+1=\r\n",             {"1+1="}},
+        {"no last line end",         "1+1=\n2+2=",                           {"1+1=", "2+2="}},
+        {"time stamps and blanks",   "#1700000000\n1+1=\n\n#1700000001\n2=\n", {"1+1=", "2="}},
+        {"first line only",          "_HiStOrY_V2_\n",                       {}},
+        {"empty",                    "",                                     {}},
+        {"the cookie later is a line", "1\n_HiStOrY_V2_\n",                  {"1", "_HiStOrY_V2_"}},
+        {"a lone backslash at the end", "1\\\n\\q\n",                        {"1\\", "\\q"}},
+    };
+    for (const HistoryTextCase& c : cases) EXPECT_EQ(ReadHistoryText(c.text), c.lines) << c.name;
+}
+
+TEST(HistoryText, ReadsBackAsWrittenWhateverTheBytes)
+{
+    std::vector<std::string> lines = {"1+1=", "2 + 3 =", "paste:\\040", "7÷2＝", std::string("\x01\x7f\t\n\r", 5), "\\"};
+    std::string all;
+    for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
+    lines.push_back(all);
+    const std::string text = HistoryText(lines);
+    EXPECT_EQ(text.rfind("_HiStOrY_V2_\n", 0), 0u);
+    EXPECT_EQ(text.find("2\\040+\\0403\\040=\n"), text.find("\n2") + 1);  // blanks as the editor writes them
+    EXPECT_EQ(ReadHistoryText(text), lines);
+    // One line of the file for each line, whatever it holds.
+    size_t count = 0;
+    for (char c : text) count += c == '\n';
+    EXPECT_EQ(count, lines.size() + 1);
 }
 
 }  // namespace

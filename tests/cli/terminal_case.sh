@@ -153,6 +153,43 @@ expect_line "session ended" "Ctrl-D with a linked history"
 [ "$(tail -n 1 "$tmp/elsewhere")" = '3*3=' ] || fail "the link's target did not get the new line"
 ls "$tmp/data/kelvane" "$tmp" | grep -q 'XXXXXX\|history\.\|elsewhere\.' && fail "a fresh copy was left behind"
 
+# A history in the editor's other forms: without its first line, with its
+# escapes (a blank as \040). It is read, kept, and written back in the
+# editor's form with the new line last.
+rm -f "$history"
+printf '1+1=\n6\\040*\\0407=\n' >"$history"
+start
+expect_line ">" "starting with a history without its first line"
+type_keys Up Enter
+expect_line 42 "Up with a history without its first line"
+type_keys '1+2=' Enter
+expect_line 3 "1+2= with a history without its first line"
+type_keys C-d
+expect_line "session ended" "Ctrl-D with a history without its first line"
+[ "$(printf '_HiStOrY_V2_\n1+1=\n6\\040*\\0407=\n6\\040*\\0407=\n1+2=\n')" = "$(cat "$history")" ] ||
+    fail "the history without its first line was not kept: $(od -c "$history")"
+
+# Another session writes the file meanwhile: its line stays, and this
+# session's comes after it.
+start
+expect_line ">" "starting before another session writes"
+printf '_HiStOrY_V2_\n1+1=\n6\\040*\\0407=\n6\\040*\\0407=\n1+2=\n9-1=\n' >"$history"
+type_keys '2+2=' Enter
+expect_line 4 "2+2= after another session wrote"
+type_keys C-d
+expect_line "session ended" "Ctrl-D after another session wrote"
+[ "$(printf '_HiStOrY_V2_\n1+1=\n6\\040*\\0407=\n6\\040*\\0407=\n1+2=\n9-1=\n2+2=\n')" = "$(cat "$history")" ] ||
+    fail "the other session's line was lost: $(od -c "$history")"
+
+# A history that cannot be read is not replaced (root reads any file).
+if [ "$(id -u)" -ne 0 ]; then
+    chmod 000 "$history"
+    short_session "an unreadable history"
+    screen_has "cannot be read" || fail "an unreadable history is not reported"
+    chmod 600 "$history"
+    [ "$(tail -n 1 "$history")" = '2+2=' ] || fail "the unreadable history was replaced"
+fi
+
 # A history that cannot be written (its folder is read-only) is reported,
 # and the file stays as it was.
 rm -f "$history"
