@@ -158,7 +158,98 @@ BOOL ReplaceFile(const char* path, const void* data, UINT count, bool keepTail)
     return ReplaceWithFresh(target, data, count, keepTail);
 }
 
+// Whether path names a link: its final target is not the file of that name
+// in the final folder of path's folder.
+bool IsLink(const std::wstring& path)
+{
+    const size_t slash = path.find_last_of(L"\\/");
+    if (slash == std::wstring::npos) return false;
+    std::wstring folder = FinalTarget(path.substr(0, slash == 2 && path[1] == L':' ? slash + 1 : slash));
+    if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+    const std::wstring plain = folder + path.substr(slash + 1);
+    const std::wstring target = FinalTarget(path);
+    return CompareStringOrdinal(plain.c_str(), static_cast<int>(plain.size()), target.c_str(), static_cast<int>(target.size()),
+                                TRUE) != CSTR_EQUAL;
+}
+
+// Whether name, the part after "<target>", is ".new" or ".new.<digits>.<digits>".
+bool IsFreshCopySuffix(const std::wstring& suffix)
+{
+    if (suffix == L".new") return true;
+    if (suffix.compare(0, 5, L".new.") != 0) return false;
+    int groups = 0;
+    for (size_t at = 5; at < suffix.size();) {
+        size_t end = at;
+        while (end < suffix.size() && suffix[end] >= L'0' && suffix[end] <= L'9') ++end;
+        if (end == at) return false;
+        ++groups;
+        if (end == suffix.size()) break;
+        if (suffix[end] != L'.') return false;
+        at = end + 1;
+        if (at == suffix.size()) return false;
+    }
+    return groups == 2;
+}
+
+// A fresh copy is stale when it has not been written for this long: a
+// write takes milliseconds.
+constexpr ULONGLONG kStaleAfter100ns = 60ull * 10000000ull;
+
 }  // namespace
+
+void RemoveStaleFreshCopies(const char* path)
+{
+    const std::wstring target = FinalTarget(Widen(path));
+    const size_t slash = target.find_last_of(L"\\/");
+    const std::wstring folder = slash == std::wstring::npos ? std::wstring() : target.substr(0, slash + 1);
+    const std::wstring name = target.substr(slash == std::wstring::npos ? 0 : slash + 1);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((target + L".new*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const ULONGLONG nowTicks = static_cast<ULONGLONG>(now.dwHighDateTime) << 32 | now.dwLowDateTime;
+    do {
+        const std::wstring foundName = found.cFileName;
+        if (foundName.size() <= name.size() ||
+            CompareStringOrdinal(foundName.c_str(), static_cast<int>(name.size()), name.c_str(), static_cast<int>(name.size()),
+                                 TRUE) != CSTR_EQUAL)
+            continue;
+        if (!IsFreshCopySuffix(foundName.substr(name.size()))) continue;
+        // Opened alone (no sharing), the link itself rather than what it
+        // leads to: one that is open anywhere is left, and so is a link.
+        HANDLE file = CreateFileW((folder + foundName).c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file == INVALID_HANDLE_VALUE) continue;
+        BY_HANDLE_FILE_INFORMATION information;
+        if (GetFileInformationByHandle(file, &information) &&
+            !(information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
+            information.nNumberOfLinks == 1) {
+            const ULONGLONG written = static_cast<ULONGLONG>(information.ftLastWriteTime.dwHighDateTime) << 32 |
+                                      information.ftLastWriteTime.dwLowDateTime;
+            if (nowTicks > written && nowTicks - written >= kStaleAfter100ns) {
+                FILE_DISPOSITION_INFO disposition = {TRUE};
+                SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+            }
+        }
+        CloseHandle(file);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+BOOL RemoveFileContent(const char* path)
+{
+    const std::wstring wide = Widen(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return TRUE;
+    if (IsLink(wide)) return ReplaceFile(path, "", 0, false);
+    if (attributes & FILE_ATTRIBUTE_READONLY) return FALSE;  // as for a write: the user's "read-only" holds
+    return DeleteFileW(wide.c_str());
+}
 
 BOOL WriteFileFront(const char* path, const void* data, UINT count) { return ReplaceFile(path, data, count, true); }
 

@@ -48,3 +48,17 @@ BOOL WriteFileFront(const char* path, const void* data, UINT count);
 
 // The same safe replace, but the file becomes exactly these count bytes.
 BOOL WriteWholeFile(const char* path, const void* data, UINT count);
+
+// Removes what a write killed half-way left beside path (beside its final
+// target when it is a symbolic link): "<name>.new" and
+// "<name>.new.<process>.<n>", each only when it is a plain file with no
+// other name, not written for a minute and open nowhere, so that a write
+// in progress in another copy of the program is never touched.
+void RemoveStaleFreshCopies(const char* path);
+
+// Keeps nothing at path any more: a file is deleted; a symbolic link stays
+// and the file it leads to is emptied (replaced by an empty file, as a
+// write would replace it), so that the link still works. Nothing at path,
+// or a folder, counts as done. FALSE when the file cannot be deleted or
+// emptied (read-only, in use), which then stays as it was.
+BOOL RemoveFileContent(const char* path);

@@ -34,10 +34,17 @@ public:
         kRecordNotKept,  // the file holds bytes not ours where the record goes: written without it
         kFailed,         // the file could not be written and is as it was
     };
-    // Writes the block to path (SaveSettings). With withRecord the record of
+    // Writes the block to path (SaveSettings). The file is read again
+    // first: another copy of the program (another Windows session in the
+    // same folder) may have saved since this run read it. What this run
+    // changed (the precision, each field of the record) is written over
+    // what the file holds now, and what it left alone is taken from there,
+    // so each copy's last change stays. With withRecord the record of
     // m_numbers (when m_settings keeps them), m_settings and the carried
-    // fields goes into the block first; without it the record's bytes stay
-    // as they were read.
+    // fields goes into the block; without it the record's bytes stay as
+    // the file holds them. A file shorter than 4000 bytes was cut (this
+    // program and its forerunners always write all of them): its bytes
+    // after the precision are nobody's, and the record replaces them.
     Written Write(const char* path, bool withRecord);
 
     CSettingsBlock m_aSettings = {};  // the file's first 4000 bytes as read
@@ -46,6 +53,9 @@ public:
 
 private:
     void TakeRecord();  // m_settings, m_numbers and the carried fields from the block's record
+    CStateRecord RecordToKeep() const;
 
-    std::vector<CKeptField> m_carriedFields;  // a later version's fields, written back as read
+    std::vector<CKeptField> m_carriedFields;          // a later version's fields, written back as read
+    int32_t m_readPrecision = kDefaultRootPrecision;  // the precision as read, to see whether this run changed it
+    CStateRecord m_readRecord;                        // the record as read, likewise
 };

@@ -42,16 +42,20 @@ void ResetSettings(CSettingsBlock& block)
     block.nRootPrecision = kDefaultRootPrecision;
 }
 
-bool LoadSettings(const char* path, CSettingsBlock& block)
+bool LoadSettings(const char* path, CSettingsBlock& block, size_t* length)
 {
     std::memset(&block, 0, sizeof block);
+    if (length != nullptr) *length = 0;
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
         block.nRootPrecision = kDefaultRootPrecision;
         return false;
     }
-    // A short file fills the front of the block; an empty one gives 0.
-    file.Read(&block, sizeof block);
+    // A short file fills the front of the block; one too short to hold the
+    // precision (an empty one, say) gives the default.
+    const UINT got = file.Read(&block, sizeof block);
+    if (got < sizeof block.nRootPrecision) block.nRootPrecision = kDefaultRootPrecision;
+    if (length != nullptr) *length = got;
     return true;
 }
 

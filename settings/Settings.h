@@ -6,11 +6,12 @@
 // changes no result.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 constexpr int kSettingsSize = 4000;
-constexpr int32_t kDefaultRootPrecision = 10;  // when there is no file to read
+constexpr int32_t kDefaultRootPrecision = 10;  // when the file holds none
 constexpr int32_t kMinRootPrecision = 1;       // the options slider's range
 constexpr int32_t kMaxRootPrecision = 100;
 extern const char kSettingsFileName[];  // "Kelvane.dat"
@@ -28,9 +29,10 @@ std::string SettingsPathIn(const std::string& directory);
 bool CurrentSettingsPath(std::string& path);
 
 // Zeros the block, then reads up to 4000 bytes of the file into it; a file
-// that cannot be opened gives the default precision. Returns whether the
-// file was opened.
-bool LoadSettings(const char* path, CSettingsBlock& block);
+// that cannot be opened, or holds less than the precision's four bytes,
+// gives the default precision. Returns whether the file was opened, and in
+// length (when given) how many bytes it gave.
+bool LoadSettings(const char* path, CSettingsBlock& block, size_t* length = nullptr);
 // The block without a file: zeros and the default precision.
 void ResetSettings(CSettingsBlock& block);
 // The root precision as the options slider shows it: the stored value

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "AppWaitCursor.h"
-#include "HistoryFile.h"
+#include "File.h"
 #include "KelvaneDlg.h"
 #include "LanguageChoice.h"
 #include "Settings.h"
@@ -68,7 +68,8 @@ BOOL CMyKelvaneApp::InitInstance()
     InstallWaitCursor(&waitCursor);
     {
         CMyKelvaneDlg dialog(m_kept);
-        dialog.SetHistoryFile(HistoryPathBeside(m_settingsPath));
+        m_history.SetPath(HistoryPathBeside(m_settingsPath));
+        dialog.SetHistoryFile(m_settingsPath.empty() ? nullptr : &m_history);
         m_pMainWnd = &dialog;
         m_pDialog = &dialog;
         dialog.DoModal();
@@ -85,6 +86,7 @@ void CMyKelvaneApp::ReadSettings()
 {
     EnterProgramFolder();
     if (CurrentSettingsPath(m_settingsPath)) {
+        RemoveStaleFreshCopies(m_settingsPath.c_str());  // left by a save that was killed half-way
         m_kept.Read(m_settingsPath.c_str());
     } else {
         m_settingsPath.clear();
@@ -101,25 +103,38 @@ int CMyKelvaneApp::ExitInstance()
     return CWinApp::ExitInstance();
 }
 
-CKeptState::Written CMyKelvaneApp::SaveSettingsOnce()
+CMyKelvaneApp::Saved CMyKelvaneApp::SaveSettingsOnce()
 {
-    if (m_settingsSaved || m_settingsPath.empty()) return CKeptState::Written::kAll;
+    Saved saved;
+    if (m_settingsSaved || m_settingsPath.empty()) return saved;
     m_settingsSaved = true;
     // The record only from a run that had the window: its numbers are
     // the window's as it closed (or as it stands, when the session ends).
     if (m_pDialog != nullptr) {
         m_pDialog->KeepNumbers();
-        m_pDialog->KeepHistoryAtExit(m_kept.m_settings.SaveOnExit());
+        saved.history = m_kept.m_settings.SaveOnExit() ? m_history.Write(m_pDialog->Tape().Entries()) : m_history.Remove();
     }
-    return m_kept.Write(m_settingsPath.c_str(), m_pDialog != nullptr);
+    saved.settings = m_kept.Write(m_settingsPath.c_str(), m_pDialog != nullptr);
+    return saved;
 }
 
-void CMyKelvaneApp::ReportSave(CKeptState::Written outcome) const
+void CMyKelvaneApp::ReportSave(const Saved& outcome) const
 {
-    if (outcome == CKeptState::Written::kAll) return;
-    std::string text = LoadText(outcome == CKeptState::Written::kFailed ? IDS_SAVE_FAILED : IDS_RECORD_NOT_KEPT);
-    const size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, m_settingsPath);
+    // One message for all that was lost, each part naming its file.
+    auto part = [](UINT id, const std::string& path) {
+        std::string text = LoadText(id);
+        const size_t at = text.find("%s");
+        if (at != std::string::npos) text.replace(at, 2, path);
+        return text;
+    };
+    std::string text;
+    if (outcome.settings != CKeptState::Written::kAll)
+        text = part(outcome.settings == CKeptState::Written::kFailed ? IDS_SAVE_FAILED : IDS_RECORD_NOT_KEPT, m_settingsPath);
+    if (!outcome.history) {
+        if (!text.empty()) text += "\n\n";
+        text += part(m_kept.m_settings.SaveOnExit() ? IDS_HISTORY_NOT_SAVED : IDS_HISTORY_NOT_REMOVED, m_history.Path());
+    }
+    if (text.empty()) return;
     MessageBoxW(nullptr, Widen(text.c_str()).c_str(), Widen(LoadText(IDS_SAVE_FAILED_CAPTION).c_str()).c_str(),
                 MB_OK | MB_ICONWARNING);
 }

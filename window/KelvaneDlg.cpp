@@ -6,7 +6,6 @@
 #include "AboutDlg.h"
 #include "Clipboard.h"
 #include "DigitLayout.h"
-#include "HistoryFile.h"
 #include "KeyTable.h"
 #include "LanguageChoice.h"
 #include "Op1.h"
@@ -137,7 +136,7 @@ BOOL CMyKelvaneDlg::OnInitDialog()
     RegisterHotKeys();  // the keypad works from the first moment
     Start();            // nothing pending, "0" shown, memories empty, pi
     RestoreNumbers(m_kept.m_numbers);
-    if (m_kept.m_settings.SaveOnExit()) Tape().Assign(ReadHistoryFile(m_historyPath));
+    if (m_pHistoryFile != nullptr && m_kept.m_settings.SaveOnExit()) Tape().Assign(m_pHistoryFile->Read());
     SetTapeListener(this);
     ShowDigits();
     if (m_kept.m_settings.DigitsWindowOpen()) OnViewDigits();  // open as the last run left it
@@ -236,7 +235,7 @@ void CMyKelvaneDlg::HistoryEdited() { ScheduleHistoryWrite(); }
 
 void CMyKelvaneDlg::ScheduleHistoryWrite()
 {
-    if (m_historyPath.empty() || !m_kept.m_settings.SaveOnExit() || m_historyWriteDue) return;
+    if (m_pHistoryFile == nullptr || !m_kept.m_settings.SaveOnExit() || m_historyWriteDue) return;
     m_historyWriteDue = SetTimer(m_hWnd, kHistoryTimerId, kHistoryWriteDelayMs, nullptr) != 0;
 }
 
@@ -250,14 +249,8 @@ LRESULT CMyKelvaneDlg::OnTimer(WPARAM timerId, LPARAM)
     m_historyWriteDue = false;
     // A write that fails (another program reading the file at that moment
     // holds it open) is tried again after the same delay, and at exit.
-    if (m_kept.m_settings.SaveOnExit() && !WriteHistoryFile(m_historyPath, Tape())) ScheduleHistoryWrite();
+    if (m_kept.m_settings.SaveOnExit() && !m_pHistoryFile->Write(Tape().Entries())) ScheduleHistoryWrite();
     return 0;
-}
-
-void CMyKelvaneDlg::KeepHistoryAtExit(bool keep)
-{
-    if (keep) WriteHistoryFile(m_historyPath, Tape());
-    else RemoveHistoryFile(m_historyPath);
 }
 
 void CMyKelvaneDlg::OnSelfTest(UINT id)

@@ -12,6 +12,7 @@
 #include "DigitsDlg.h"
 #include "DisplaySink.h"
 #include "HistoryDlg.h"
+#include "HistoryFile.h"
 #include "KeptState.h"
 
 class CMyKelvaneDlg : public CDialog, public IDisplaySink, public CCalculatorPanel, private ITapeListener, private IHistoryHost {
@@ -29,11 +30,10 @@ public:
     // the window left them.
     void KeepNumbers();
 
-    // The history file (beside the settings file; "" for none). Read when
-    // the window opens if the memories are kept at exit.
-    void SetHistoryFile(const std::string& path) { m_historyPath = path; }
-    // At exit: writes the history file when keep, else removes it.
-    void KeepHistoryAtExit(bool keep);
+    // The history file, owned by the application (nullptr: none). Read when
+    // the window opens if the memories are kept at exit, and written a few
+    // seconds after each change; the application writes it at exit.
+    void SetHistoryFile(CHistoryFile* history) { m_pHistoryFile = history; }
 
     // Sets the window's texts, its menu and the About entry of the system
     // menu in the texts' language (TextLanguage), as when it opened.
@@ -111,7 +111,7 @@ private:
     bool m_bClosed = false;    // the numbers were kept as the window was destroyed
     CDigitsDlg m_digitsDlg;    // created at its first opening
     CHistoryDlg m_historyDlg;  // created at its first opening
-    std::string m_historyPath;
+    CHistoryFile* m_pHistoryFile = nullptr;
     bool m_historyWriteDue = false;  // the timer runs that writes the history file
     std::string m_note;              // the note's text as last written
 

@@ -280,7 +280,9 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileHistoryTest, ::testing::Values(
     HostileFile{"no_line_ends", std::string(100000, '7'), ""},
     HostileFile{"carriage_returns_only", "1 = 1\r2 = 2\r", ""}));
 
-TEST(HostileHistory, AFolderInItsPlaceIsIgnored)
+// A folder in the file's place: nothing is read, and the entries that
+// cannot be written are said to be lost at exit, as for the settings file.
+TEST(HostileHistory, AFolderInItsPlaceIsReadAsNoneAndSaidAtExit)
 {
     CKelvane kelvane;
     const std::string path = kelvane.Folder().File(kHistoryFile);
@@ -291,7 +293,14 @@ TEST(HostileHistory, AFolderInItsPlaceIsIgnored)
     ASSERT_NE(history, nullptr);
     EXPECT_EQ(Joined(ListItems(history)), "");
     ASSERT_TRUE(kelvane.Press("1 + 1 ="));
-    EXPECT_EQ(kelvane.Close(), 0u);
+    kelvane.Post(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+    HWND box = WaitForProcessWindow(kelvane.ProcessId(), InUiLanguage("保存できませんでした", "Not Saved"));
+    ASSERT_NE(box, nullptr);
+    const std::string message = ItemText(box, 0xFFFF);
+    EXPECT_EQ(message.rfind(InUiLanguage("履歴を保存できませんでした。", "The history could not be saved:"), 0), 0u) << message;
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(kelvane.WaitForExit(), 0u);
     EXPECT_TRUE(GetFileAttributesW(Widen(path.c_str()).c_str()) & FILE_ATTRIBUTE_DIRECTORY);  // left as it was
     EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()).size(), static_cast<size_t>(kSettingsSize));  // the settings still written
     RemoveDirectoryW(Widen(path.c_str()).c_str());

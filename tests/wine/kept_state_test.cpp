@@ -1,7 +1,8 @@
 // The memories and the last result kept from one run to the next in the
 // settings file, the choice on the options tab "記憶" that turns it off,
 // files whose record does not hold, and hostile files: what each holds
-// after a run, and the message at exit when a save loses something.
+// after a run, and the message at exit when a save loses something (of the
+// settings file or of the history file); another copy's save meanwhile.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -635,6 +636,159 @@ TEST(KeptStateHostile, MessageSpeaksTheChosenLanguage)
         EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), stored);
         SetFileAttributesA(kelvane.SettingsPath().c_str(), FILE_ATTRIBUTE_NORMAL);
     }
+}
+
+// ---- The history file at exit, files cut short, another copy's save ---------
+
+const char kHistoryFile[] = "KelvaneHistory.txt";
+
+std::string HistoryPath(const CKelvane& kelvane) { return kelvane.Folder().File(kHistoryFile); }
+
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+std::string HistoryNotSavedStart() { return InUiLanguage("履歴を保存できませんでした。", "The history could not be saved:"); }
+
+// A history file the save at exit cannot replace: the run's entries are
+// said to be lost, naming the file, and the file stays as it was.
+struct HistoryUnwritableCase {
+    const char* name;
+    bool lock;  // held open by another program, not shared
+};
+
+std::ostream& operator<<(std::ostream& out, const HistoryUnwritableCase& c) { return out << c.name; }
+
+class KeptHistoryUnwritable : public ::testing::TestWithParam<HistoryUnwritableCase> {};
+
+TEST_P(KeptHistoryUnwritable, IsSaidAndTheFileStaysAsItWas)
+{
+    CKelvane kelvane;
+    const std::vector<uint8_t> stored = Bytes("9 = 9\r\n");
+    WriteFileBytes(HistoryPath(kelvane), stored);
+    ASSERT_TRUE(kelvane.Start());
+    HANDLE lock = INVALID_HANDLE_VALUE;
+    if (GetParam().lock) {
+        lock = CreateFileA(HistoryPath(kelvane).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    } else {
+        ASSERT_TRUE(SetFileAttributesA(HistoryPath(kelvane).c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    ASSERT_TRUE(kelvane.Press("2 + 2 ="));
+    DWORD exitCode = 1;
+    const std::string message = CloseThroughSaveMessage(kelvane, exitCode);
+    if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
+    EXPECT_TRUE(StartsWith(message, HistoryNotSavedStart())) << message;
+    EXPECT_NE(message.find(HistoryPath(kelvane)), std::string::npos) << message;
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(ReadFileBytes(HistoryPath(kelvane)), stored);
+    EXPECT_EQ(RecordIn(ReadFileBytes(kelvane.SettingsPath())).numbers.result, "4");  // the settings are saved all the same
+    SetFileAttributesA(HistoryPath(kelvane).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KeptHistoryUnwritable, ::testing::Values(
+    HistoryUnwritableCase{"ReadOnly", false},
+    HistoryUnwritableCase{"Locked", true}),
+    [](const ::testing::TestParamInfo<HistoryUnwritableCase>& info) { return std::string(info.param.name); });
+
+// Both files unwritable: one message names both.
+TEST(KeptHistory, BothFilesLostAreSaidInOneMessage)
+{
+    CKelvane kelvane;
+    WriteFileBytes(HistoryPath(kelvane), Bytes("9 = 9\r\n"));
+    WriteFileBytes(kelvane.SettingsPath(), SettingsWithPrecision(10));
+    for (const std::string& path : {HistoryPath(kelvane), kelvane.SettingsPath()})
+        ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(kelvane.Start());
+    ASSERT_TRUE(kelvane.Press("2 + 2 ="));
+    DWORD exitCode = 1;
+    const std::string message = CloseThroughSaveMessage(kelvane, exitCode);
+    EXPECT_TRUE(StartsWith(message, SaveFailedStart())) << message;
+    EXPECT_NE(message.find(HistoryNotSavedStart()), std::string::npos) << message;
+    EXPECT_NE(message.find(HistoryPath(kelvane)), std::string::npos) << message;
+    EXPECT_EQ(exitCode, 0u);
+    for (const std::string& path : {HistoryPath(kelvane), kelvane.SettingsPath()})
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// With "keep" off the history file is removed at exit; one that cannot be
+// is said to be left, and stays as it was.
+TEST(KeptHistory, OptionOffWithAFileThatCannotBeRemovedIsSaid)
+{
+    CKelvane kelvane;
+    CStateRecord off;
+    off.settings.SetSaveOnExit(false);
+    std::vector<uint8_t> settings = SettingsWithPrecision(10);
+    ASSERT_TRUE(WriteStateRecord(off, settings.data() + 4));
+    WriteFileBytes(kelvane.SettingsPath(), settings);
+    const std::vector<uint8_t> stored = Bytes("9 = 9\r\n");
+    WriteFileBytes(HistoryPath(kelvane), stored);
+    ASSERT_TRUE(RunUnixCommand("chmod 444 '" + UnixPath(HistoryPath(kelvane)) + "'"));
+    ASSERT_TRUE(kelvane.Start());
+    ASSERT_TRUE(kelvane.Press("2 + 2 ="));
+    DWORD exitCode = 1;
+    const std::string message = CloseThroughSaveMessage(kelvane, exitCode);
+    EXPECT_TRUE(StartsWith(message, InUiLanguage("履歴のファイルを削除できませんでした。", "The history file could not be removed:")))
+        << message;
+    EXPECT_NE(message.find(HistoryPath(kelvane)), std::string::npos) << message;
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(ReadFileBytes(HistoryPath(kelvane)), stored);
+    SetFileAttributesA(HistoryPath(kelvane).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A settings file cut inside its record (in the tag, at 6 bytes, or after
+// the version): the run starts afresh, and its save replaces the cut
+// record without a word, so the next run has its numbers.
+TEST(KeptStateHostile, FileCutInsideItsRecordIsReplacedAtTheSave)
+{
+    std::vector<uint8_t> whole = SettingsWithPrecision(23);
+    CStateRecord state;
+    state.numbers = {"123", "", ""};
+    ASSERT_TRUE(WriteStateRecord(state, whole.data() + 4));
+    for (size_t length : {size_t{0}, size_t{6}, size_t{10}}) {
+        CKelvane kelvane;
+        WriteFileBytes(kelvane.SettingsPath(), std::vector<uint8_t>(whole.begin(), whole.begin() + length));
+        ASSERT_TRUE(kelvane.Start());
+        EXPECT_EQ(kelvane.Display(), "0");
+        ASSERT_TRUE(kelvane.Press("5 M1<"));
+        EXPECT_EQ(kelvane.Close(), 0u) << length;  // no message stands in the way
+        const std::vector<uint8_t> file = ReadFileBytes(kelvane.SettingsPath());
+        ASSERT_EQ(file.size(), kFileSize) << length;
+        EXPECT_EQ(FirstFourBytes(file), length < 4 ? 10 : 23) << length;
+        RecordReading reading;
+        EXPECT_EQ(RecordIn(file, &reading).numbers.mem1, "5") << length;
+        EXPECT_EQ(reading, RecordReading::kValid) << length;
+    }
+}
+
+// Another copy of the program in the same folder (another Windows session)
+// saves while this one runs: this one's save keeps the other's history
+// entries and the memory it changed, and its own changes too.
+TEST(KeptHistory, AnotherCopysSaveMeanwhileIsKept)
+{
+    CKelvane kelvane;
+    CStateRecord before;
+    before.numbers = {"1", "2", ""};
+    std::vector<uint8_t> settings = SettingsWithPrecision(10);
+    ASSERT_TRUE(WriteStateRecord(before, settings.data() + 4));
+    WriteFileBytes(kelvane.SettingsPath(), settings);
+    WriteFileBytes(HistoryPath(kelvane), Bytes("1 + 1 = 2\r\n"));
+    ASSERT_TRUE(kelvane.Start());
+
+    // The other copy's save: M2 changed, one entry added.
+    CStateRecord other = before;
+    other.numbers.mem2 = "7";
+    std::vector<uint8_t> otherSettings = SettingsWithPrecision(10);
+    ASSERT_TRUE(WriteStateRecord(other, otherSettings.data() + 4));
+    WriteFileBytes(kelvane.SettingsPath(), otherSettings);
+    WriteFileBytes(HistoryPath(kelvane), Bytes("1 + 1 = 2\r\n8 ÷ 2 = 4\r\n"));
+
+    ASSERT_TRUE(kelvane.Press("C 5 M1< 3 * 3 ="));
+    EXPECT_EQ(kelvane.Close(), 0u);
+    const CStateRecord kept = RecordIn(ReadFileBytes(kelvane.SettingsPath()));
+    EXPECT_EQ(kept.numbers.mem1, "5");
+    EXPECT_EQ(kept.numbers.mem2, "7");
+    EXPECT_EQ(kept.numbers.result, "9");
+    const std::vector<uint8_t> history = ReadFileBytes(HistoryPath(kelvane));
+    EXPECT_EQ(std::string(history.begin(), history.end()), "1 + 1 = 2\r\n8 ÷ 2 = 4\r\n3 × 3 = 9\r\n");
 }
 
 }  // namespace

@@ -1,15 +1,26 @@
 // The settings block and its file, in this process: reading, writing (the
 // bytes past 4000 kept, through a symbolic link, never over a read-only
-// file), and the settings path for a current directory of any length.
+// file), the settings path for a current directory of any length; the kept
+// state of two copies saving one file, and of files cut short; the history
+// file: two copies merging, files that cannot be written or removed, links,
+// and what a killed write left behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "File.h"
+#include "HistoryFile.h"
 #include "KelvaneProcess.h"
+#include "KeptState.h"
 #include "Settings.h"
+#include "StateRecord.h"
+#include "TapeFile.h"
+#include "WideText.h"
 
 namespace {
 
@@ -61,8 +72,8 @@ TEST_P(SettingsLoadTest, ReadsThePrecisionLittleEndian)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsLoadTest, ::testing::Values(
-    LoadCase{{}, 0},                             // empty: zero, not the default
-    LoadCase{{0x05, 0x01}, 0x105},               // short: the rest stays zero
+    LoadCase{{}, 10},                            // empty: the default
+    LoadCase{{0x05, 0x01}, 10},                  // too short for the precision: the default
     LoadCase{{0x0A, 0, 0, 0}, 10},
     LoadCase{{0xFE, 0xFF, 0xFF, 0xFF}, -2},
     LoadCase{{0x78, 0x56, 0x34, 0x12, 0xFF}, 0x12345678}));
@@ -114,7 +125,7 @@ TEST_P(SettingsInUseTest, WritesThePrecisionInUse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SettingsInUseTest, ::testing::Values(
-    InUseCase{0, 1},        // an empty file reads as 0; the slider shows 1
+    InUseCase{0, 1},        // a stored 0: the slider shows 1
     InUseCase{-2, 1},
     InUseCase{1, 1},
     InUseCase{42, 42},
@@ -335,6 +346,302 @@ TEST_F(CurrentDirectoryTest, PathOfALongCurrentDirectoryIsWhole)
         RemoveDirectoryA(nested.c_str());
         nested.resize(nested.find_last_of('\\'));
     }
+}
+
+// ---- The kept state: files cut short, two copies saving one file ------------
+
+// A file this program wrote: precision 23, M1 "123", the result "4".
+std::vector<uint8_t> KeptFile()
+{
+    std::vector<uint8_t> bytes(kSettingsSize, 0);
+    bytes[0] = 23;
+    CStateRecord state;
+    state.numbers = {"123", "", "4"};
+    EXPECT_TRUE(WriteStateRecord(state, bytes.data() + 4));
+    return bytes;
+}
+
+CStateRecord RecordOf(const std::vector<uint8_t>& file, RecordReading& reading)
+{
+    CStateRecord state;
+    reading = file.size() >= static_cast<size_t>(kSettingsSize) ? ReadStateRecord(file.data() + 4, state) : RecordReading::kAbsent;
+    return state;
+}
+
+// The file cut after each of its first twelve bytes (inside the precision,
+// the tag, the version, the length): the run starts with the defaults (the
+// precision too while the file cannot hold it), and its save replaces the
+// cut record, so that no later save is stopped.
+TEST_F(SettingsFileTest, FileCutShortStartsAsNewAndIsReplacedAtTheSave)
+{
+    const std::vector<uint8_t> whole = KeptFile();
+    for (size_t length = 0; length <= 11; ++length) {
+        WriteFileBytes(Path(), std::vector<uint8_t>(whole.begin(), whole.begin() + length));
+        CKeptState kept;
+        ASSERT_TRUE(kept.Read(Path().c_str())) << length;
+        EXPECT_EQ(kept.m_aSettings.nRootPrecision, length < 4 ? 10 : 23) << length;
+        EXPECT_TRUE(kept.m_numbers.IsEmpty()) << length;
+        kept.m_numbers = {"5", "", "6"};
+        EXPECT_EQ(kept.Write(Path().c_str(), true), CKeptState::Written::kAll) << length;
+
+        const std::vector<uint8_t> file = ReadFileBytes(Path());
+        ASSERT_EQ(file.size(), 4000u) << length;
+        EXPECT_EQ(file[0], length < 4 ? 10 : 23) << length;
+        RecordReading reading;
+        const CStateRecord record = RecordOf(file, reading);
+        EXPECT_EQ(reading, RecordReading::kValid) << length;
+        EXPECT_EQ(record.numbers.mem1, "5") << length;
+        EXPECT_EQ(record.numbers.result, "6") << length;
+        const size_t end = 4 + 8 + (file[10] | file[11] << 8) + 4;
+        EXPECT_TRUE(std::all_of(file.begin() + end, file.end(), [](uint8_t b) { return b == 0; })) << length;
+    }
+}
+
+// Two copies (two Windows sessions in one folder) read the same file; each
+// changes something and saves. The second save keeps the first's changes
+// wherever the second changed nothing.
+TEST_F(SettingsFileTest, TwoCopiesKeepEachOthersChanges)
+{
+    WriteFileBytes(Path(), KeptFile());
+    CKeptState first, second;
+    ASSERT_TRUE(first.Read(Path().c_str()));
+    ASSERT_TRUE(second.Read(Path().c_str()));
+    first.m_numbers.mem2 = "7";
+    first.m_aSettings.nRootPrecision = 50;
+    first.m_settings.SetLanguage(LanguageChoice::kEnglish);
+    ASSERT_EQ(first.Write(Path().c_str(), true), CKeptState::Written::kAll);
+    second.m_numbers.result = "9";
+    ASSERT_EQ(second.Write(Path().c_str(), true), CKeptState::Written::kAll);
+
+    const std::vector<uint8_t> file = ReadFileBytes(Path());
+    ASSERT_EQ(file.size(), 4000u);
+    EXPECT_EQ(file[0], 50);  // the first's precision: the second left it alone
+    RecordReading reading;
+    const CStateRecord record = RecordOf(file, reading);
+    ASSERT_EQ(reading, RecordReading::kValid);
+    EXPECT_EQ(record.numbers.mem1, "123");
+    EXPECT_EQ(record.numbers.mem2, "7");
+    EXPECT_EQ(record.numbers.result, "9");
+    EXPECT_EQ(record.settings.Language(), LanguageChoice::kEnglish);
+
+    // The last change of one value wins: the first clears M1 after all.
+    CKeptState third;
+    ASSERT_TRUE(third.Read(Path().c_str()));
+    first.m_numbers.mem1.clear();
+    ASSERT_EQ(first.Write(Path().c_str(), true), CKeptState::Written::kAll);
+    third.m_numbers.mem2 = "8";
+    ASSERT_EQ(third.Write(Path().c_str(), true), CKeptState::Written::kAll);
+    const CStateRecord last = RecordOf(ReadFileBytes(Path()), reading);
+    EXPECT_EQ(last.numbers.mem1, "");
+    EXPECT_EQ(last.numbers.mem2, "8");
+    EXPECT_EQ(last.numbers.result, "9");
+}
+
+// ---- The history file -----------------------------------------------------
+
+std::deque<TapeEntry> Entries(std::initializer_list<const char*> lines)
+{
+    std::deque<TapeEntry> entries;
+    for (const char* line : lines) {
+        TapeEntry entry;
+        EXPECT_TRUE(ReadTapeLine(line, entry)) << line;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+std::string TextOf(const std::string& path)
+{
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+class HistoryFileTest : public ::testing::Test {
+protected:
+    std::string Path() const { return m_folder.File("KelvaneHistory.txt"); }
+    CScratchFolder m_folder;
+};
+
+TEST_F(HistoryFileTest, TwoCopiesLoseNothingOfEachOther)
+{
+    WriteText(Path(), "1 + 1 = 2\r\n");
+    CHistoryFile first, second;
+    first.SetPath(Path());
+    second.SetPath(Path());
+    std::deque<TapeEntry> a = first.Read(), b = second.Read();
+    ASSERT_EQ(a.size(), 1u);
+    a.push_back(Entries({"2 + 2 = 4"})[0]);
+    ASSERT_TRUE(first.Write(a));
+    b.push_back(Entries({"3 + 3 = 6"})[0]);
+    ASSERT_TRUE(second.Write(b));
+    EXPECT_EQ(TextOf(Path()), "1 + 1 = 2\r\n2 + 2 = 4\r\n3 + 3 = 6\r\n");
+    // Later writes keep it so, and a removal by one copy is the file's too.
+    a.push_back(Entries({"4 + 4 = 8"})[0]);
+    a.pop_front();
+    ASSERT_TRUE(first.Write(a));
+    EXPECT_EQ(TextOf(Path()), "2 + 2 = 4\r\n3 + 3 = 6\r\n4 + 4 = 8\r\n");
+    b.clear();
+    ASSERT_TRUE(second.Write(b));  // the second cleared what it had seen
+    EXPECT_EQ(TextOf(Path()), "2 + 2 = 4\r\n4 + 4 = 8\r\n");
+}
+
+TEST_F(HistoryFileTest, RemovedMeanwhileIsWrittenAnew)
+{
+    CHistoryFile history;
+    history.SetPath(Path());
+    WriteText(Path(), "1 = 1\r\n");
+    std::deque<TapeEntry> entries = history.Read();
+    ASSERT_TRUE(DeleteFileA(Path().c_str()));
+    entries.push_back(Entries({"2 = 2"})[0]);
+    ASSERT_TRUE(history.Write(entries));
+    EXPECT_EQ(TextOf(Path()), "1 = 1\r\n2 = 2\r\n");
+}
+
+// A file that cannot be written now: the write says so and the bytes stay.
+TEST_F(HistoryFileTest, FileThatCannotBeWrittenStaysAsItWas)
+{
+    const std::string stored = "5 = 5\r\n";
+    for (const char* how : {"read-only", "read-only from Unix", "locked", "folder"}) {
+        const std::string what(how);
+        DeleteFileA(Path().c_str());
+        if (what == "folder") {
+            ASSERT_TRUE(CreateDirectoryA(Path().c_str(), nullptr));
+        } else {
+            WriteText(Path(), stored);
+        }
+        CHistoryFile history;
+        history.SetPath(Path());
+        std::deque<TapeEntry> entries = history.Read();
+        HANDLE lock = INVALID_HANDLE_VALUE;
+        if (what == "read-only") {
+            ASSERT_TRUE(SetFileAttributesA(Path().c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        if (what == "read-only from Unix") {
+            ASSERT_TRUE(RunUnixCommand("chmod a-w '" + UnixPath(Path()) + "'"));
+        }
+        if (what == "locked") {
+            lock = CreateFileA(Path().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+        }
+        entries.push_back(Entries({"6 = 6"})[0]);
+        EXPECT_FALSE(history.Write(entries)) << how;
+        if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
+        if (what == "folder") {
+            EXPECT_TRUE(GetFileAttributesA(Path().c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+            ASSERT_TRUE(RemoveDirectoryA(Path().c_str()));
+        } else {
+            EXPECT_EQ(TextOf(Path()), stored) << how;
+            ASSERT_TRUE(SetFileAttributesA(Path().c_str(), FILE_ATTRIBUTE_NORMAL));
+        }
+        // And once it can be written again, nothing of the run is lost.
+        if (what != "folder") {
+            EXPECT_TRUE(history.Write(entries)) << how;
+            EXPECT_EQ(TextOf(Path()), "5 = 5\r\n6 = 6\r\n") << how;
+        }
+    }
+}
+
+TEST_F(HistoryFileTest, RemovingKeepsNothingOrSaysSo)
+{
+    CHistoryFile history;
+    history.SetPath(Path());
+    EXPECT_TRUE(history.Remove());  // nothing there
+    WriteText(Path(), "1 = 1\r\n");
+    EXPECT_TRUE(history.Remove());
+    EXPECT_FALSE(FileExists(Path()));
+
+    WriteText(Path(), "1 = 1\r\n");
+    ASSERT_TRUE(SetFileAttributesA(Path().c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(history.Remove());
+    EXPECT_EQ(TextOf(Path()), "1 = 1\r\n");
+    ASSERT_TRUE(SetFileAttributesA(Path().c_str(), FILE_ATTRIBUTE_NORMAL));
+    ASSERT_TRUE(DeleteFileA(Path().c_str()));
+
+    // A link stays, and what it leads to keeps no entry.
+    CScratchFolder elsewhere;
+    const std::string target = elsewhere.File("history.txt");
+    WriteText(target, "1 = 1\r\n");
+    ASSERT_TRUE(RunUnixCommand("ln -s '" + UnixPath(target) + "' '" + UnixPath(Path()) + "'"));
+    EXPECT_TRUE(history.Remove());
+    EXPECT_TRUE(UnixConditionHolds("[ -L '" + UnixPath(Path()) + "' ]"));
+    EXPECT_EQ(TextOf(target), "");
+}
+
+// A link is followed both ways: read through, written to its target, and
+// the link stays.
+TEST_F(HistoryFileTest, LinkIsReadAndWrittenThrough)
+{
+    CScratchFolder elsewhere;
+    const std::string target = elsewhere.File("history.txt");
+    WriteText(target, "7 × 6 = 42\r\n");
+    ASSERT_TRUE(RunUnixCommand("ln -s '" + UnixPath(target) + "' '" + UnixPath(Path()) + "'"));
+    CHistoryFile history;
+    history.SetPath(Path());
+    std::deque<TapeEntry> entries = history.Read();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].result, "42");
+    entries.push_back(Entries({"3 = 3"})[0]);
+    ASSERT_TRUE(history.Write(entries));
+    EXPECT_TRUE(UnixConditionHolds("[ -L '" + UnixPath(Path()) + "' ]")) << "the link was replaced";
+    EXPECT_EQ(TextOf(target), "7 × 6 = 42\r\n3 = 3\r\n");
+}
+
+// What a write killed half-way left: removed at the next start once it is
+// a minute old, unless it is open, a folder, or another name of a file.
+TEST_F(HistoryFileTest, StaleFreshCopiesAreRemoved)
+{
+    auto age = [](const std::string& path, int minutes) {
+        HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        FILETIME now;
+        GetSystemTimeAsFileTime(&now);
+        ULARGE_INTEGER time;
+        time.LowPart = now.dwLowDateTime;
+        time.HighPart = now.dwHighDateTime;
+        time.QuadPart -= static_cast<ULONGLONG>(minutes) * 60 * 10000000;
+        FILETIME then = {time.LowPart, time.HighPart};
+        ASSERT_TRUE(SetFileTime(file, nullptr, nullptr, &then));
+        CloseHandle(file);
+    };
+    const std::string stale = Path() + ".new", staleNumbered = Path() + ".new.1234.3", fresh = Path() + ".new.99.1",
+                      open = m_folder.File("open.txt") + ".new", other = m_folder.File("other.bin"),
+                      linked = m_folder.File("linked.txt") + ".new", notOurs = Path() + ".new.backup";
+    for (const std::string& path : {stale, staleNumbered, fresh, notOurs}) WriteText(path, "half");
+    for (const std::string& path : {stale, staleNumbered, notOurs}) age(path, 5);
+    age(fresh, 0);
+    WriteText(Path(), "1 = 1\r\n");
+    CHistoryFile history;
+    history.SetPath(Path());
+    EXPECT_EQ(history.Read().size(), 1u);
+    EXPECT_FALSE(FileExists(stale));
+    EXPECT_FALSE(FileExists(staleNumbered));
+    EXPECT_TRUE(FileExists(fresh));    // perhaps another copy's write in progress
+    EXPECT_TRUE(FileExists(notOurs));  // no name a write makes
+
+    // Open elsewhere, or a second name of someone's file: left alone.
+    WriteText(open, "half");
+    age(open, 5);
+    HANDLE held = CreateFileA(open.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    RemoveStaleFreshCopies(m_folder.File("open.txt").c_str());
+    CloseHandle(held);
+    EXPECT_TRUE(FileExists(open));
+    WriteText(other, "someone's");
+    ASSERT_TRUE(CreateHardLinkA(linked.c_str(), other.c_str(), nullptr));
+    age(linked, 5);
+    RemoveStaleFreshCopies(m_folder.File("linked.txt").c_str());
+    EXPECT_EQ(TextOf(linked), "someone's");
+    ASSERT_TRUE(CreateDirectoryA((Path() + ".new").c_str(), nullptr));
+    age(Path() + ".new", 5);
+    RemoveStaleFreshCopies(Path().c_str());
+    EXPECT_TRUE(GetFileAttributesA((Path() + ".new").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    RemoveDirectoryA((Path() + ".new").c_str());
 }
 
 }  // namespace
