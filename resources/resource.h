@@ -46,8 +46,8 @@
 #define IDS_RECORD_NOT_KEPT 227  // likewise
 #define IDS_SAVE_FAILED_CAPTION 228
 #define IDS_HISTORY_CAPTION 229
-#define IDS_HISTORY_NOT_SAVED 230    // "%s" stands for the history file's path
-#define IDS_HISTORY_NOT_REMOVED 231  // likewise
+#define IDS_HISTORY_NOT_SAVED 230              // "%s" stands for the history file's path
+#define IDS_HISTORY_NOT_REMOVED 231            // likewise
 #define IDS_FIRST_TEXT IDS_MAIN_CAPTION        // the windows' texts are the ids from here
 #define IDS_LAST_TEXT IDS_HISTORY_NOT_REMOVED  // to here, without gaps
 
