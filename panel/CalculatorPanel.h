@@ -31,9 +31,9 @@ public:
     void Start();
 
     // After Start: the numbers kept from the last run. The memories get
-    // their texts; a kept result becomes the entry and is shown, as a paste
-    // would put it there (the next digit is appended to it, an operator or
-    // a function key takes it as operand). A text that is not a number text
+    // their texts; a kept result is shown and held as "＝" leaves a result,
+    // in the accumulator with the entry empty (a digit starts a new number,
+    // an operator goes on from it). A text that is not a number text
     // (IsKeptNumberText) leaves its register as Start left it.
     void RestoreNumbers(const CKeptNumbers& kept);
     // The numbers to keep at exit: both memories and the displayed text when

@@ -46,8 +46,10 @@
 #define IDS_RECORD_NOT_KEPT 227  // likewise
 #define IDS_SAVE_FAILED_CAPTION 228
 #define IDS_HISTORY_CAPTION 229
-#define IDS_FIRST_TEXT IDS_MAIN_CAPTION    // the windows' texts are the ids from here
-#define IDS_LAST_TEXT IDS_HISTORY_CAPTION  // to here, without gaps
+#define IDS_HISTORY_SAVE_FILTER 230            // the file type the history is saved as
+#define IDS_HISTORY_SAVE_FAILED 231            // "%s" stands for the chosen file's path
+#define IDS_FIRST_TEXT IDS_MAIN_CAPTION        // the windows' texts are the ids from here
+#define IDS_LAST_TEXT IDS_HISTORY_SAVE_FAILED  // to here, without gaps
 
 // Dialog templates
 #define IDD_ABOUTBOX 100
@@ -149,7 +151,8 @@
 #define ID_HISTORY_COPY_ALL 32781
 #define ID_HISTORY_DELETE 32782
 #define ID_HISTORY_CLEAR 32783
-#define ID_HISTORY_RECALL 32784  // the result into the entry, as a paste
+#define ID_HISTORY_RECALL 32784   // the result into the entry, as a paste
+#define ID_HISTORY_SAVE_AS 32785  // every entry into a text file the user names
 
 // System menu
 #define IDM_ABOUTBOX 0x0010
