@@ -413,7 +413,7 @@ class PhoneTest(unittest.TestCase):
             sizes = driver.execute_script(
                 "return [...document.querySelectorAll('#history button, #history-tools button')]"
                 ".map((b) => [b.className || b.id, b.getBoundingClientRect().width, b.getBoundingClientRect().height])")
-            self.assertEqual(len(sizes), 4)
+            self.assertEqual(len(sizes), 5)  # an entry, its ×, copy all, save as, clear all
             for name, width, height in sizes:
                 self.assertGreaterEqual(min(width, height), 44, name)
             self.assertLessEqual(driver.execute_script('return document.documentElement.scrollWidth'), 390)
