@@ -126,9 +126,11 @@ public:
     IDisplaySink& Display() { return m_display; }
 
     // The entries of the calculations of this run (and those restored at
-    // start). Each "＝" that completes an operation, and each function key
-    // that shows a result, adds one after its key has run; a key undone by
-    // an error adds none. The listener, when set, is told of each.
+    // start). Each "＝" that completes an operation and shows its result,
+    // and each function key that shows a result, adds one after its key
+    // has run; a key undone by an error adds none, and so does a "＝" that
+    // leaves the display blank ("5 × ="). The listener, when set, is told
+    // of each.
     CTape& Tape() { return m_tape; }
     const CTape& Tape() const { return m_tape; }
     void SetTapeListener(ITapeListener* listener) { m_tapeListener = listener; }
