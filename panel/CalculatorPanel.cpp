@@ -45,8 +45,10 @@ void CCalculatorPanel::RestoreNumbers(const CKeptNumbers& kept)
     SetRegisterText(g_numMem1, kept.mem1);
     SetRegisterText(g_numMem2, kept.mem2);
     if (!IsKeptNumberText(kept.result)) return;
-    SetRegisterText(g_numInput, kept.result);
-    ShowNumber(g_numInput);
+    // As "＝" leaves a result: in the accumulator, the entry empty.
+    SetRegisterText(g_numAccum, kept.result);
+    g_numInput = "";
+    ShowNumber(g_numAccum);
 }
 
 CKeptNumbers CCalculatorPanel::NumbersToKeep() const
@@ -186,7 +188,7 @@ void CCalculatorPanel::CompletePower()
 void CCalculatorPanel::PressOperator(int op)
 {
     if (g_numInput.GetLength() != 0) {
-        std::string expression = m_calculation.Extended(g_numAccum.m_szText, g_nPendingOp, g_numInput.m_szText);
+        TapeExpression expression = m_calculation.Extended(g_numAccum.m_szText, g_nPendingOp, g_numInput.m_szText);
         if (g_nPendingOp == kOpNone) g_numAccum = g_numInput;
         else if (g_nPendingOp == kOpPower) CompletePower();
         else ApplyPendingOp();
@@ -239,13 +241,16 @@ void CCalculatorPanel::PressKeyboardMinus()
 void CCalculatorPanel::PressEquals()
 {
     if (g_nPendingOp == kOpNone) return;  // a second "＝" does nothing
-    std::string expression = m_calculation.Extended(g_numAccum.m_szText, g_nPendingOp, g_numInput.m_szText);
+    TapeExpression expression = m_calculation.Extended(g_numAccum.m_szText, g_nPendingOp, g_numInput.m_szText);
     if (g_nPendingOp == kOpPower) CompletePower();
     else ApplyPendingOp();
     g_nPendingOp = kOpNone;
     ShowNumber(g_numAccum);
     g_numInput = "";
-    m_keyEntry = m_calculation.Finished(std::move(expression), g_numAccum.m_szText);
+    // The tape records only a result the display shows: "5 × =" leaves it
+    // blank, and records nothing.
+    if (g_numAccum.GetLength() != 0) m_keyEntry = m_calculation.Finished(std::move(expression.text), g_numAccum.m_szText);
+    else m_calculation.Clear();
 }
 
 // ---- Memories ----------------------------------------------------------------

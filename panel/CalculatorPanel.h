@@ -31,9 +31,9 @@ public:
     void Start();
 
     // After Start: the numbers kept from the last run. The memories get
-    // their texts; a kept result becomes the entry and is shown, as a paste
-    // would put it there (the next digit is appended to it, an operator or
-    // a function key takes it as operand). A text that is not a number text
+    // their texts; a kept result is shown and held as "＝" leaves a result,
+    // in the accumulator with the entry empty (a digit starts a new number,
+    // an operator goes on from it). A text that is not a number text
     // (IsKeptNumberText) leaves its register as Start left it.
     void RestoreNumbers(const CKeptNumbers& kept);
     // The numbers to keep at exit: both memories and the displayed text when
@@ -126,9 +126,11 @@ public:
     IDisplaySink& Display() { return m_display; }
 
     // The entries of the calculations of this run (and those restored at
-    // start). Each "＝" that completes an operation, and each function key
-    // that shows a result, adds one after its key has run; a key undone by
-    // an error adds none. The listener, when set, is told of each.
+    // start). Each "＝" that completes an operation and shows its result,
+    // and each function key that shows a result, adds one after its key
+    // has run; a key undone by an error adds none, and so does a "＝" that
+    // leaves the display blank ("5 × ="). The listener, when set, is told
+    // of each.
     CTape& Tape() { return m_tape; }
     const CTape& Tape() const { return m_tape; }
     void SetTapeListener(ITapeListener* listener) { m_tapeListener = listener; }

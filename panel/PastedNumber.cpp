@@ -197,10 +197,14 @@ PasteVerdict ReadPastedNumber(const char* utf8, std::string& plain)
     }
     if (at != text.size()) return PasteVerdict::kNoNumber;
 
-    // Leading zeros hold no digit of the value: where the entry's cut would
-    // count them (integer and fraction digits beyond the limit together)
-    // they go, so the cut keeps the value's own digits. Within the limit
-    // the integer stays as written.
+    // Zeros after the last non-zero decimal and leading zeros hold no digit
+    // of the value: where the entry's cut would count them (integer and
+    // fraction digits beyond the limit together) they go, so the cut keeps
+    // the value's own digits. Within the limit the number stays as written.
+    if (integer.size() + fraction.size() > static_cast<size_t>(kMaxDigits)) {
+        fraction.erase(fraction.find_last_not_of('0') + 1);  // npos + 1: every digit is a zero
+        point = !fraction.empty();
+    }
     const size_t firstDigit = integer.find_first_not_of('0');
     const size_t valueDigits = firstDigit == std::string::npos ? 0 : integer.size() - firstDigit;
     if (valueDigits > static_cast<size_t>(kMaxDigits)) return PasteVerdict::kTooLong;

@@ -23,8 +23,11 @@ enum class PasteVerdict {
 //     dropped ("1,234,567.25", "1 234 567"); the first group has one to
 //     three digits; a separator is a comma, a blank, U+00A0, U+2009 or
 //     U+202F, the same one throughout the number;
-//   - an integer part of more than 999 digits loses its leading zeros
-//     (they hold no digit of the value); within 999 it stays as written;
+//   - a number of more than 999 digits loses the zeros after its last
+//     non-zero decimal (with the point when no decimal is left), then the
+//     leading zeros of its integer part: they hold no digit of the value,
+//     so every digit of a value that fits is kept; within 999 digits the
+//     number stays as written;
 //   - an exponent (e or E, an optional sign, digits of any length, read
 //     exactly) is written out as the plain decimal text ("1e5" gives
 //     "100000", "-2.5E-3" "-0.0025");

@@ -1,7 +1,6 @@
 #include "Tape.h"
 
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "DigitLayout.h"
@@ -94,27 +93,59 @@ std::string ShortenedTapeText(const std::string& text, UiLanguage language)
 
 // ---- CCalculationExpression ------------------------------------------------
 
-std::string CCalculationExpression::Extended(const char* accumulator, int pendingOp, const char* entry) const
+namespace {
+
+TapeBinding OperatorBinding(int pendingOp)
 {
-    std::string operand = OperandText(entry);
-    const char* sign = OperatorSign(pendingOp);
-    if (*sign == '\0') return operand;
-    std::string expression;
+    switch (pendingOp) {
+    case kOpMultiply:
+    case kOpDivide: return TapeBinding::kProduct;
+    case kOpPower: return TapeBinding::kPower;
+    default: return TapeBinding::kSum;
+    }
+}
+
+}  // namespace
+
+TapeExpression NumberExpression(const char* text)
+{
+    TapeExpression number{OperandText(text), TapeBinding::kAtom};
+    if (number.text[0] == '-') number.binding = TapeBinding::kSigned;
+    return number;
+}
+
+TapeExpression Combined(const TapeExpression& left, int pendingOp, const TapeExpression& right)
+{
+    const TapeBinding binding = OperatorBinding(pendingOp);
+    const bool leftInParentheses =
+        left.binding < binding || (binding == TapeBinding::kPower && left.binding == TapeBinding::kPower);
+    // Every operator binds more tightly than a sign, so a negative number
+    // on the right is always in parentheses.
+    const bool rightInParentheses = right.binding < TapeBinding::kPower;
+    TapeExpression combined{std::string(), binding};
+    combined.text = leftInParentheses ? "(" + left.text + ")" : left.text;
+    combined.text += ' ';
+    combined.text += OperatorSign(pendingOp);
+    combined.text += ' ';
+    combined.text += rightInParentheses ? "(" + right.text + ")" : right.text;
+    return combined;
+}
+
+TapeExpression CCalculationExpression::Extended(const char* accumulator, int pendingOp, const char* entry) const
+{
+    TapeExpression operand = NumberExpression(entry);
+    if (*OperatorSign(pendingOp) == '\0') return operand;
     // The left side is the expression taken last, while the accumulator
     // still holds its value and the whole stays short; else the
     // accumulator's value, which is what the operation computes with.
-    if (!m_left.empty() && m_leftValue == accumulator &&
-        m_left.size() + std::strlen(sign) + operand.size() + 2 <= kTapeExpressionMaxChars)
-        expression = m_left;
-    else expression = OperandText(accumulator);
-    expression += ' ';
-    expression += sign;
-    expression += ' ';
-    expression += operand;
-    return expression;
+    if (!m_left.text.empty() && m_leftValue == accumulator) {
+        TapeExpression whole = Combined(m_left, pendingOp, operand);
+        if (whole.text.size() <= kTapeExpressionMaxChars) return whole;
+    }
+    return Combined(NumberExpression(accumulator), pendingOp, operand);
 }
 
-void CCalculationExpression::Took(std::string expression, const char* accumulator)
+void CCalculationExpression::Took(TapeExpression expression, const char* accumulator)
 {
     m_left = std::move(expression);
     m_leftValue = accumulator;
@@ -129,7 +160,7 @@ TapeEntry CCalculationExpression::Finished(std::string expression, const char* r
 
 void CCalculationExpression::Clear()
 {
-    m_left.clear();
+    m_left = TapeExpression();
     m_leftValue.clear();
 }
 

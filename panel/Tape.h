@@ -12,7 +12,7 @@
 #include "KeyTable.h"
 #include "UiText.h"
 
-// One calculation: "2 + 3 × 4" and "20". Both keep every character of their
+// One calculation: "(2 + 3) × 4" and "20". Both keep every character of their
 // numbers.
 struct TapeEntry {
     std::string expression;
@@ -44,6 +44,30 @@ std::string FunctionExpression(KeyAction action, const char* argument);
 constexpr int kShortenedDigits = 21;
 std::string ShortenedTapeText(const std::string& text, UiLanguage language);
 
+// How tightly an expression holds together under the usual precedence,
+// loosest first: a sum, a product, a negative number, a power, a number or
+// a function. A side that binds more loosely than its operator is written
+// in parentheses: "(2 + 3) × 4", "(-2) ^ 2", "(2 ^ 3) ^ 2" (a power binds to
+// the right, the keys to the left).
+enum class TapeBinding { kSum, kProduct, kSigned, kPower, kAtom };
+
+// An expression and how tightly it binds.
+struct TapeExpression {
+    std::string text;
+    TapeBinding binding = TapeBinding::kAtom;
+};
+
+// A number as an expression: OperandText, binding as a negative number when
+// it has a sign.
+TapeExpression NumberExpression(const char* text);
+
+// left (operator) right, each side in parentheses where the usual
+// precedence would read it otherwise: the left one when it binds more
+// loosely than the operator (or as loosely, for a power), the right one,
+// a number, when it is negative ("2 − (-3)"). pendingOp is one of the
+// codes 1..5.
+TapeExpression Combined(const TapeExpression& left, int pendingOp, const TapeExpression& right);
+
 // An expression in progress is cut back to the value it stands for before
 // it would grow past this many characters (a chain of at least seven
 // operands of 999 digits), so that an endless chain of keys takes bounded
@@ -61,15 +85,15 @@ public:
     // the left side (what the accumulator holds) followed by the operator's
     // sign and the entry as an operand; the entry alone when nothing is
     // pending.
-    std::string Extended(const char* accumulator, int pendingOp, const char* entry) const;
+    TapeExpression Extended(const char* accumulator, int pendingOp, const char* entry) const;
     // The accumulator now holds the value of expression.
-    void Took(std::string expression, const char* accumulator);
+    void Took(TapeExpression expression, const char* accumulator);
     // The calculation is complete: its entry; the expression starts afresh.
     TapeEntry Finished(std::string expression, const char* result);
     void Clear();
 
 private:
-    std::string m_left;       // the expression the accumulator holds the value of
+    TapeExpression m_left;    // the expression the accumulator holds the value of
     std::string m_leftValue;  // the accumulator's text when m_left was taken
 };
 

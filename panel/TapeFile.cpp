@@ -1,6 +1,7 @@
 #include "TapeFile.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "KeptNumbers.h"
@@ -14,6 +15,13 @@ std::string TapeText(const std::deque<TapeEntry>& entries, size_t count)
         text += "\r\n";
     }
     return text;
+}
+
+std::string SavedHistoryFileName(int year, int month, int day)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "Kelvane-history-%04d-%02d-%02d.txt", year, month, day);
+    return name;
 }
 
 namespace {

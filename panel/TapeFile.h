@@ -23,6 +23,11 @@ constexpr size_t kTapeFileReadBytes = 4u << 20;
 // The last `count` entries, oldest first, each ended by CR LF.
 std::string TapeText(const std::deque<TapeEntry>& entries, size_t count = kTapeFileEntries);
 
+// The name a saved history is offered under, with the day it is saved:
+// "Kelvane-history-2026-12-18.txt". Its text is TapeText of every entry,
+// as the history window's copy-all writes it.
+std::string SavedHistoryFileName(int year, int month, int day);
+
 // One line (without its line end) as an entry: valid UTF-8 without control
 // characters, a non-empty expression with no '=' in it, " = ", and a result
 // that is a number the display holds (a sign, 1 to 999 digits, at most one

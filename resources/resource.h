@@ -48,8 +48,10 @@
 #define IDS_HISTORY_CAPTION 229
 #define IDS_HISTORY_NOT_SAVED 230              // "%s" stands for the history file's path
 #define IDS_HISTORY_NOT_REMOVED 231            // likewise
+#define IDS_HISTORY_SAVE_FILTER 232            // the file type the history is saved as
+#define IDS_HISTORY_SAVE_FAILED 233            // "%s" stands for the chosen file's path
 #define IDS_FIRST_TEXT IDS_MAIN_CAPTION        // the windows' texts are the ids from here
-#define IDS_LAST_TEXT IDS_HISTORY_NOT_REMOVED  // to here, without gaps
+#define IDS_LAST_TEXT IDS_HISTORY_SAVE_FAILED  // to here, without gaps
 
 // Dialog templates
 #define IDD_ABOUTBOX 100
@@ -151,7 +153,8 @@
 #define ID_HISTORY_COPY_ALL 32781
 #define ID_HISTORY_DELETE 32782
 #define ID_HISTORY_CLEAR 32783
-#define ID_HISTORY_RECALL 32784  // the result into the entry, as a paste
+#define ID_HISTORY_RECALL 32784   // the result into the entry, as a paste
+#define ID_HISTORY_SAVE_AS 32785  // every entry into a text file the user names
 
 // System menu
 #define IDM_ABOUTBOX 0x0010

@@ -15,6 +15,7 @@ const PageTextRow kPageTextRows[] = {
     {"historyRecall",    "計算に使う",                              "Use in the Calculation"},
     {"historyDelete",    "削除",                                    "Delete"},
     {"historyCopyAll",   "履歴をすべてコピー",                      "Copy All of the History"},
+    {"historySaveAs",    "名前を付けて保存...",                     "Save as…"},
     {"historyClear",     "すべて消去",                              "Clear All"},
     {"historyCopied",    "履歴をコピーしました",                    "The history was copied"},
     {"historyHelp",      "項目をクリックか Enter で結果を計算に使い、Delete で削除します",

@@ -7,6 +7,7 @@
 
 #include "KeyTable.h"
 #include "PageText.h"
+#include "TapeFile.h"
 #include "WebSession.h"
 
 using emscripten::val;
@@ -80,6 +81,8 @@ bool RecallHistory(int item) { return item >= 0 && Session().RecallHistory(stati
 bool DeleteHistory(int item) { return item >= 0 && Session().DeleteHistory(static_cast<size_t>(item)); }
 void ClearHistory() { Session().ClearHistory(); }
 std::string HistoryText() { return Session().HistoryText(); }
+// The name a downloaded history is offered under, with the day.
+std::string HistoryFileName(int year, int month, int day) { return SavedHistoryFileName(year, month, day); }
 
 bool Press(int action) { return Session().Press(action); }
 bool PressTypedCharacter(int character)
@@ -140,6 +143,7 @@ EMSCRIPTEN_BINDINGS(kelvane)
     function("deleteHistory", &DeleteHistory);
     function("clearHistory", &ClearHistory);
     function("historyText", &HistoryText);
+    function("historyFileName", &HistoryFileName);
     function("press", &Press);
     function("pressTypedCharacter", &PressTypedCharacter);
     function("pressTypedKey", &PressTypedKey);

@@ -139,7 +139,7 @@
         });
         $('history').replaceChildren(...rows);
         $('history-empty').hidden = items.length > 0;
-        $('history-copy').disabled = $('history-clear').disabled = items.length === 0;
+        $('history-copy').disabled = $('history-save').disabled = $('history-clear').disabled = items.length === 0;
         if (historyFocus !== null) {
             // After a delete from the keyboard: the entry now in its place.
             const entries = $('history').querySelectorAll('.entry');
@@ -271,6 +271,19 @@
         }
     }
 
+    // The history as a file the browser downloads: the copy-all text, UTF-8,
+    // named with today's date.
+    function saveHistory() {
+        const today = new Date();
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([K.historyText()], {type: 'text/plain;charset=utf-8'}));
+        link.download = K.historyFileName(today.getFullYear(), today.getMonth() + 1, today.getDate());
+        document.body.append(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);  // after the download has read it
+    }
+
     // Without the asynchronous clipboard (a page not served securely): the
     // copy command, whose event takes the text.
     function copyByCommand(text, done) {
@@ -389,6 +402,7 @@
             }
         });
         $('history-copy').addEventListener('click', () => copy(K.historyText(), texts.historyCopied));
+        $('history-save').addEventListener('click', saveHistory);
         $('history-clear').addEventListener('click', () => {
             K.clearHistory();
             pressed(true);

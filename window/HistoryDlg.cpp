@@ -1,11 +1,13 @@
 #include "HistoryDlg.h"
 
 #include <windows.h>
+#include <commdlg.h>
 #include <windowsx.h>
 
 #include <algorithm>
 
 #include "Clipboard.h"
+#include "File.h"
 #include "TapeFile.h"
 #include "TextLanguage.h"
 #include "WideText.h"
@@ -22,6 +24,7 @@ const MessageMapEntry CHistoryDlg::kMessageMap[] = {
     OnCommand(ID_HISTORY_COPY_RESULT, &CHistoryDlg::CopyResult),
     OnCommand(ID_HISTORY_COPY_ENTRY, &CHistoryDlg::CopyEntry),
     OnCommand(ID_HISTORY_COPY_ALL, &CHistoryDlg::CopyAll),
+    OnCommand(ID_HISTORY_SAVE_AS, &CHistoryDlg::SaveAs),
     OnCommand(ID_HISTORY_DELETE, &CHistoryDlg::DeleteSelected),
     OnCommand(ID_HISTORY_CLEAR, &CHistoryDlg::ClearAll),
 };
@@ -189,6 +192,41 @@ void CHistoryDlg::CopyAll()
     CopyTextToClipboard(m_hWnd, TapeText(m_tape.Entries(), m_tape.Size()).c_str(), kCopyAllMaxChars);
 }
 
+void CHistoryDlg::SaveAs()
+{
+    if (m_tape.Size() == 0) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    SYSTEMTIME today = {};
+    GetLocalTime(&today);
+    wchar_t path[MAX_PATH * 4] = {};
+    const std::wstring offered = Widen(SavedHistoryFileName(today.wYear, today.wMonth, today.wDay).c_str());
+    offered.copy(path, sizeof path / sizeof path[0] - 1);
+    // The filter: its name, its pattern, each ended by a NUL, and a NUL.
+    std::wstring filter = Widen(LoadText(IDS_HISTORY_SAVE_FILTER).c_str());
+    filter += L'\0';
+    filter += L"*.txt";
+    filter += L'\0';
+    OPENFILENAMEW file = {};
+    file.lStructSize = sizeof file;
+    file.hwndOwner = m_hWnd;
+    file.lpstrFilter = filter.c_str();
+    file.lpstrFile = path;
+    file.nMaxFile = sizeof path / sizeof path[0];
+    file.lpstrDefExt = L"txt";
+    file.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameW(&file)) return;  // cancelled
+    const std::string chosen = Narrow(path);
+    const std::string text = TapeText(m_tape.Entries(), m_tape.Size());
+    if (WriteWholeFile(chosen.c_str(), text.data(), static_cast<UINT>(text.size()))) return;
+    std::string message = LoadText(IDS_HISTORY_SAVE_FAILED);
+    const size_t at = message.find("%s");
+    if (at != std::string::npos) message.replace(at, 2, chosen);
+    MessageBoxW(m_hWnd, Widen(message.c_str()).c_str(), Widen(LoadText(IDS_SAVE_FAILED_CAPTION).c_str()).c_str(),
+                MB_OK | MB_ICONWARNING);
+}
+
 void CHistoryDlg::DeleteSelected()
 {
     const int entry = SelectedEntry();
@@ -235,7 +273,7 @@ LRESULT CHistoryDlg::OnContextMenu(WPARAM, LPARAM position)
     const bool selected = SelectedEntry() >= 0;
     const UINT needsEntry[] = {ID_HISTORY_RECALL, ID_HISTORY_COPY_RESULT, ID_HISTORY_COPY_ENTRY, ID_HISTORY_DELETE};
     for (UINT id : needsEntry) EnableMenuItem(popup, id, MF_BYCOMMAND | (selected ? MF_ENABLED : MF_GRAYED));
-    const UINT needsAny[] = {ID_HISTORY_COPY_ALL, ID_HISTORY_CLEAR};
+    const UINT needsAny[] = {ID_HISTORY_COPY_ALL, ID_HISTORY_SAVE_AS, ID_HISTORY_CLEAR};
     for (UINT id : needsAny) EnableMenuItem(popup, id, MF_BYCOMMAND | (m_tape.Size() > 0 ? MF_ENABLED : MF_GRAYED));
     TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, m_hWnd, nullptr);
     DestroyMenu(menu);

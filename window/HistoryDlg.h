@@ -3,7 +3,7 @@
 // shortened with their digit count. Modeless and resizable, owned by the
 // calculator window; closing it (its close box, Esc) only hides it. Enter
 // or a double-click puts an entry's result into the entry as a paste;
-// Delete removes it; its context menu copies and clears.
+// Delete removes it; its context menu copies, saves as a file and clears.
 #pragma once
 
 #include <string>
@@ -53,6 +53,9 @@ public:
     void CopyResult();
     void CopyEntry();
     void CopyAll();
+    // Asks for a file (offering Kelvane-history-<date>.txt) and writes every
+    // entry into it as CopyAll copies them; says so when that fails.
+    void SaveAs();
     void DeleteSelected();
     void ClearAll();
 

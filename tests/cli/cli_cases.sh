@@ -152,9 +152,20 @@ trace)
     ;;
 tape)
     # Each calculation as it completes, then the display.
-    expect_out "2 + 3 × 4 = 20
+    # Each expression reads under the usual precedence as the keys computed it.
+    expect_out "(2 + 3) × 4 = 20
 sin(30°) = 0.5
 0.5" --tape 2 + 3 '*' 4 = 30 'sin()'
+    expect_out "2 × 3 + 4 = 10
+10" --tape 2 '*' 3 + 4 =                       # no parentheses where none are needed
+    expect_out "((1 + 2) × 3 − 4) ÷ 5 = 1
+1" --tape 1 + 2 '*' 3 - 4 / 5 =
+    expect_out "(2 + 3) ^ 2 = 25
+(-2) ^ 2 = 4
+4" --tape 2 + 3 'pow(^)' 2 = C - 2 'pow(^)' 2 =
+    expect_out "-0 − (-3) = 3
+3" --tape 5 - - 3 =
+    expect_out "" --tape 5 '*' =                  # the display shows no result: none is recorded
     expect_out 0.5 2 + 3 '*' 4 = 30 'sin()'   # without the option, the display alone
     expect_out "6 ÷ 3 = 2
 2" --tape 1 / 0 = C 6 / 3 =                   # an undone key records nothing

@@ -65,7 +65,28 @@ INSTANTIATE_TEST_SUITE_P(Rows, PasteKeepsItsValue, ::testing::Values(
     LongPasteCase{"paste:1" + Repeat('0', 100) + "e-100", "1", "1"},
     LongPasteCase{"paste:1e99999999999999999999 paste:1e-99999999999999999999", "0", ""},
     LongPasteCase{"paste:1\xC2\xA0" "234\xC2\xA0" "567 + 1 =", "1234568", ""},
-    LongPasteCase{"paste:\xE2\x80\x89" "12\xE2\x80\xAF" "345", "12345", "12345"}));
+    LongPasteCase{"paste:\xE2\x80\x89" "12\xE2\x80\xAF" "345", "12345", "12345"},
+    // zeros after the last non-zero decimal cost no digit of the value
+    LongPasteCase{"paste:0." + Repeat('1', 997) + "20", "0." + Repeat('1', 997) + "2", "0." + Repeat('1', 997) + "2"},
+    LongPasteCase{"paste:0." + Repeat('1', 997) + "2" + Repeat('0', 500) + " * 3 =", "0." + Repeat('3', 997) + "6", ""},
+    LongPasteCase{"paste:-" + Repeat('9', 10) + "." + Repeat('7', 989) + "00", "-" + Repeat('9', 10) + "." + Repeat('7', 989), kAnyText}));
+
+// A product of two long pastes does not depend on the zeros that follow
+// their last decimals: before the reader dropped them, they pushed the
+// last digits out and about half of such products differed.
+TEST_F(PanelTest, TrailingZerosOfAPasteChangeNoProduct)
+{
+    const std::string a = "0." + Repeat('1', 996) + "7";  // 998 digits of its own
+    const std::string b = "1." + Repeat('3', 995) + "9";
+    for (int zerosA = 0; zerosA <= 3; ++zerosA) {
+        for (int zerosB = 0; zerosB <= 3; ++zerosB) {
+            Press("C paste:" + a + " * paste:" + b + " =");
+            const std::string plain = Shown();
+            Press("C paste:" + a + Repeat('0', zerosA) + " * paste:" + b + Repeat('0', zerosB) + " =");
+            EXPECT_EQ(Shown(), plain) << zerosA << " and " << zerosB << " zeros";
+        }
+    }
+}
 
 TEST_F(PanelTest, AMegabytePasteFarBelowTheDisplayIsRefused)
 {

@@ -18,6 +18,18 @@ struct PasteRow {
 
 std::string Zeros(int n) { return std::string(static_cast<size_t>(n), '0'); }
 std::string Nines(int n) { return std::string(static_cast<size_t>(n), '9'); }
+std::string Ones(int n) { return std::string(static_cast<size_t>(n), '1'); }
+
+// The text in the full-width forms of a Japanese keyboard (U+FF0B..U+FF19).
+std::string FullWidth(const std::string& ascii)
+{
+    std::string wide;
+    for (char c : ascii) {
+        wide += "\xEF\xBC";
+        wide += static_cast<char>(0x8B + (c - '+'));  // '+' ',' '-' '.' '/' then '0'..'9'
+    }
+    return wide;
+}
 
 // The spaces in UTF-8.
 const std::string kNbsp = "\xC2\xA0";             // U+00A0 NO-BREAK SPACE
@@ -52,6 +64,15 @@ TEST(PastedNumber, Table)
         {Zeros(1500), "0"}, {Zeros(1500) + ".25", "0.25"}, {"0" + Nines(998) + ".5", Nines(998) + ".5"},  // the zero would cost the last digit
         {"1" + Zeros(999), kTooLong}, {Nines(1000), kTooLong}, {"-" + Nines(1000) + ".5", kTooLong},
         {"0." + Nines(1500), "0." + Nines(1500)},          // a long fraction is taken; the entry cuts it
+        // zeros after the last non-zero decimal go where the cut would count them, so no digit of the value is lost
+        {"0." + Ones(997) + "20", "0." + Ones(997) + "2"}, {"0." + Ones(997) + "2" + Zeros(600), "0." + Ones(997) + "2"},
+        {"-" + Nines(500) + "." + Nines(499) + Zeros(3), "-" + Nines(500) + "." + Nines(499)},
+        {"5." + Zeros(1000), "5"}, {"-0." + Zeros(1200), "-0"}, {Zeros(3) + "7." + Ones(997) + Zeros(4), "7." + Ones(997)},
+        {"0." + Ones(10) + Zeros(5), "0." + Ones(10) + Zeros(5)},   // within the limit: as written
+        {"1" + Zeros(998), "1" + Zeros(998)}, {"12" + Zeros(998), kTooLong},  // an integer's zeros are its digits
+        {"1,234." + Ones(994) + "0000", "1234." + Ones(994)}, {"1 234." + Ones(994) + "00", "1234." + Ones(994)},
+        {FullWidth("0." + Ones(997) + "20"), "0." + Ones(997) + "2"},
+        {FullWidth("-1,234." + Ones(994) + "00"), "-1234." + Ones(994)},
         // e-notation written out
         {"1e5", "100000"}, {"-2.5E-3", "-0.0025"}, {"6.02e+23", "602" + Zeros(21)}, {"1.50e1", "15"},
         {"0.05e2", "5"}, {"100e-1", "10"}, {"0e5", "0"}, {"1,000e3", "1000000"}, {"12.345e1", "123.45"},

@@ -1,6 +1,7 @@
 // A start with numbers kept from the last run: the memories come back as
-// they were, the last result is shown and stands in the entry as a pasted
-// number would, and nothing is pending. Also what a run keeps at its end.
+// they were, the last result is shown and held as "＝" leaves a result (in
+// the accumulator, the entry empty), and nothing is pending. Also what a
+// run keeps at its end.
 #include "PanelFixture.h"
 
 namespace {
@@ -19,14 +20,14 @@ protected:
     }
 };
 
-TEST_F(RestartTest, RestoresMemoriesAndShowsTheResultInTheEntry)
+TEST_F(RestartTest, RestoresMemoriesAndShowsTheResultAsAResult)
 {
     Restart({kPi50, "-0.5", "0.3333"});
     EXPECT_EQ(Shown(), "0.3333");
     EXPECT_STREQ(g_numMem1.m_szText, kPi50.c_str());
     EXPECT_STREQ(g_numMem2.m_szText, "-0.5");
-    EXPECT_STREQ(g_numInput.m_szText, "0.3333");
-    EXPECT_STREQ(g_numAccum.m_szText, "");
+    EXPECT_STREQ(g_numInput.m_szText, "");
+    EXPECT_STREQ(g_numAccum.m_szText, "0.3333");
     EXPECT_EQ(g_nPendingOp, kOpNone);
 }
 
@@ -44,6 +45,7 @@ TEST_F(RestartTest, NoResultStartsAsToday)
     Restart({"12", "", ""});
     EXPECT_EQ(Shown(), "0");
     EXPECT_STREQ(g_numInput.m_szText, "");
+    EXPECT_STREQ(g_numAccum.m_szText, "");
     EXPECT_STREQ(g_numMem1.m_szText, "12");
     EXPECT_STREQ(g_numMem2.m_szText, "");
 }
@@ -55,13 +57,14 @@ TEST_F(RestartTest, TextsThatAreNoNumbersAreIgnored)
     EXPECT_STREQ(g_numMem1.m_szText, "");
     EXPECT_STREQ(g_numMem2.m_szText, "");
     EXPECT_STREQ(g_numInput.m_szText, "");
+    EXPECT_STREQ(g_numAccum.m_szText, "");
 }
 
 // The first keys after a start that restored M1 = 7, M2 = 2 and the result
 // 42: keys in, display and registers out.
 class FirstKeysTest : public RestartTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(FirstKeysTest, ActOnTheRestoredResultAsOnAPaste)
+TEST_P(FirstKeysTest, ActOnTheRestoredResultAsAfterEquals)
 {
     Restart({"7", "2", "42"});
     Check(GetParam());
@@ -69,14 +72,39 @@ TEST_P(FirstKeysTest, ActOnTheRestoredResultAsOnAPaste)
 
 // Keys | display | entry | accumulator | pending | M1 | M2
 INSTANTIATE_TEST_SUITE_P(Keys, FirstKeysTest, ::testing::Values(
-    KeyCase{"5", "425", "425", "", kOpNone},                   // a digit goes on with it, as after a paste
-    KeyCase{"BS", "4", "4", "", kOpNone},
-    KeyCase{"+ 1 =", "43", "", "43", kOpNone},                 // an operator takes it as left operand
+    KeyCase{"5", "5", "5", "42", kOpNone},                     // a digit starts a new number
+    KeyCase{"5 + 1 =", "6", "", "6", kOpNone},
+    KeyCase{"BS", "", "", "42", kOpNone},                      // as after "＝": the empty entry
+    KeyCase{"+ 1 =", "43", "", "43", kOpNone},                 // an operator goes on from it
+    KeyCase{"* =", "", "", "", kOpNone},                       // 42 × the empty entry
     KeyCase{"C", "", "", "", kOpNone, "7", "2"},               // "C" clears it, not the memories
-    KeyCase{"M1<", "42", "", kAny, kAnyOp, "42", "2"},         // stored like any entry
+    KeyCase{"M1<", "42", "", kAny, kAnyOp, "", "2"},           // as after "＝": the empty entry is stored
     KeyCase{"M2+", "42", "", kAny, kAnyOp, "7", "44"},         // the displayed 42
     KeyCase{"M1> + M2> =", "9", "", "9", kOpNone, "7", "2"},
-    KeyCase{"-", "42", "", "42", kOpSubtract}));
+    KeyCase{"-", "-0", "-0", "-0", kOpNone}));                 // "－" starts a negative number
+
+// Whatever keys follow, a restored result acts as the same result left by
+// "＝" in this run: display and registers alike.
+class AfterRestartAsAfterEquals : public RestartTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AfterRestartAsAfterEquals, SameDisplayAndRegisters)
+{
+    Press(std::string("4 0 + 2 = ") + GetParam());
+    const std::string shown = Shown();
+    const std::string input = g_numInput.m_szText;
+    const std::string accum = g_numAccum.m_szText;
+    const int pending = g_nPendingOp;
+    Restart({"", "", "42"});
+    Press(GetParam());
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_EQ(g_numInput.m_szText, input);
+    EXPECT_EQ(g_numAccum.m_szText, accum);
+    EXPECT_EQ(g_nPendingOp, pending);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AfterRestartAsAfterEquals, ::testing::Values(
+    "5", "5 + 1 =", "0", "000", ". 5", "BS", "BS 7", "-", "- 3 =", "KEY-", "KEY- 3 =", "+", "+ 1 =", "* 2 =",
+    "pow(^) 2 =", "/ 0 =", "=", "M1<", "M1+ M1>", "route", "sin()", "log2", "C", "paste:7 + 1 ="));
 
 TEST_F(PanelTest, KeepsMemoriesAndTheDisplayedNumber)
 {

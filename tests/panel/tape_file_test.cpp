@@ -38,6 +38,8 @@ TEST_P(TapeTextTest, ReadsTheEntriesAmongTheLines)
 
 INSTANTIATE_TEST_SUITE_P(Lines, TapeTextTest, ::testing::Values(
     TapeTextCase{"empty", "", ""},
+    TapeTextCase{"parentheses", "(2 + 3) × 4 = 20\n(-2) ^ 2 = 4\n2 − (-3) = 5\n", "(2 + 3) × 4 = 20|(-2) ^ 2 = 4|2 − (-3) = 5|"},
+    TapeTextCase{"older_files_as_they_are", "2 + 3 × 4 = 20\n-0 − -3 = 3\n", "2 + 3 × 4 = 20|-0 − -3 = 3|"},
     TapeTextCase{"crlf", "2 + 3 × 4 = 20\r\nsin(30°) = 0.5\r\n", "2 + 3 × 4 = 20|sin(30°) = 0.5|"},
     TapeTextCase{"lf_and_no_last_end", "1 + 1 = 2\n√(9) = 3", "1 + 1 = 2|√(9) = 3|"},
     TapeTextCase{"byte_order_mark", "\xEF\xBB\xBF" "1 + 1 = 2\n", "1 + 1 = 2|"},
@@ -88,9 +90,16 @@ TEST_F(PanelTest, TheTapeReadsBackAsWritten)
     const std::deque<TapeEntry>& entries = m_panel.Tape().Entries();
     ASSERT_EQ(entries.size(), 8u);
     const std::string text = TapeText(entries);
-    const std::string start = "2 + 3 × 4 = 20\r\nsin(30°) = 0.5\r\n";
+    const std::string start = "(2 + 3) × 4 = 20\r\nsin(30°) = 0.5\r\n";
     EXPECT_EQ(text.substr(0, start.size()), start);
     EXPECT_EQ(ReadTapeText(text), entries);
+}
+
+// The saved history: the copy-all text under a name with the day.
+TEST(TapeFile, SavedHistoryFileName)
+{
+    EXPECT_EQ(SavedHistoryFileName(2026, 12, 18), "Kelvane-history-2026-12-18.txt");
+    EXPECT_EQ(SavedHistoryFileName(2027, 1, 5), "Kelvane-history-2027-01-05.txt");
 }
 
 TEST(TapeFile, WritesTheLastEntries)

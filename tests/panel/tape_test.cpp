@@ -1,6 +1,8 @@
 // The tape: the entries key sequences make, through the panel's one entry
 // point, and what the bounded list keeps.
+#include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PanelFixture.h"
@@ -22,6 +24,124 @@ std::string Joined(const std::vector<std::string>& lines)
     return all;
 }
 
+// Reads a written expression under the usual precedence, independently of
+// the tape's writer: + and − below × and ÷, below a sign, below ^ (which
+// binds to the right), parentheses, numbers as the tape writes them. It
+// computes with the engine's + − × ÷ and DecPow in the order it reads, so
+// its value equals the recorded result exactly when the text means what
+// the keys computed. A text with a function or any other sign is no
+// arithmetic expression: Read gives false.
+class CPrecedenceReader {
+public:
+    CPrecedenceReader(const std::string& text, const CPiSource& pi) : m_text(text), m_pi(pi) {}
+
+    bool Read(CDecNumber& value)
+    {
+        m_at = 0;
+        m_ok = true;
+        value = Sum();
+        return m_ok && Next() == Token::kEnd;
+    }
+
+private:
+    enum class Token { kNumber, kPlus, kMinus, kTimes, kDivide, kPower, kOpen, kClose, kEnd, kOther };
+
+    // The next token, without taking it; a number's text in m_number.
+    Token Next()
+    {
+        while (m_at < m_text.size() && m_text[m_at] == ' ') ++m_at;
+        if (m_at == m_text.size()) return Token::kEnd;
+        const std::string rest = m_text.substr(m_at, 2);
+        const char c = m_text[m_at];
+        m_length = 1;
+        if (c == '+') return Token::kPlus;
+        if (c == '-') return Token::kMinus;
+        if (c == '^') return Token::kPower;
+        if (c == '(') return Token::kOpen;
+        if (c == ')') return Token::kClose;
+        if (m_text.compare(m_at, 3, "\xE2\x88\x92") == 0) return m_length = 3, Token::kMinus;
+        if (rest == "\xC3\x97") return m_length = 2, Token::kTimes;
+        if (rest == "\xC3\xB7") return m_length = 2, Token::kDivide;
+        size_t end = m_at;
+        while (end < m_text.size() && (std::isdigit(static_cast<unsigned char>(m_text[end])) || m_text[end] == '.')) ++end;
+        if (end == m_at) return Token::kOther;
+        m_number = m_text.substr(m_at, end - m_at);
+        m_length = end - m_at;
+        return Token::kNumber;
+    }
+    void Take() { m_at += m_length; }
+
+    CDecNumber Sum()
+    {
+        CDecNumber value = Product();
+        for (Token t = Next(); m_ok && (t == Token::kPlus || t == Token::kMinus); t = Next()) {
+            Take();
+            const CDecNumber right = Product();
+            value = t == Token::kPlus ? value + right : value - right;
+        }
+        return value;
+    }
+    CDecNumber Product()
+    {
+        CDecNumber value = Signed();
+        for (Token t = Next(); m_ok && (t == Token::kTimes || t == Token::kDivide); t = Next()) {
+            Take();
+            const CDecNumber right = Signed();
+            value = t == Token::kTimes ? value * right : value / right;
+        }
+        return value;
+    }
+    CDecNumber Signed()
+    {
+        if (Next() != Token::kMinus) return Power();
+        Take();
+        return CDecNumber("0") - Signed();
+    }
+    CDecNumber Power()
+    {
+        CDecNumber base = Primary();
+        if (!m_ok || Next() != Token::kPower) return base;
+        Take();
+        CDecNumber result;
+        DecPow(m_pi, result, base, Signed());
+        return result;
+    }
+    CDecNumber Primary()
+    {
+        const Token t = Next();
+        if (t == Token::kNumber) {
+            Take();
+            return CDecNumber(m_number.c_str());
+        }
+        if (t == Token::kOpen) {
+            Take();
+            CDecNumber inner = Sum();
+            if (Next() == Token::kClose) Take();
+            else m_ok = false;
+            return inner;
+        }
+        m_ok = false;
+        return CDecNumber();
+    }
+
+    const std::string m_text;
+    const CPiSource& m_pi;
+    size_t m_at = 0;
+    size_t m_length = 0;
+    std::string m_number;
+    bool m_ok = true;
+};
+
+// A function's entry ("sin(30°)", "√(2)", "5!", "π") is no arithmetic.
+bool WritesAFunction(const std::string& expression)
+{
+    for (const char* mark : {"\xE2\x88\x9A", "\xCF\x80", "\xC2\xB0", "!"})
+        if (expression.find(mark) != std::string::npos) return true;
+    for (char c : expression)
+        if (std::isalpha(static_cast<unsigned char>(c))) return true;
+    return false;
+}
+
 }  // namespace
 
 class TapeTest : public PanelTest {
@@ -35,8 +155,43 @@ protected:
         return Joined(m_lines.lines);
     }
 
+    // Each arithmetic entry, read under the usual precedence, has the
+    // value of its result.
+    void ExpectEveryEntryTrue()
+    {
+        for (const TapeEntry& entry : m_panel.Tape().Entries()) {
+            CDecNumber value;
+            if (!CPrecedenceReader(entry.expression, m_panel).Read(value)) {
+                EXPECT_TRUE(WritesAFunction(entry.expression)) << "unreadable: " << entry.expression;
+                continue;
+            }
+            EXPECT_TRUE(value == CDecNumber(entry.result.c_str()))
+                << TapeLine(entry) << ", but under the usual precedence it is " << value.m_szText;
+        }
+    }
+
     CTapeLines m_lines;
 };
+
+// The reader itself: the usual precedence, and false for what it cannot read.
+TEST_F(TapeTest, ThePrecedenceReaderReadsTheUsualWay)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"2 + 3 × 4", "14"},     {"(2 + 3) × 4", "20"},  {"2 − 3 − 4", "-5"},   {"2 − (3 − 4)", "3"},
+        {"8 ÷ 4 ÷ 2", "1"},      {"2 ^ 3 ^ 2", "512"},   {"(2 ^ 3) ^ 2", "64"}, {"-2 ^ 2", "-4"},
+        {"(-2) ^ 2", "4"},       {"2 ^ (-1)", "0.5"},    {"-5 × 2", "-10"},     {"2 − (-3)", "5"},
+        {"((1 + 2) × 3 − 4) ÷ 5", "1"},
+    };
+    for (const auto& c : cases) {
+        CDecNumber value;
+        ASSERT_TRUE(CPrecedenceReader(c.first, m_panel).Read(value)) << c.first;
+        EXPECT_TRUE(value == CDecNumber(c.second)) << c.first << " gave " << value.m_szText;
+    }
+    for (const char* text : {"sin(30°)", "(2 + 3", "2 +", "2 3", "√(4)"}) {
+        CDecNumber value;
+        EXPECT_FALSE(CPrecedenceReader(text, m_panel).Read(value)) << text;
+    }
+}
 
 struct TapeCase {
     const char* keys;
@@ -55,11 +210,21 @@ TEST_P(TapeSequenceTest, RecordsTheEntries)
     std::vector<std::string> kept;
     for (const TapeEntry& entry : m_panel.Tape().Entries()) kept.push_back(TapeLine(entry));
     EXPECT_EQ(Joined(kept), c.entries);
+    ExpectEveryEntryTrue();
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, TapeSequenceTest, ::testing::Values(
-    TapeCase{"2 + 3 * 4 =", "2 + 3 × 4 = 20\n"},                       // as the key order computed it
+    TapeCase{"2 + 3 * 4 =", "(2 + 3) × 4 = 20\n"},                     // the keys computed the sum first
+    TapeCase{"2 * 3 + 4 =", "2 × 3 + 4 = 10\n"},                       // no parentheses where none are needed
+    TapeCase{"2 - 3 * 4 =", "(2 − 3) × 4 = -4\n"},
+    TapeCase{"8 - 2 / 3 =", "(8 − 2) ÷ 3 = 2\n"},
+    TapeCase{"1 + 2 * 3 - 4 / 5 =", "((1 + 2) × 3 − 4) ÷ 5 = 1\n"},   // as long as the keys made it
+    TapeCase{"2 / 4 / 5 =", "2 ÷ 4 ÷ 5 = 0.1\n"},                    // left to right is the usual order
+    TapeCase{"2 - 3 + 4 - 1 =", "2 − 3 + 4 − 1 = 2\n"},
+    TapeCase{"6 / 3 * 2 =", "6 ÷ 3 × 2 = 4\n"},
+    TapeCase{"2 * 3 + 4 * 5 =", "(2 × 3 + 4) × 5 = 50\n"},
     TapeCase{"2 + 3 = =", "2 + 3 = 5\n"},                              // a second = shows no new result
+    TapeCase{"2 + 3 = = * 4 =", "2 + 3 = 5\n5 × 4 = 20\n"},
     TapeCase{"8 + 2 = + 5 =", "8 + 2 = 10\n10 + 5 = 15\n"},            // the result goes on
     TapeCase{"8 + 2 = 7 + 1 =", "8 + 2 = 10\n7 + 1 = 8\n"},            // a new entry starts afresh
     TapeCase{"5 * + 3 =", "5 + 3 = 8\n"},                              // the second operator replaces the first
@@ -68,19 +233,38 @@ INSTANTIATE_TEST_SUITE_P(Chains, TapeSequenceTest, ::testing::Values(
     TapeCase{"2 + =", "2 + 0 = 2\n"},                                  // the empty entry counts as zero
     TapeCase{"+ 3 =", "0 + 3 = 3\n"},                                  // so does the empty accumulator
     TapeCase{"5 . + 2 . 5 0 =", "5 + 2.50 = 7.5\n"},                   // operands as typed, less a dangling point
-    TapeCase{"- 5 * 2 =", "-5 × 2 = -10\n"},
+    TapeCase{"- 5 * 2 =", "-5 × 2 = -10\n"},                           // -5 × 2 is (-5) × 2 as well
     TapeCase{"5 - 3 =", "5 − 3 = 2\n"},
-    TapeCase{"5 - - 3 =", "-0 − -3 = 3\n"},                            // "－" on an empty entry replaces the accumulator by -0
+    TapeCase{"5 - - 3 =", "-0 − (-3) = 3\n"},                          // "－" on an empty entry replaces the accumulator by -0
+    TapeCase{"2 * - 3 =", "-0 × (-3) = 0\n"},
+    TapeCase{"8 - 10 = + 3 =", "8 − 10 = -2\n-2 + 3 = 1\n"},
+    TapeCase{"2 - paste:-3 =", "2 − (-3) = 5\n"},                      // a negative operand after an operator
     TapeCase{"7 KEY- 2 =", "7 − 2 = 5\n"},                             // the keyboard's minus after a digit subtracts
     TapeCase{"1 + 2 + 3 + 4 + 5 =", "1 + 2 + 3 + 4 + 5 = 15\n"},
     TapeCase{"3 + 4 M1+ 2 = ", "3 + 2 = 5\n"},                         // M+ empties the entry: no operand
     TapeCase{"1 + 1 BS BS 2 =", "1 + 2 = 3\n"}));
 
+// The display shows no result: nothing is recorded.
+INSTANTIATE_TEST_SUITE_P(BlankResults, TapeSequenceTest, ::testing::Values(
+    TapeCase{"5 * =", ""},
+    TapeCase{"5 * = + 3 =", "0 + 3 = 3\n"},
+    TapeCase{"2 + 3 * =", ""},
+    TapeCase{"3 * paste:banana =", ""}));                               // a refused paste puts nothing in the entry
+
 INSTANTIATE_TEST_SUITE_P(Powers, TapeSequenceTest, ::testing::Values(
     TapeCase{"2 pow(^) 10 =", "2 ^ 10 = 1024\n"},
     TapeCase{"2 pow(^) 3 + 1 =", "2 ^ 3 + 1 = 9\n"},                   // the operator completes the power
-    TapeCase{"1 + 2 pow(^) 2 =", "1 + 2 ^ 2 = 9\n"},                   // left to right
-    TapeCase{"4 pow(^) 0.5 * 3 =", "4 ^ 0.5 × 3 = 6\n"}));
+    TapeCase{"1 + 2 pow(^) 2 =", "(1 + 2) ^ 2 = 9\n"},                 // a power of the pending sum
+    TapeCase{"2 + 3 pow(^) 2 =", "(2 + 3) ^ 2 = 25\n"},
+    TapeCase{"2 * 3 pow(^) 2 =", "(2 × 3) ^ 2 = 36\n"},
+    TapeCase{"2 pow(^) 3 pow(^) 2 =", "(2 ^ 3) ^ 2 = 64\n"},           // a written power binds to the right
+    TapeCase{"2 pow(^) 3 * 2 pow(^) 2 =", "(2 ^ 3 × 2) ^ 2 = 256\n"},
+    TapeCase{"3 * 2 pow(^) 2 =", "(3 × 2) ^ 2 = 36\n"},
+    TapeCase{"- 2 pow(^) 2 =", "(-2) ^ 2 = 4\n"},                      // -2 ^ 2 would be -4
+    TapeCase{"- 2 pow(^) 3 =", "(-2) ^ 3 = -8\n"},
+    TapeCase{"2 pow(^) paste:-1 =", "2 ^ (-1) = 0.5\n"},
+    TapeCase{"4 pow(^) 0.5 * 3 =", "4 ^ 0.5 × 3 = 6\n"},
+    TapeCase{"8 - 10 = pow(^) 2 =", "8 − 10 = -2\n(-2) ^ 2 = 4\n"}));  // a negative result as a base
 
 INSTANTIATE_TEST_SUITE_P(Functions, TapeSequenceTest, ::testing::Values(
     TapeCase{"30 sin()", "sin(30°) = 0.5\n"},
@@ -99,6 +283,8 @@ INSTANTIATE_TEST_SUITE_P(Functions, TapeSequenceTest, ::testing::Values(
     TapeCase{"9 route + 1 =", "√(9) = 3\n3 + 1 = 4\n"},                // the result is the next operand
     TapeCase{"5 + 9 route =", "√(9) = 3\n"},                           // the key drops the addition; = computes nothing
     TapeCase{"2 + 3 + 9 route * 2 =", "√(9) = 3\n3 × 2 = 6\n"},
+    TapeCase{"2 + 7 = route * 2 + 1 =", "2 + 7 = 9\n√(9) = 3\n3 × 2 + 1 = 7\n"},
+    TapeCase{"5 log2 + 1 * 2 =", "5! = 120\n(120 + 1) × 2 = 242\n"},
     TapeCase{"30 sin() 5 + 1 =", "sin(30°) = 0.5\n0.55 + 1 = 1.55\n"}, // a digit goes on with the result
     TapeCase{"5 + 3 BS sin()", ""},                                    // the empty display's shortcut shows no result
     TapeCase{"5 + 3 BS sin() =", "5 + 0 = 5\n"}));
@@ -108,8 +294,10 @@ INSTANTIATE_TEST_SUITE_P(ClearAndErrors, TapeSequenceTest, ::testing::Values(
     TapeCase{"2 + 3 * C + 3 =", "0 + 3 = 3\n"},
     TapeCase{"1 / 0 =", ""},                                           // undone: nothing recorded
     TapeCase{"1 / 0 = C 6 / 3 =", "6 ÷ 3 = 2\n"},
-    TapeCase{"2 + 5 / 0 = BS 2 =", "2 + 5 ÷ 2 = 3.5\n"},                // the undone key leaves the expression as it was
-    TapeCase{"2 + 5 / . + 2 =", "2 + 5 ÷ 0.2 = 35\n"},                 // an undone operator too; the entry goes on
+    TapeCase{"2 + 5 / 0 = BS 2 =", "(2 + 5) ÷ 2 = 3.5\n"},              // the undone key leaves the expression as it was
+    TapeCase{"2 + 5 / . + 2 =", "(2 + 5) ÷ 0.2 = 35\n"},               // an undone operator too; the entry goes on
+    TapeCase{"1 + 2 * 3 / 0 = BS 2 =", "(1 + 2) × 3 ÷ 2 = 4.5\n"},
+    TapeCase{"2 + 3 pow(^) - 1 = C 2 + 3 pow(^) 2 =", "(2 + 3) ^ 2 = 25\n"},
     TapeCase{"- 8 pow(^) 0.5 =", ""},
     TapeCase{"0 pow(^) - 1 =", ""},
     TapeCase{"- 4 route", ""},
@@ -119,10 +307,12 @@ INSTANTIATE_TEST_SUITE_P(ClearAndErrors, TapeSequenceTest, ::testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(PastesAndMemories, TapeSequenceTest, ::testing::Values(
     TapeCase{"3 * paste:1,000.5 =", "3 × 1000.5 = 3001.5\n"},          // the number the paste puts in the entry
-    TapeCase{"3 * paste:banana =", "3 × 0 = 0\n"},                     // a refused paste puts nothing there
     TapeCase{"5 M1< C 2 + M1> =", "2 + 5 = 7\n"},
     TapeCase{"5 + M2> =", "5 + 0 = 5\n"},                              // the empty memory is the empty entry
-    TapeCase{"5 M1< + 3 =", "0 + 3 = 3\n"}));                          // the store emptied the entry
+    TapeCase{"5 M1< + 3 =", "0 + 3 = 3\n"},                            // the store emptied the entry
+    TapeCase{"5 M1< C 2 + M1> * 3 =", "(2 + 5) × 3 = 21\n"},
+    TapeCase{"5 M1- C 2 * M1> =", "2 × (-5) = -10\n"},
+    TapeCase{"2 + 3 = M1+ 4 * M1> - 1 =", "2 + 3 = 5\n4 × 5 − 1 = 19\n"}));
 
 // Every character of 999-digit operands and results is kept.
 TEST_F(TapeTest, KeepsWholeLongNumbers)

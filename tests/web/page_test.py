@@ -217,8 +217,16 @@ class PageTest(unittest.TestCase):
         self.assertEqual(text_of(d, 'm1'), 'M1: 5')
         self.assertEqual(text_of(d, 'm2'), 'M2: 7')
         self.assertEqual(display(d), '12')
-        click_keys(d, '3')  # the result stands in the entry
-        self.assertEqual(display(d), '123')
+        click_keys(d, '3')  # the kept result is a result: a digit starts a new number
+        self.assertEqual(display(d), '3')
+        click_keys(d, 'C 4 0 + 2 =')
+        open_page(d, self.server.url)
+        self.assertEqual(display(d), '42')
+        click_keys(d, '5 + 1 =')
+        self.assertEqual(display(d), '6')
+        open_page(d, self.server.url)
+        click_keys(d, '+ 1 =')  # an operator goes on from it
+        self.assertEqual(display(d), '7')
         d.find_element(By.ID, 'keep').click()
         open_page(d, self.server.url)
         self.assertEqual(display(d), '0')
@@ -279,11 +287,25 @@ class PageTest(unittest.TestCase):
         d.find_element(By.ID, 'history-copy').click()
         WebDriverWait(d, 5).until(lambda d: said(d) == '履歴をコピーしました')
         self.assertEqual(clipboard(d), '3 + 4 = 7\r\n1 ÷ 7 = %s\r\n2 × 7 = 14\r\n' % ONE_SEVENTH)
+        # Save as: a download of the same text, named with today's date.
+        d.execute_script("""
+            window.savedHistory = null;
+            HTMLAnchorElement.prototype.click = function () {
+                const name = this.download;
+                fetch(this.href).then((r) => r.text()).then((text) => { window.savedHistory = [name, text]; });
+            };""")
+        d.find_element(By.ID, 'history-save').click()
+        WebDriverWait(d, 5).until(lambda d: d.execute_script('return window.savedHistory !== null'))
+        name, text = d.execute_script('return window.savedHistory')
+        today = d.execute_script("const t = new Date(); return [t.getFullYear(), t.getMonth() + 1, t.getDate()]")
+        self.assertEqual(name, 'Kelvane-history-%04d-%02d-%02d.txt' % tuple(today))
+        self.assertEqual(text, '3 + 4 = 7\r\n1 ÷ 7 = %s\r\n2 × 7 = 14\r\n' % ONE_SEVENTH)
         # Clear all: nothing listed, nothing stored, the rest as it was.
         d.find_element(By.ID, 'history-clear').click()
         self.assertEqual(history(d), [])
         self.assertTrue(d.find_element(By.ID, 'history-empty').is_displayed())
         self.assertIsNone(stored(d, HISTORY_KEY))
+        self.assertTrue(d.find_element(By.ID, 'history-save').get_attribute('disabled'))
         self.assertEqual(display(d), '14')
         open_page(d, self.server.url)
         self.assertEqual(history(d), [])
@@ -391,7 +413,7 @@ class PhoneTest(unittest.TestCase):
             sizes = driver.execute_script(
                 "return [...document.querySelectorAll('#history button, #history-tools button')]"
                 ".map((b) => [b.className || b.id, b.getBoundingClientRect().width, b.getBoundingClientRect().height])")
-            self.assertEqual(len(sizes), 4)
+            self.assertEqual(len(sizes), 5)  # an entry, its ×, copy all, save as, clear all
             for name, width, height in sizes:
                 self.assertGreaterEqual(min(width, height), 44, name)
             self.assertLessEqual(driver.execute_script('return document.documentElement.scrollWidth'), 390)

@@ -169,9 +169,13 @@ TEST_F(WebSessionTest, AReloadKeepsTheMemoriesAndTheResult)
     EXPECT_EQ(m_session.Memory(1), "42.5");
     EXPECT_EQ(m_session.Memory(2), "7");
     EXPECT_EQ(m_session.DisplayText(), "14");
-    // The result stands in the entry: a digit goes on with it.
+    // The result is a result, as after "＝": a digit starts a new number,
+    // an operator goes on from it.
     PressActions({KeyAction::kDigit3});
-    EXPECT_EQ(m_session.DisplayText(), "143");
+    EXPECT_EQ(m_session.DisplayText(), "3");
+    EXPECT_EQ(Load(stored), StoredReading::kRecord);
+    PressActions({KeyAction::kAdd, KeyAction::kDigit1, KeyAction::kEquals});
+    EXPECT_EQ(m_session.DisplayText(), "15");
 }
 
 TEST_F(WebSessionTest, KeepingNothingStoresOnlyThatChoice)
@@ -318,12 +322,12 @@ TEST_F(WebHistoryTest, TheListIsNewestFirstWithLongNumbersShortened)
     Calculate();
     EXPECT_NE(m_session.HistoryVersion(), before);
     const std::vector<std::string> japanese = {"sin(30°) = 0.5", "1 ÷ 7 = 0.14285714285714285714… (990 桁)",
-                                               "2 + 3 × 4 = 20"};
+                                               "(2 + 3) × 4 = 20"};
     EXPECT_EQ(Items(), japanese);
     m_session.SetLanguageChoice(LanguageChoice::kEnglish);
     EXPECT_EQ(Items()[1], "1 ÷ 7 = 0.14285714285714285714… (990 digits)");
     // Copied whole: every digit, oldest first, one entry a line.
-    EXPECT_EQ(m_session.HistoryText(), "2 + 3 × 4 = 20\r\n1 ÷ 7 = " + kOneSeventh + "\r\nsin(30°) = 0.5\r\n");
+    EXPECT_EQ(m_session.HistoryText(), "(2 + 3) × 4 = 20\r\n1 ÷ 7 = " + kOneSeventh + "\r\nsin(30°) = 0.5\r\n");
 }
 
 TEST_F(WebHistoryTest, RecallPutsAResultIntoThePendingOperation)
@@ -355,7 +359,7 @@ TEST_F(WebHistoryTest, DeleteOneAndClearAll)
     Load("");
     Calculate();
     EXPECT_TRUE(m_session.DeleteHistory(1));
-    EXPECT_EQ(Items(), (std::vector<std::string>{"sin(30°) = 0.5", "2 + 3 × 4 = 20"}));
+    EXPECT_EQ(Items(), (std::vector<std::string>{"sin(30°) = 0.5", "(2 + 3) × 4 = 20"}));
     EXPECT_FALSE(m_session.DeleteHistory(2));
     EXPECT_EQ(Items().size(), 2u);
     m_session.ClearHistory();

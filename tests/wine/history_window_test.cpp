@@ -2,13 +2,15 @@
 // through X) and the menu open it, each calculation appears at once, newest
 // first, read back through the list box's own messages; Enter recalls a
 // result into a pending operation, Delete and the context menu's commands
-// remove, clear and copy; the entries come back after a restart, none are
+// remove, clear, copy and save as a file; the entries come back after a restart, none are
 // kept with the option off, and hostile history files cost nothing else.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "KelvaneProcess.h"
 #include "Settings.h"
 #include "StateRecord.h"
+#include "TextLanguage.h"
 #include "WideText.h"
 #include "resource.h"
 
@@ -119,12 +122,12 @@ TEST_F(HistoryWindowTest, CtrlHOpensItAndItFollowsEveryCalculation)
     ASSERT_NE(history, nullptr) << "Ctrl+H opened no window captioned " << HistoryCaption();
     EXPECT_EQ(GetWindow(history, GW_OWNER), m_kelvane.Window());
     EXPECT_TRUE(GetWindowLongW(history, GWL_STYLE) & WS_THICKFRAME);  // resizable
-    EXPECT_EQ(Joined(ListItems(history)), "2 + 3 × 4 = 20|");
+    EXPECT_EQ(Joined(ListItems(history)), "(2 + 3) × 4 = 20|");
     // The next calculations come at the top at once; a key undone by an
     // error and a second = add nothing.
     ASSERT_TRUE(m_kelvane.Press("30 sin() 1 / 0 = C 9 route = PI"));
     EXPECT_EQ(Joined(ListItems(history)), std::string("π = 3.14159265358979323846… ") + InUiLanguage("(999 桁)", "(999 digits)") +
-                                              "|√(9) = 3|sin(30°) = 0.5|2 + 3 × 4 = 20|");
+                                              "|√(9) = 3|sin(30°) = 0.5|(2 + 3) × 4 = 20|");
 }
 
 TEST_F(HistoryWindowTest, RecallDeleteCopyAndClear)
@@ -185,6 +188,84 @@ TEST_F(HistoryWindowTest, RecallDeleteCopyAndClear)
     EXPECT_EQ(Joined(ListItems(history)), "1 + 1 = 2|6 × 7 = 42|");
 }
 
+// A visible dialog of the process owned by owner (the common dialog).
+HWND WaitForOwnedDialog(DWORD pid, HWND owner)
+{
+    struct Search {
+        DWORD pid;
+        HWND owner;
+        HWND found;
+    } search = {pid, owner, nullptr};
+    WaitUntil([&] {
+        EnumWindows(
+            [](HWND hWnd, LPARAM param) -> BOOL {
+                auto s = reinterpret_cast<Search*>(param);
+                DWORD pid = 0;
+                GetWindowThreadProcessId(hWnd, &pid);
+                char className[16] = "";
+                GetClassNameA(hWnd, className, sizeof className);
+                if (pid == s->pid && GetWindow(hWnd, GW_OWNER) == s->owner && IsWindowVisible(hWnd) &&
+                    std::string(className) == "#32770") {
+                    s->found = hWnd;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    });
+    return search.found;
+}
+
+// The common dialog's file name field: the combo box of the Explorer-style
+// dialog (cmb13) or the edit of the older one (edt1).
+HWND FileNameField(HWND dialog)
+{
+    HWND field = GetDlgItem(dialog, 0x47C);
+    return field != nullptr ? field : GetDlgItem(dialog, 0x480);
+}
+
+TEST(HistoryMenu, OffersSaveAsInBothLanguages)
+{
+    const std::pair<LANGID, const char*> languages[] = {{kLanguageJapanese, "名前を付けて保存(&S)..."},
+                                                        {kLanguageEnglish, "&Save as…"}};
+    for (const auto& language : languages) {
+        HMENU menu = LoadMenuIn(IDR_HISTORY_MENU, language.first);
+        ASSERT_NE(menu, nullptr);
+        wchar_t text[128] = L"";
+        GetMenuStringW(GetSubMenu(menu, 0), ID_HISTORY_SAVE_AS, text, 128, MF_BYCOMMAND);
+        EXPECT_EQ(Narrow(text), language.second);
+        DestroyMenu(menu);
+    }
+}
+
+// Save as: the common dialog offers the name with today's date; the file
+// holds every entry as copy-all copies them.
+TEST_F(HistoryWindowTest, SaveAsWritesTheCopyAllText)
+{
+    ASSERT_TRUE(m_kelvane.Start());
+    HWND history = OpenByMenu(m_kelvane);
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(m_kelvane.Press("2 + 3 * 4 = C 1 / 8 ="));
+    ASSERT_TRUE(WaitForItems(history, "1 ÷ 8 = 0.125|(2 + 3) × 4 = 20|"));
+    PostMessageW(history, WM_COMMAND, ID_HISTORY_SAVE_AS, 0);
+    HWND dialog = WaitForOwnedDialog(m_kelvane.ProcessId(), history);
+    ASSERT_NE(dialog, nullptr) << "no save dialog";
+    HWND field = FileNameField(dialog);
+    ASSERT_NE(field, nullptr);
+    SYSTEMTIME today = {};
+    GetLocalTime(&today);
+    char offered[64];
+    std::snprintf(offered, sizeof offered, "Kelvane-history-%04d-%02d-%02d.txt", today.wYear, today.wMonth, today.wDay);
+    EXPECT_EQ(WindowText(field), offered);
+    const std::string path = m_kelvane.Folder().File("saved history.txt");
+    SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Widen(path.c_str()).c_str()));
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return FileText(path) == "(2 + 3) × 4 = 20\r\n1 ÷ 8 = 0.125\r\n"; }))
+        << FileText(path);
+    EXPECT_TRUE(WaitUntilWindowGone(dialog));
+}
+
 TEST_F(HistoryWindowTest, EntriesComeBackAfterARestart)
 {
     ASSERT_TRUE(m_kelvane.Start());
@@ -192,7 +273,7 @@ TEST_F(HistoryWindowTest, EntriesComeBackAfterARestart)
     const std::string pi = m_kelvane.Display();
     EXPECT_EQ(m_kelvane.Close(), 0u);
     const std::string file = m_kelvane.Folder().File(kHistoryFile);
-    EXPECT_EQ(FileText(file), "2 + 3 × 4 = 20\r\nsin(30°) = 0.5\r\nπ = " + pi + "\r\n");
+    EXPECT_EQ(FileText(file), "(2 + 3) × 4 = 20\r\nsin(30°) = 0.5\r\nπ = " + pi + "\r\n");
 
     CKelvane next;
     WriteFileBytes(next.SettingsPath(), ReadFileBytes(m_kelvane.SettingsPath()));
@@ -201,7 +282,7 @@ TEST_F(HistoryWindowTest, EntriesComeBackAfterARestart)
     HWND history = OpenByMenu(next);
     ASSERT_NE(history, nullptr);
     EXPECT_EQ(ListItems(history).size(), 3u);
-    EXPECT_EQ(ListItems(history).back(), "2 + 3 × 4 = 20");
+    EXPECT_EQ(ListItems(history).back(), "(2 + 3) × 4 = 20");
     // A restored entry recalls like any other: every digit of π.
     Select(history, 0);
     PostKey(history, VK_RETURN);

@@ -171,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(Closing, KeptStateWayOutTest, ::testing::Values(
     WayOut{"Menu", ChooseMenuExit}),
     [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
 
-TEST(KeptState, RestoredResultTakesTheNextKeyAsAPasteWould)
+// The kept number is a result, as "＝" leaves one: a digit starts a new
+// number (42, then 5 + 1 =, gives 6), an operator goes on from it.
+TEST(KeptState, RestoredResultActsAsAResult)
 {
     CKelvane first;
     ASSERT_TRUE(first.Start());
@@ -182,9 +184,17 @@ TEST(KeptState, RestoredResultTakesTheNextKeyAsAPasteWould)
     CarryOver(first, second);
     ASSERT_TRUE(second.Start());
     EXPECT_EQ(second.Display(), "42");
-    ASSERT_TRUE(second.Press("+ 1 ="));
-    EXPECT_EQ(second.Display(), "43");
+    ASSERT_TRUE(second.Press("5 + 1 ="));
+    EXPECT_EQ(second.Display(), "6");
     EXPECT_EQ(second.Close(), 0u);
+
+    CKelvane third;
+    CarryOver(second, third);
+    ASSERT_TRUE(third.Start());
+    EXPECT_EQ(third.Display(), "6");
+    ASSERT_TRUE(third.Press("+ 1 ="));
+    EXPECT_EQ(third.Display(), "7");
+    EXPECT_EQ(third.Close(), 0u);
 }
 
 TEST(KeptState, OptionOffKeepsNothingAndLeavesNoNumberOnDisk)
