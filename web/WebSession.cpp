@@ -161,6 +161,9 @@ bool CWebSession::FollowStoredValue(const std::string& before, const std::string
         if (now.numbers.mem1 != was.numbers.mem1) mine.mem1 = now.numbers.mem1;
         if (now.numbers.mem2 != was.numbers.mem2) mine.mem2 = now.numbers.mem2;
         m_panel.RestoreNumbers(CKeptNumbers{mine.mem1, mine.mem2, std::string()});  // the display stays
+        // Restoring takes numbers only: a memory the other tab cleared is cleared here.
+        if (mine.mem1.empty()) g_numMem1 = "";
+        if (mine.mem2.empty()) g_numMem2 = "";
     }
     // The display's result is each tab's own and alone is no reason to store.
     const bool numbersDiffer = settings.SaveOnExit() && (mine.mem1 != now.numbers.mem1 || mine.mem2 != now.numbers.mem2);
