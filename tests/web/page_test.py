@@ -105,30 +105,52 @@ FOCUSED = ('const e = document.activeElement;'
            'return [e.tagName, e.id, e.className, e.dataset.item === undefined ? null : e.dataset.item]')
 
 
-# In the page after a resize: waits two frames (the view lays its rows out
-# again on the resize), then lists what does not fit.
-DIGITS_FIT = """
-const done = arguments[arguments.length - 1], width = arguments[0];
-requestAnimationFrame(() => requestAnimationFrame(() => {
+# The page in a frame of the page, its viewport as wide as the frame: each
+# width from 320 to 1920 px in steps of 8, in Japanese and English, one
+# frame each (a width set in a frame's callbacks is laid out, and the view's
+# rows with it, before the next). What does not fit is listed.
+DIGITS_AT_EVERY_WIDTH = """
+const done = arguments[arguments.length - 1];
+const frame = document.createElement('iframe');
+frame.style.cssText = 'position: absolute; top: 0; left: 0; height: 900px; border: 0';
+frame.src = location.href;
+const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+async function check() {
+    const win = frame.contentWindow, doc = frame.contentDocument;
+    while (doc.body.dataset.ready !== 'true') await nextFrame();
     const faults = [];
-    if (innerWidth !== width) faults.push('the window is ' + innerWidth + ' wide');
-    const root = document.documentElement;
-    if (root.scrollWidth > root.clientWidth) faults.push('the page scrolls sideways: ' + root.scrollWidth);
-    const view = document.getElementById('digits');
-    if (view.scrollWidth > view.clientWidth) faults.push('the view scrolls sideways: ' + view.scrollWidth);
-    const line = parseFloat(getComputedStyle(view).lineHeight);
-    const rows = [...view.querySelectorAll('.line.row')];
-    if (rows.length < 3) faults.push('only ' + rows.length + ' rows of digits');
-    for (const row of rows) {
-        if (row.getBoundingClientRect().height > line * 1.5) faults.push('a row wraps: ' + row.textContent);
+    const view = doc.getElementById('digits');
+    const line = parseFloat(win.getComputedStyle(view).lineHeight);
+    for (const language of ['1', '2']) {
+        const list = doc.getElementById('language');
+        list.value = language;
+        list.dispatchEvent(new win.Event('change'));
+        for (let width = 320; width <= 1920 && faults.length < 5; width += 8) {
+            frame.style.width = width + 'px';
+            await nextFrame();
+            const at = (fault) => faults.push('language ' + language + ' at ' + width + ' px: ' + fault);
+            if (win.innerWidth !== width) at('the frame is ' + win.innerWidth + ' wide');
+            const root = doc.documentElement;
+            if (root.scrollWidth > root.clientWidth) at('the page scrolls sideways: ' + root.scrollWidth);
+            if (view.scrollWidth > view.clientWidth) at('the view scrolls sideways: ' + view.scrollWidth);
+            const rows = [...view.querySelectorAll('.line.row')];
+            if (rows.length < 3) at('only ' + rows.length + ' rows of digits');
+            for (const row of rows) {
+                if (row.getBoundingClientRect().height > line * 1.5) at('a row wraps: ' + row.textContent);
+            }
+            // Beside the calculator, the view holds rows of at least 30 digits.
+            const calculator = doc.getElementById('calculator').getBoundingClientRect();
+            const digits = Math.max(...rows.map((row) =>
+                row.textContent.replace(/^ *[0-9-]+ +/, '').replace(/[^0-9]/g, '').length));
+            if (view.getBoundingClientRect().left >= calculator.right && digits < 30)
+                at('beside the calculator with rows of ' + digits + ' digits');
+        }
     }
-    // Beside the calculator, the view holds rows of at least 30 digits.
-    const calculator = document.getElementById('calculator').getBoundingClientRect();
-    const beside = view.getBoundingClientRect().left >= calculator.right;
-    const digits = Math.max(...rows.map((row) => row.textContent.replace(/^ *[0-9-]+ +/, '').replace(/[^0-9]/g, '').length));
-    if (beside && digits < 30) faults.push('beside the calculator with rows of ' + digits + ' digits');
-    done(faults.slice(0, 3));
-}));
+    frame.remove();
+    return faults;
+}
+frame.addEventListener('load', () => check().then(done, (error) => done(['failed: ' + error])));
+document.body.append(frame);
 """
 
 # Under forced colours: the page's parts in the system's colours, and every
@@ -546,17 +568,8 @@ class PageTest(unittest.TestCase):
 
     def test_the_digits_view_fits_its_rows_at_every_width(self):
         d = self.driver
-        click_keys(d, 'PI M1< 2 route M2< 1 / 7 =')
-        try:
-            for language in ('1', '2'):
-                Select(d.find_element(By.ID, 'language')).select_by_value(language)
-                for width in range(320, 1921, 8):
-                    d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                                      {'width': width, 'height': 900, 'deviceScaleFactor': 1, 'mobile': False})
-                    faults = d.execute_async_script(DIGITS_FIT, width)
-                    self.assertEqual(faults, [], 'language %s at %d px' % (language, width))
-        finally:
-            d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        click_keys(d, 'PI M1< 2 route M2< 1 / 7 =')  # kept: the frame's page shows them too
+        self.assertEqual(d.execute_async_script(DIGITS_AT_EVERY_WIDTH), [])
 
     def test_themes_by_preference_and_by_choice(self):
         d = self.driver
@@ -599,7 +612,7 @@ class PageTest(unittest.TestCase):
         # Every part shown: memories, a history, a message, the digits.
         click_keys(d, 'PI M1< 2 + 3 = C 1 / 7 =')
         d.execute_script("document.getElementById('copy').click()")
-        d.execute_script(axe)
+        d.execute_cdp_cmd('Runtime.evaluate', {'expression': axe})  # faster than as a WebDriver script
         try:
             for width in (1280, 390):
                 d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
