@@ -153,6 +153,26 @@ frame.addEventListener('load', () => check().then(done, (error) => done(['failed
 document.body.append(frame);
 """
 
+# The parts whose edges fall below 3:1 against the page or their own face.
+EDGE_CONTRAST = """
+const rgb = (color) => color.match(/[0-9.]+/g).slice(0, 3).map(Number);
+const luminance = (color) => {
+    const [r, g, b] = rgb(color).map((c) => { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4; });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+const ratio = (a, b) => { const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p); return (x + 0.05) / (y + 0.05); };
+const page = getComputedStyle(document.body).backgroundColor;
+const faults = [];
+for (const selector of ['button[data-token="7"]', 'button[data-token="route"]', 'button[data-token="M1<"]',
+                        '#copy', '#language', '#display', '#digits', '#history']) {
+    const style = getComputedStyle(document.querySelector(selector));
+    const edge = style.borderTopColor;
+    if (ratio(edge, page) < 3) faults.push(selector + ' against the page: ' + ratio(edge, page).toFixed(2));
+    if (ratio(edge, style.backgroundColor) < 3) faults.push(selector + ' against itself: ' + ratio(edge, style.backgroundColor).toFixed(2));
+}
+return faults;
+"""
+
 # Under forced colours: the page's parts in the system's colours, and every
 # text apart from what it stands on.
 FORCED_COLORS = """
@@ -558,6 +578,12 @@ class PageTest(unittest.TestCase):
             on(first)
             until(lambda: text_of(d, 'm1') == 'M1: 5' and d.execute_script('return document.documentElement.lang') == 'en')
             self.assertEqual(d.execute_script('return document.documentElement.dataset.theme'), 'dark')
+            # A memory cleared there is cleared here.
+            click_keys(d, 'M1C')
+            on(second)
+            until(lambda: text_of(d, 'm1') == 'M1: empty')
+            self.assertEqual(text_of(d, 'm2'), 'M2: 7')
+            on(first)
             # What the storage holds is the merged history.
             open_page(d, self.server.url)
             self.assertEqual(history(d), ['1 + 1 = 2', '3 × 3 = 9'])
@@ -583,6 +609,11 @@ class PageTest(unittest.TestCase):
                     for choice, shown in (('1', light), ('2', dark), ('0', automatic)):
                         Select(d.find_element(By.ID, 'theme')).select_by_value(choice)
                         self.assertEqual(face(), shown, 'choice %s' % choice)
+            # The edges of keys, lists and views stand out from the page at
+            # 3:1 at least (the contrast of parts that are not text) in both.
+            for choice in ('1', '2'):
+                Select(d.find_element(By.ID, 'theme')).select_by_value(choice)
+                self.assertEqual(d.execute_script(EDGE_CONTRAST), [], 'theme %s' % choice)
             # The choice is kept with the language, across a reload.
             Select(d.find_element(By.ID, 'theme')).select_by_value('2')
             Select(d.find_element(By.ID, 'language')).select_by_value('2')
