@@ -108,6 +108,22 @@ build_native() {
 WEB_PACKAGES="cmake make emscripten node-acorn googletest python3"
 # What the page's tests drive it with.
 WEB_TEST_PACKAGES="chromium chromium-driver python3-selenium"
+# The accessibility checker they inject into it (ensure_axe).
+AXE_CORE_VERSION=4.14.1
+
+# axe-core from the npm registry, at the version pinned above, in
+# build/npm (the page's tests read node_modules/axe-core/axe.min.js there).
+ensure_axe() {
+    local folder="$KELVANE_BUILD/npm"
+    local installed
+    installed=$(node -p "require('$folder/node_modules/axe-core/package.json').version" 2>/dev/null || true)
+    [ "$installed" = "$AXE_CORE_VERSION" ] && return 0
+    log "Installing axe-core $AXE_CORE_VERSION from npm"
+    # Debian's npm, unless a Node.js of another source brought its own.
+    command -v npm >/dev/null || ensure_packages npm
+    mkdir -p "$folder"
+    npm install --prefix "$folder" --no-audit --no-fund --save-exact "axe-core@$AXE_CORE_VERSION" >&2
+}
 EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
 web_environment() {

@@ -15,7 +15,8 @@
 #   english-192dpi  the same at 200%
 #   web             the page (./kelvane --web) in headless Chromium after
 #                   PI M1< 1 ÷ 7 =: desktop-ja.png, desktop-en.png (1280 x
-#                   900), phone-ja.png, phone-en.png (390 wide, whole page)
+#                   900), phone-ja.png, phone-en.png (390 wide, whole page),
+#                   and each in the dark theme (desktop-ja-dark.png, ...)
 # KELVANE_SCREENSHOT_SETS="english" takes only the sets named (the first
 # word of each name: cp932, cp1252, english, web).
 # Wine runs a virtual desktop here, so it draws the windows' captions itself.

@@ -1,9 +1,10 @@
-// The page's own words, in Japanese and English: its labels and the
-// messages of copy and paste. The display's texts, the key captions and the
+// The page's own words, in Japanese and English: its labels, the messages
+// of copy and paste, and what each key does as a screen reader names it. The display's texts, the key captions and the
 // digits view's words come from the panel's tables (UiText.h) like the
 // window's.
 #pragma once
 
+#include "KeyTable.h"
 #include "UiText.h"
 
 struct PageTextRow {
@@ -17,3 +18,17 @@ extern const int kPageTextRowCount;
 
 // The text named name in language; nullptr for a name not in the table.
 const char* PageText(const char* name, UiLanguage language);
+
+// What a key does, for a screen reader: "square root", "store in M1". A
+// key whose caption says it (a digit) has no row.
+struct KeyNameRow {
+    KeyAction action;
+    const char* japanese;
+    const char* english;
+};
+
+extern const KeyNameRow kKeyNameRows[];
+extern const int kKeyNameRowCount;
+
+// The key's name in language: its row's, else its caption.
+const char* KeyName(const KeyRow& key, UiLanguage language);

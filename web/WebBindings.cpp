@@ -22,8 +22,8 @@ CWebSession& Session()
 
 bool English() { return Session().Language() == UiLanguage::kEnglish; }
 
-// The keys that have a button, in the key table's order, captioned in the
-// language in use.
+// The keys that have a button, in the key table's order, with their
+// captions and names (what a screen reader says) in the language in use.
 val KeyRows()
 {
     val rows = val::array();
@@ -33,7 +33,8 @@ val KeyRows()
         val key = val::object();
         key.set("action", static_cast<int>(row.action));
         key.set("token", std::string(row.token));
-        key.set("caption", std::string(English() && row.englishCaption ? row.englishCaption : row.caption));
+        key.set("caption", std::string(CaptionIn(row, Session().Language())));
+        key.set("name", std::string(KeyName(row, Session().Language())));
         rows.call<void>("push", key);
     }
     return rows;
@@ -94,6 +95,7 @@ bool PressKeypadKey(int virtualKey) { return Session().PressKeypadKey(virtualKey
 int Paste(const std::string& text) { return static_cast<int>(Session().Paste(text)); }
 
 std::string DisplayText() { return Session().DisplayText(); }
+std::string SpokenDisplay() { return Session().SpokenDisplay(); }
 std::string Note() { return Session().Note(); }
 std::string Memory(int which) { return Session().Memory(which); }
 
@@ -124,6 +126,16 @@ void SetLanguageChoice(int choice)
 {
     if (choice >= 0 && choice <= 2) Session().SetLanguageChoice(LanguageChoiceFrom(choice));
 }
+int Theme() { return static_cast<int>(Session().Theme()); }
+void SetTheme(int theme)
+{
+    if (theme >= 0 && theme <= 2) Session().SetTheme(static_cast<PageTheme>(theme));
+}
+bool FollowStoredValue(const std::string& before, const std::string& after) { return Session().FollowStoredValue(before, after); }
+bool FollowStoredHistory(const std::string& before, const std::string& after)
+{
+    return Session().FollowStoredHistory(before, after);
+}
 bool KeepsNumbers() { return Session().KeepsNumbers(); }
 void SetKeepsNumbers(bool keep) { Session().SetKeepsNumbers(keep); }
 
@@ -150,12 +162,17 @@ EMSCRIPTEN_BINDINGS(kelvane)
     function("pressKeypadKey", &PressKeypadKey);
     function("paste", &Paste);
     function("displayText", &DisplayText);
+    function("spokenDisplay", &SpokenDisplay);
     function("note", &Note);
     function("memory", &Memory);
     function("digitLines", &DigitLines);
     function("selectedDigits", &SelectedDigits);
     function("languageChoice", &ChosenLanguage);
     function("setLanguageChoice", &SetLanguageChoice);
+    function("theme", &Theme);
+    function("setTheme", &SetTheme);
+    function("followStoredValue", &FollowStoredValue);
+    function("followStoredHistory", &FollowStoredHistory);
     function("keepsNumbers", &KeepsNumbers);
     function("setKeepsNumbers", &SetKeepsNumbers);
 }

@@ -7,6 +7,7 @@
 #include "KeyTable.h"
 #include "Registers.h"
 #include "TapeFile.h"
+#include "TapeMerge.h"
 
 namespace {
 
@@ -76,11 +77,7 @@ StoredReading CWebSession::Open(const std::string& stored, bool browserPrefersJa
     }
     const bool keep = m_state.settings.SaveOnExit();
     if (keep) m_panel.RestoreNumbers(m_state.numbers);
-    // Only the end of an overlong value is read, as of an overlong history file.
-    const bool tail = storedHistory.size() > kTapeFileReadBytes;
-    const std::string_view history =
-        tail ? std::string_view(storedHistory).substr(storedHistory.size() - kTapeFileReadBytes) : storedHistory;
-    m_panel.Tape().Assign(keep ? ReadTapeText(history, tail) : std::deque<TapeEntry>());
+    m_panel.Tape().Assign(keep ? ReadStoredHistory(storedHistory) : std::deque<TapeEntry>());
     // Kept: the storage holds what was just read. Not kept: a stored
     // history is removed at the first StoredHistory.
     if (keep) m_storedHistory.emplace(m_panel.Tape().Version(), true);
@@ -88,6 +85,107 @@ StoredReading CWebSession::Open(const std::string& stored, bool browserPrefersJa
     ApplyLanguage();
     return reading;
 }
+
+std::deque<TapeEntry> CWebSession::ReadStoredHistory(const std::string& stored)
+{
+    // Only the end of an overlong value is read, as of an overlong history file.
+    const bool tail = stored.size() > kTapeFileReadBytes;
+    return ReadTapeText(tail ? std::string_view(stored).substr(stored.size() - kTapeFileReadBytes) : stored, tail);
+}
+
+namespace {
+
+// The record in a stored value; false (state at its defaults) for a value
+// that holds none we can read.
+bool ReadStored(const std::string& stored, CStateRecord& state, uint8_t* area)
+{
+    state = CStateRecord();
+    return DecodeStoredArea(stored, area) && ReadStateRecord(area, state) == RecordReading::kValid;
+}
+
+const CKeptField* FindField(const CStateRecord& state, uint8_t id)
+{
+    for (const CKeptField& field : state.carriedFields)
+        if (field.id == id) return &field;
+    return nullptr;
+}
+
+PageTheme ThemeOf(const CStateRecord& state)
+{
+    const CKeptField* field = FindField(state, kPageThemeFieldId);
+    if (!field || field->data.size() != 1 || field->data[0] > static_cast<uint8_t>(PageTheme::kDark))
+        return PageTheme::kAutomatic;
+    return static_cast<PageTheme>(field->data[0]);
+}
+
+void SetThemeOf(CStateRecord& state, PageTheme theme)
+{
+    auto& fields = state.carriedFields;
+    for (auto field = fields.begin(); field != fields.end();)
+        field = field->id == kPageThemeFieldId ? fields.erase(field) : field + 1;
+    // Automatic is the default, kept as no field at all.
+    if (theme != PageTheme::kAutomatic) fields.push_back(CKeptField{kPageThemeFieldId, {static_cast<uint8_t>(theme)}});
+}
+
+}  // namespace
+
+PageTheme CWebSession::Theme() const { return ThemeOf(m_state); }
+
+void CWebSession::SetTheme(PageTheme theme) { SetThemeOf(m_state, theme); }
+
+bool CWebSession::FollowStoredValue(const std::string& before, const std::string& after)
+{
+    CStateRecord was, now;
+    uint8_t area[kStateAreaSize];
+    if (!ReadStored(after, now, area)) return false;  // not ours to follow; the next store replaces it
+    uint8_t beforeArea[kStateAreaSize];
+    ReadStored(before, was, beforeArea);
+
+    // What the other tab changed is taken; what it left is this tab's.
+    CKeptSettings& settings = m_state.settings;
+    if (now.settings.Language() != was.settings.Language()) settings.SetLanguage(now.settings.Language());
+    if (now.settings.SaveOnExit() != was.settings.SaveOnExit()) settings.SetSaveOnExit(now.settings.SaveOnExit());
+    PageTheme theme = ThemeOf(m_state);
+    if (ThemeOf(now) != ThemeOf(was)) theme = ThemeOf(now);
+    // The other tab's unknown fields and the window's settings come with its record.
+    m_state.carriedFields = now.carriedFields;
+    SetThemeOf(m_state, theme);
+    settings.SetDigitsWindowOpen(now.settings.DigitsWindowOpen());
+    if (now.settings.HasDigitsWindowPlacement()) settings.SetDigitsWindowPlacement(now.settings.DigitsWindowPlacement());
+    else settings.ClearDigitsWindowPlacement();
+    std::memcpy(m_area, area, sizeof area);
+    ApplyLanguage();
+
+    CKeptNumbers mine = m_panel.NumbersToKeep();
+    if (settings.SaveOnExit() && now.settings.SaveOnExit()) {
+        if (now.numbers.mem1 != was.numbers.mem1) mine.mem1 = now.numbers.mem1;
+        if (now.numbers.mem2 != was.numbers.mem2) mine.mem2 = now.numbers.mem2;
+        m_panel.RestoreNumbers(CKeptNumbers{mine.mem1, mine.mem2, std::string()});  // the display stays
+        // Restoring takes numbers only: a memory the other tab cleared is cleared here.
+        if (mine.mem1.empty()) g_numMem1 = "";
+        if (mine.mem2.empty()) g_numMem2 = "";
+    }
+    // The display's result is each tab's own and alone is no reason to store.
+    const bool numbersDiffer = settings.SaveOnExit() && (mine.mem1 != now.numbers.mem1 || mine.mem2 != now.numbers.mem2);
+    return numbersDiffer || !(settings == now.settings) || ThemeOf(m_state) != ThemeOf(now);
+}
+
+bool CWebSession::FollowStoredHistory(const std::string& before, const std::string& after)
+{
+    if (!KeepsNumbers()) return false;
+    CTape& tape = m_panel.Tape();
+    const std::deque<TapeEntry> theirs = ReadStoredHistory(after);
+    std::deque<TapeEntry> merged = MergeTapes(ReadStoredHistory(before), tape.Entries(), theirs);
+    if (merged != tape.Entries()) tape.Assign(std::move(merged));
+    // The storage holds theirs' last kTapeFileEntries; stored again only when they differ.
+    const std::string stored = TapeText(theirs);
+    const bool same = TapeText(tape.Entries()) == stored;
+    if (same) m_storedHistory.emplace(tape.Version(), true);
+    else m_storedHistory.reset();
+    return !same;
+}
+
+std::string CWebSession::SpokenDisplay() const { return ShortenedTapeText(m_display.Text(), Language()); }
 
 std::optional<std::string> CWebSession::StoredValue()
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,14 @@
 #include "StateRecord.h"
 #include "Tape.h"
 #include "TextDisplay.h"
+
+// The page's colours: the system's light or dark preference, or a choice.
+enum class PageTheme { kAutomatic = 0, kLight = 1, kDark = 2 };
+
+// The state record's field that keeps the page's theme (1 byte, a
+// PageTheme). The window does not use it and carries it as it carries every
+// field it does not know.
+constexpr uint8_t kPageThemeFieldId = 32;
 
 // What the browser's storage held when the page opened.
 enum class StoredReading {
@@ -59,6 +68,17 @@ public:
     // to remove it (nothing kept, or no entries). Nothing when it stands.
     std::optional<std::string> StoredHistory();
 
+    // Another tab of the page stored a value: before is what the storage
+    // held, after what it holds now. Its settings and memories that changed
+    // are taken, the rest of this tab stays (its display, a memory the
+    // other tab left as it was). True when this tab must store its value
+    // again, because a memory or setting of its own is not in after.
+    bool FollowStoredValue(const std::string& before, const std::string& after);
+    // Another tab stored its history: this tab's entries merged with it
+    // (MergeTapes, before as the common base). True when the merged history
+    // is not what the storage holds, and StoredHistory gives it.
+    bool FollowStoredHistory(const std::string& before, const std::string& after);
+
     // Keys. False when nothing is bound to what was given (the page then
     // lets the browser have the key).
     bool Press(int action);                        // a KeyAction, as the page's buttons carry it
@@ -70,6 +90,9 @@ public:
     PasteVerdict Paste(const std::string& utf8);
 
     std::string DisplayText() const { return m_display.Text(); }
+    // The display as a screen reader says it: a long number shortened as
+    // the history shortens it ("0.14285714285714285714… (990 桁)").
+    std::string SpokenDisplay() const;
     std::string Note() const;             // "有効 990 桁"; empty for an error or an empty display
     std::string Memory(int which) const;  // M1 (1) or M2 (2); empty when empty
     // The digits view: the display and both memories laid out in rows of
@@ -100,9 +123,14 @@ public:
     // Whether the memories and the result are kept in the browser.
     bool KeepsNumbers() const { return m_state.settings.SaveOnExit(); }
     void SetKeepsNumbers(bool keep) { m_state.settings.SetSaveOnExit(keep); }
+    // The theme choice, kept in the state record with the language.
+    PageTheme Theme() const;
+    void SetTheme(PageTheme theme);
 
 private:
     void ApplyLanguage();
+    // The history's entries in a stored value, as Open reads them.
+    static std::deque<TapeEntry> ReadStoredHistory(const std::string& stored);
 
     CTextDisplay m_display;
     CCalculatorPanel m_panel;

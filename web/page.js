@@ -60,25 +60,33 @@
         button.style.setProperty('--span', span);
     }
 
+    // Every key of the table with a button; one this page has no place
+    // for goes after the function keys, in the next free cell.
     function buildKeys() {
         const blocks = [[$('functions'), FUNCTION_PLACES], [$('memories'), MEMORY_PLACES], [$('keypad'), KEYPAD_PLACES]];
         for (const key of K.keyRows()) {
-            for (const [block, places] of blocks) {
-                if (!(key.token in places)) continue;
-                const button = document.createElement('button');
-                button.type = 'button';
-                button.className = 'key';
-                button.dataset.token = key.token;
-                button.dataset.action = key.action;
-                place(button, places[key.token]);
-                button.addEventListener('click', (event) => {
-                    pressed(K.press(key.action));
-                    // After a mouse click the keyboard goes on with the display.
-                    if (event.detail > 0) $('display').focus();
-                });
-                block.appendChild(button);
-            }
+            const [block, places] = blocks.find(([, places]) => key.token in places) || [$('functions'), {}];
+            const button = document.createElement('button');
+            button.type = 'button';
+            button.className = 'key';
+            button.dataset.token = key.token;
+            button.dataset.action = key.action;
+            if (key.token in places) place(button, places[key.token]);
+            button.addEventListener('click', (event) => {
+                pressed(K.press(key.action));
+                // After a mouse click the keyboard goes on with the display.
+                if (event.detail > 0) $('display').focus();
+            });
+            block.appendChild(button);
         }
+    }
+
+    // The theme chosen (0 automatic: the system's preference, 1 light, 2 dark).
+    function showTheme() {
+        const theme = K.theme();
+        if (theme === 0) delete document.documentElement.dataset.theme;
+        else document.documentElement.dataset.theme = theme === 2 ? 'dark' : 'light';
+        $('theme').value = String(theme);
     }
 
     function showTexts() {
@@ -89,10 +97,15 @@
         for (const element of document.querySelectorAll('[data-label]')) element.setAttribute('aria-label', texts[element.dataset.label]);
         for (const key of K.keyRows()) {
             const button = document.querySelector(`#pad button[data-action="${key.action}"]`);
-            if (button) button.textContent = key.caption;
+            if (!button) continue;
+            button.textContent = key.caption;
+            // What it does, which a caption like "log2" or "M1<" does not say.
+            if (key.name !== key.caption) button.setAttribute('aria-label', key.name);
+            else button.removeAttribute('aria-label');
         }
         $('language').value = String(K.languageChoice());
         $('keep').checked = K.keepsNumbers();
+        showTheme();
         digitColumns = 0;  // the summary's words change
         historyShown = null;  // and the history's
         refresh();
@@ -102,6 +115,10 @@
         const text = K.displayText();
         const display = $('display-text');
         if (display.textContent !== text) display.textContent = text;
+        // Read out as the history shows a long number, not digit by digit
+        // (in the language in use, so set on a change of either).
+        const spoken = K.spokenDisplay();
+        if ($('display-spoken').textContent !== spoken) $('display-spoken').textContent = spoken;
         $('note').textContent = K.note();
         for (const which of [1, 2]) {
             const value = K.memory(which);
@@ -118,6 +135,11 @@
         const version = K.historyVersion();
         if (version === historyShown) return;
         historyShown = version;
+        // A key typed on an entry adds one on top: the focus stays on the
+        // entry it was on, counted from the oldest.
+        const focused = $('history').contains(document.activeElement) ? document.activeElement : null;
+        const kept = focused && historyFocus === null ?
+            {kind: focused.className, fromOldest: $('history').children.length - 1 - Number(focused.dataset.item)} : null;
         const items = K.historyItems();
         const rows = items.map((text, item) => {
             const row = document.createElement('li');
@@ -140,7 +162,11 @@
         $('history').replaceChildren(...rows);
         $('history-empty').hidden = items.length > 0;
         $('history-copy').disabled = $('history-save').disabled = $('history-clear').disabled = items.length === 0;
-        if (historyFocus !== null) {
+        if (kept) {
+            const item = Math.max(0, Math.min(items.length - 1 - kept.fromOldest, items.length - 1));
+            const button = $('history').querySelectorAll('.' + kept.kind)[item];
+            (button || $('display')).focus();
+        } else if (historyFocus !== null) {
             // After a delete from the keyboard: the entry now in its place.
             const entries = $('history').querySelectorAll('.entry');
             (entries[Math.min(historyFocus, entries.length - 1)] || $('display')).focus();
@@ -158,11 +184,16 @@
         pressed(true);
     }
 
-    // The digits view, in rows of whole groups of ten for its width.
+    // The digits view, in rows of whole groups of ten for the width inside
+    // its padding (clientWidth holds the padding, not the scroll bar).
     function showDigits() {
         const view = $('digits');
-        const probe = $('digits-probe');
-        const columns = Math.max(1, Math.floor(view.clientWidth / (probe.getBoundingClientRect().width / 10)) - 1);
+        const style = getComputedStyle(view);
+        const inside = view.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+        const pitch = $('digits-probe').getBoundingClientRect().width / 10;
+        // A hair less than the width: a row that fills it exactly may still
+        // wrap on a rounding of the font's advance.
+        const columns = Math.max(1, Math.floor((inside - 1) / pitch));
         const lines = K.digitLines(columns);
         const same = columns === digitColumns && lines.length === digitLines.length &&
             lines.every((line, i) => line.text === digitLines[i].text);
@@ -171,7 +202,7 @@
         digitLines = lines;
         const rows = lines.map((line) => {
             const row = document.createElement('div');
-            row.className = 'line';
+            row.className = line.numberFrom >= 0 ? 'line row' : 'line';  // a row of digits, or words
             row.textContent = line.text || '\u00a0';
             return row;
         });
@@ -313,9 +344,15 @@
         if (message) say(message);
     }
 
+    // Where typing means something else: a field that takes text.
+    function isTextField(target) {
+        if (target instanceof HTMLTextAreaElement || (target instanceof HTMLElement && target.isContentEditable)) return true;
+        return target instanceof HTMLInputElement &&
+            !['checkbox', 'radio', 'button', 'submit', 'reset', 'range', 'color', 'file', 'image'].includes(target.type);
+    }
+
     function onPaste(event) {
-        const target = event.target;
-        if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement) return;
+        if (isTextField(event.target)) return;
         event.preventDefault();
         paste(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
     }
@@ -327,12 +364,14 @@
             return;
         }
         const target = event.target;
-        if (target instanceof HTMLSelectElement || target instanceof HTMLInputElement) return;
-        // On an entry of the history Enter and Space are its button's, and
-        // Delete removes it; other keys go to the calculator.
+        if (isTextField(target)) return;
+        // A button reached from the keyboard takes Enter and Space; on an
+        // entry of the history Delete removes it. Other keys go to the
+        // calculator, whatever has the focus (a list, a check box).
+        const plain = !event.ctrlKey && !event.metaKey && !event.altKey;
+        if (plain && target instanceof HTMLButtonElement && (event.key === 'Enter' || event.key === ' ')) return;
         const entry = target instanceof Element ? target.closest('#history button') : null;
-        if (entry && !event.ctrlKey && !event.metaKey && !event.altKey) {
-            if (event.key === 'Enter' || event.key === ' ') return;
+        if (entry && plain) {
             if (event.key === 'Delete') {
                 event.preventDefault();
                 deleteHistory(Number(entry.dataset.item), true);
@@ -360,6 +399,18 @@
         if (pressed(taken)) event.preventDefault();
     }
 
+    function onStorage(event) {
+        if (event.storageArea !== localStorage) return;
+        if (event.key === STORAGE_KEY) {
+            const storeAgain = K.followStoredValue(event.oldValue || '', event.newValue || '');
+            showTexts();
+            if (storeAgain) store();
+        } else if (event.key === HISTORY_KEY) {
+            if (K.followStoredHistory(event.oldValue || '', event.newValue || '')) storeHistory();
+            refresh();
+        }
+    }
+
     function start(module) {
         K = module;
         const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
@@ -378,6 +429,13 @@
             K.setKeepsNumbers($('keep').checked);
             store();
         });
+        $('theme').addEventListener('change', () => {
+            K.setTheme(Number($('theme').value));
+            showTheme();
+            store();
+        });
+        // Another tab of the page stored something: this one follows.
+        window.addEventListener('storage', onStorage);
         $('copy').addEventListener('click', () => {
             const digits = selectedDigits();
             copy(digits === null ? K.displayText() : digits, digits === null ? texts.copied : texts.copiedDigits);

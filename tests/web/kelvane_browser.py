@@ -72,6 +72,12 @@ def allow_clipboard(driver, url):
         'origin': url.rstrip('/'), 'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
 
 
+def emulate_media(driver, features):
+    """Media features as the page sees them, e.g. [{'name':
+    'prefers-color-scheme', 'value': 'dark'}]; [] for the browser's own."""
+    driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'media': '', 'features': features})
+
+
 def open_page(driver, url):
     driver.get(url)
     wait_ready(driver)

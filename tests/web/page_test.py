@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """The page in headless Chromium, driven as a person would: buttons, typed
-keys and the numeric keypad, the digits view, copy and paste through the
-clipboard, a refused paste, the language switch, what a reload keeps, a
+keys and the numeric keypad whatever has the focus, the digits view at
+every width, copy and paste through the clipboard, a refused paste, the
+language switch, what a reload keeps, two tabs that follow each other, a
 reload with the server stopped (the service worker), a hostile stored
-value, and the phone layout.
+value, the phone layout, the light and dark themes and forced colours,
+what a screen reader is given, and an accessibility audit (axe-core).
 
 Run by scripts/test-web.sh; it needs the page built in build/web."""
 import os
@@ -16,8 +18,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
-from kelvane_browser import (ROOT, PageServer, allow_clipboard, browser, click_keys, display, open_page,
-                             text_of, wait_ready)
+from kelvane_browser import (BUILD, ROOT, PageServer, allow_clipboard, browser, click_keys, display,
+                             emulate_media, open_page, text_of, wait_ready)
 
 STORAGE_KEY = 'kelvane.state'
 HISTORY_KEY = 'kelvane.history'
@@ -65,6 +67,147 @@ def stored(driver, key):
 def said(driver):
     """The last message the page gave (copy, paste, storage)."""
     return driver.execute_script("return document.getElementById('message').dataset.said || ''")
+
+
+def accessible_node(driver, selector):
+    """The accessibility tree's node of the element selector finds, with its
+    descendants."""
+    document = driver.execute_cdp_cmd('DOM.getDocument', {'depth': 0})
+    node = driver.execute_cdp_cmd('DOM.querySelector', {'nodeId': document['root']['nodeId'], 'selector': selector})
+    return driver.execute_cdp_cmd('Accessibility.getPartialAXTree', {'nodeId': node['nodeId'], 'fetchRelatives': False})
+
+
+def accessible_name(driver, selector):
+    nodes = accessible_node(driver, selector)['nodes']
+    return nodes[0]['name']['value'] if nodes and 'name' in nodes[0] else ''
+
+
+def accessible_texts(driver, selector):
+    """Every text of the element and what lies in it, as a screen reader is
+    given them."""
+    document = driver.execute_cdp_cmd('DOM.getDocument', {'depth': 0})
+    node = driver.execute_cdp_cmd('DOM.querySelector', {'nodeId': document['root']['nodeId'], 'selector': selector})
+    described = driver.execute_cdp_cmd('DOM.describeNode', {'nodeId': node['nodeId']})
+    tree = driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+    by_id = {n['nodeId']: n for n in tree}
+    top = [n for n in tree if n.get('backendDOMNodeId') == described['node']['backendNodeId']]
+    texts, stack = [], list(top)
+    while stack:
+        n = stack.pop()
+        if not n.get('ignored') and 'name' in n:
+            texts.append(n['name'].get('value', ''))
+        stack.extend(by_id[c] for c in n.get('childIds', []) if c in by_id)
+    return texts
+
+
+# What has the focus: tag, id, class and history item.
+FOCUSED = ('const e = document.activeElement;'
+           'return [e.tagName, e.id, e.className, e.dataset.item === undefined ? null : e.dataset.item]')
+
+
+# The page in a frame of the page, its viewport as wide as the frame: each
+# width from 320 to 1920 px in steps of 8, in Japanese and English, one
+# frame each (a width set in a frame's callbacks is laid out, and the view's
+# rows with it, before the next). What does not fit is listed.
+DIGITS_AT_EVERY_WIDTH = """
+const done = arguments[arguments.length - 1];
+const frame = document.createElement('iframe');
+frame.style.cssText = 'position: absolute; top: 0; left: 0; height: 900px; border: 0';
+frame.src = location.href;
+const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+async function check() {
+    const win = frame.contentWindow, doc = frame.contentDocument;
+    while (doc.body.dataset.ready !== 'true') await nextFrame();
+    const faults = [];
+    const view = doc.getElementById('digits');
+    const line = parseFloat(win.getComputedStyle(view).lineHeight);
+    for (const language of ['1', '2']) {
+        const list = doc.getElementById('language');
+        list.value = language;
+        list.dispatchEvent(new win.Event('change'));
+        for (let width = 320; width <= 1920 && faults.length < 5; width += 8) {
+            frame.style.width = width + 'px';
+            await nextFrame();
+            const at = (fault) => faults.push('language ' + language + ' at ' + width + ' px: ' + fault);
+            if (win.innerWidth !== width) at('the frame is ' + win.innerWidth + ' wide');
+            const root = doc.documentElement;
+            if (root.scrollWidth > root.clientWidth) at('the page scrolls sideways: ' + root.scrollWidth);
+            if (view.scrollWidth > view.clientWidth) at('the view scrolls sideways: ' + view.scrollWidth);
+            const rows = [...view.querySelectorAll('.line.row')];
+            if (rows.length < 3) at('only ' + rows.length + ' rows of digits');
+            for (const row of rows) {
+                if (row.getBoundingClientRect().height > line * 1.5) at('a row wraps: ' + row.textContent);
+            }
+            // Beside the calculator, the view holds rows of at least 30 digits.
+            const calculator = doc.getElementById('calculator').getBoundingClientRect();
+            const digits = Math.max(...rows.map((row) =>
+                row.textContent.replace(/^ *[0-9-]+ +/, '').replace(/[^0-9]/g, '').length));
+            if (view.getBoundingClientRect().left >= calculator.right && digits < 30)
+                at('beside the calculator with rows of ' + digits + ' digits');
+        }
+    }
+    frame.remove();
+    return faults;
+}
+frame.addEventListener('load', () => check().then(done, (error) => done(['failed: ' + error])));
+document.body.append(frame);
+"""
+
+# The parts whose edges fall below 3:1 against the page or their own face.
+EDGE_CONTRAST = """
+const rgb = (color) => color.match(/[0-9.]+/g).slice(0, 3).map(Number);
+const luminance = (color) => {
+    const [r, g, b] = rgb(color).map((c) => { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4; });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+const ratio = (a, b) => { const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p); return (x + 0.05) / (y + 0.05); };
+const page = getComputedStyle(document.body).backgroundColor;
+const faults = [];
+for (const selector of ['button[data-token="7"]', 'button[data-token="route"]', 'button[data-token="M1<"]',
+                        '#copy', '#language', '#display', '#digits', '#history']) {
+    const style = getComputedStyle(document.querySelector(selector));
+    const edge = style.borderTopColor;
+    if (ratio(edge, page) < 3) faults.push(selector + ' against the page: ' + ratio(edge, page).toFixed(2));
+    if (ratio(edge, style.backgroundColor) < 3) faults.push(selector + ' against itself: ' + ratio(edge, style.backgroundColor).toFixed(2));
+}
+return faults;
+"""
+
+# Under forced colours: the page's parts in the system's colours, and every
+# text apart from what it stands on.
+FORCED_COLORS = """
+const done = arguments[arguments.length - 1];
+requestAnimationFrame(() => {
+    const faults = [];
+    if (!matchMedia('(forced-colors: active)').matches) faults.push('no forced colours');
+    const probe = document.createElement('span');
+    document.body.append(probe);
+    const system = (property, value) => { probe.style[property] = value; return getComputedStyle(probe)[property]; };
+    const canvas = system('backgroundColor', 'Canvas'), buttonFace = system('backgroundColor', 'ButtonFace');
+    const canvasText = system('color', 'CanvasText'), buttonText = system('color', 'ButtonText');
+    probe.remove();
+    const style = (selector) => getComputedStyle(document.querySelector(selector));
+    if (style('body').backgroundColor !== canvas) faults.push('page ' + style('body').backgroundColor);
+    for (const selector of ['button[data-token="="]', 'button[data-token="route"]', 'button[data-token="M1<"]', '#copy']) {
+        const key = style(selector);
+        if (key.color !== buttonText || key.backgroundColor !== buttonFace)
+            faults.push(selector + ' ' + key.color + ' on ' + key.backgroundColor);
+    }
+    for (const selector of ['#display-text', '#note', '#m2', '#help', '#digits', '#history .entry', '#message']) {
+        if (style(selector).color !== canvasText) faults.push(selector + ' ' + style(selector).color);
+    }
+    if (canvasText === canvas || buttonText === buttonFace) faults.push('system colours alike');
+    done(faults);
+});
+"""
+
+AXE_RUN = """
+const done = arguments[arguments.length - 1];
+axe.run(document, {runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21aa', 'wcag22aa']}, resultTypes: ['violations']})
+    .then((results) => done({passed: results.passes.map((rule) => rule.id), violations: results.violations.map((v) =>
+        v.id + ': ' + v.nodes.slice(0, 3).map((n) => n.target.join(' ') + ' ' + (n.failureSummary || '').slice(0, 160)).join(' | '))}),
+          (error) => done({passed: [], violations: ['axe failed: ' + error]}));
+"""
 
 
 class PageTest(unittest.TestCase):
@@ -153,10 +296,14 @@ class PageTest(unittest.TestCase):
         self.assertEqual(len(copied), 10 * digits_per_row)
         self.assertEqual(copied, ONE_SEVENTH[2 + len(copied):2 + 2 * len(copied)])
         # Narrower, the view lays the digits out again in shorter rows.
-        d.set_window_size(900, 900)
-        WebDriverWait(d, 5).until(lambda d: d.execute_script(
-            "return document.querySelectorAll('#digits .line')[2].textContent.split(' ').filter(Boolean).length")
-            - 1 < digits_per_row)
+        d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                          {'width': 400, 'height': 900, 'deviceScaleFactor': 1, 'mobile': False})
+        try:
+            WebDriverWait(d, 5).until(lambda d: d.execute_script(
+                "return document.querySelectorAll('#digits .line')[2].textContent.split(' ').filter(Boolean).length")
+                - 1 < digits_per_row)
+        finally:
+            d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 
     def test_copy_and_paste_through_the_clipboard(self):
         d = self.driver
@@ -363,6 +510,177 @@ class PageTest(unittest.TestCase):
         d.execute_script("document.querySelector('button[data-token=\"7\"]').focus()")
         type_keys(d, Keys.SPACE)
         self.assertEqual(display(d), '7')
+
+    def test_typed_keys_reach_the_calculator_whatever_has_the_focus(self):
+        d = self.driver
+        click_keys(d, '2 + 2 =')  # a history entry to focus
+        for target in ['#keep', '#language', '#theme', '#copy', '#digits', 'button[data-token="7"]',
+                       '#history .entry', '#history-clear']:
+            with self.subTest(focus=target):
+                d.execute_script("document.querySelector('button[data-token=\"C\"]').click();"
+                                 'document.querySelector(arguments[0]).focus()', target)
+                focused = d.execute_script(FOCUSED)
+                type_keys(d, '45*2=')
+                self.assertEqual(display(d), '90')
+                # The focus stays where it was; on an entry, the list is
+                # drawn again with the new entry above it.
+                if focused[3] is not None:
+                    focused[3] = str(int(focused[3]) + 1)
+                self.assertEqual(d.execute_script(FOCUSED), focused)
+        # The lists and the check box are as they were.
+        self.assertTrue(d.find_element(By.ID, 'keep').is_selected())
+        self.assertEqual(d.find_element(By.ID, 'language').get_attribute('value'), '0')
+        self.assertEqual(d.find_element(By.ID, 'theme').get_attribute('value'), '0')
+        # A focused button takes Enter: the copy button copies, no "=".
+        click_keys(d, 'C 6 +')
+        d.execute_script("document.getElementById('copy').focus()")
+        type_keys(d, Keys.ENTER)
+        WebDriverWait(d, 5).until(lambda d: said(d) == '表示をコピーしました')
+        self.assertEqual(display(d), '6')
+        # A text field keeps what is typed in it.
+        d.execute_script("const field = document.createElement('input'); field.id = 'field';"
+                         "document.body.append(field); field.focus();")
+        type_keys(d, '12+3')
+        self.assertEqual(d.find_element(By.ID, 'field').get_attribute('value'), '12+3')
+        self.assertEqual(display(d), '6')
+
+    def test_the_display_is_spoken_short_and_every_key_says_what_it_does(self):
+        d = self.driver
+        click_keys(d, '1 / 7 =')
+        self.assertEqual(display(d), ONE_SEVENTH)
+        self.assertEqual(text_of(d, 'display-spoken'), '0.14285714285714285714… (990 桁)')
+        # What the accessibility tree holds of the display: the short form only.
+        spoken = accessible_texts(d, '#display')
+        self.assertIn('0.14285714285714285714… (990 桁)', spoken)
+        self.assertFalse([text for text in spoken if '1428571428571428571428' in text], spoken)
+        names = {'route': '平方根', 'log2': '階乗', 'M1<': 'M1 に記憶', '7': '7', '=': 'イコール'}
+        for token, name in names.items():
+            self.assertEqual(accessible_name(d, 'button[data-token="%s"]' % token), name)
+        Select(d.find_element(By.ID, 'language')).select_by_value('2')
+        self.assertEqual(text_of(d, 'display-spoken'), '0.14285714285714285714… (990 digits)')
+        for token, name in {'route': 'square root', 'log2': 'factorial', 'M1<': 'store in M1'}.items():
+            self.assertEqual(accessible_name(d, 'button[data-token="%s"]' % token), name)
+        # Every key has a name of its own.
+        tokens = d.execute_script("return [...document.querySelectorAll('#pad button')].map((b) => b.dataset.token)")
+        named = [accessible_name(d, 'button[data-token="%s"]' % token) for token in tokens]
+        self.assertNotIn('', named)
+        self.assertEqual(len(set(named)), len(named))
+
+    def test_two_tabs_follow_each_other(self):
+        d = self.driver
+        first = d.current_window_handle
+        d.switch_to.new_window('window')
+        second = d.current_window_handle
+        open_page(d, self.server.url)
+        try:
+            def on(handle):
+                d.switch_to.window(handle)
+
+            def until(condition):
+                WebDriverWait(d, 5).until(lambda d: condition())
+
+            on(first)
+            click_keys(d, '2 + 2 = 5 M1<')
+            on(second)
+            until(lambda: history(d) == ['2 + 2 = 4'] and text_of(d, 'm1') == 'M1: 5')
+            click_keys(d, '3 * 3 = 7 M2<')
+            on(first)
+            until(lambda: history(d) == ['3 × 3 = 9', '2 + 2 = 4'])
+            until(lambda: text_of(d, 'm2') == 'M2: 7')
+            self.assertEqual(text_of(d, 'm1'), 'M1: 5', 'the other tab\'s M2 does not wipe M1')
+            self.assertEqual(display(d), '5', 'each tab keeps its own display')
+            # A deletion there is a deletion here; an entry here is kept there.
+            history_button(d, 'delete', 1).click()
+            click_keys(d, 'C 1 + 1 =')
+            on(second)
+            until(lambda: history(d) == ['1 + 1 = 2', '3 × 3 = 9'])
+            # The language and the theme follow too.
+            Select(d.find_element(By.ID, 'language')).select_by_value('2')
+            Select(d.find_element(By.ID, 'theme')).select_by_value('2')
+            on(first)
+            until(lambda: text_of(d, 'm1') == 'M1: 5' and d.execute_script('return document.documentElement.lang') == 'en')
+            self.assertEqual(d.execute_script('return document.documentElement.dataset.theme'), 'dark')
+            # A memory cleared there is cleared here.
+            click_keys(d, 'M1C')
+            on(second)
+            until(lambda: text_of(d, 'm1') == 'M1: empty')
+            self.assertEqual(text_of(d, 'm2'), 'M2: 7')
+            on(first)
+            # What the storage holds is the merged history.
+            open_page(d, self.server.url)
+            self.assertEqual(history(d), ['1 + 1 = 2', '3 × 3 = 9'])
+        finally:
+            on(second)
+            d.close()
+            d.switch_to.window(first)
+
+    def test_the_digits_view_fits_its_rows_at_every_width(self):
+        d = self.driver
+        click_keys(d, 'PI M1< 2 route M2< 1 / 7 =')  # kept: the frame's page shows them too
+        self.assertEqual(d.execute_async_script(DIGITS_AT_EVERY_WIDTH), [])
+
+    def test_themes_by_preference_and_by_choice(self):
+        d = self.driver
+        face = lambda: d.execute_script('return getComputedStyle(document.body).backgroundColor')
+        light, dark = 'rgb(244, 245, 247)', 'rgb(20, 23, 29)'
+        try:
+            for preference, automatic in (('light', light), ('dark', dark)):
+                with self.subTest(preference=preference):
+                    emulate_media(d, [{'name': 'prefers-color-scheme', 'value': preference}])
+                    self.assertEqual(face(), automatic)
+                    for choice, shown in (('1', light), ('2', dark), ('0', automatic)):
+                        Select(d.find_element(By.ID, 'theme')).select_by_value(choice)
+                        self.assertEqual(face(), shown, 'choice %s' % choice)
+            # The edges of keys, lists and views stand out from the page at
+            # 3:1 at least (the contrast of parts that are not text) in both.
+            for choice in ('1', '2'):
+                Select(d.find_element(By.ID, 'theme')).select_by_value(choice)
+                self.assertEqual(d.execute_script(EDGE_CONTRAST), [], 'theme %s' % choice)
+            # The choice is kept with the language, across a reload.
+            Select(d.find_element(By.ID, 'theme')).select_by_value('2')
+            Select(d.find_element(By.ID, 'language')).select_by_value('2')
+            emulate_media(d, [{'name': 'prefers-color-scheme', 'value': 'light'}])
+            open_page(d, self.server.url)
+            self.assertEqual(face(), dark)
+            self.assertEqual(d.find_element(By.ID, 'theme').get_attribute('value'), '2')
+            self.assertEqual(d.find_element(By.CSS_SELECTOR, '#theme option[value="2"]').text, 'Dark')
+        finally:
+            emulate_media(d, [])
+
+    def test_forced_colors_use_the_system_colors(self):
+        d = self.driver
+        click_keys(d, '2 + 2 = M1< 1 / 0 =')
+        try:
+            for preference in ('light', 'dark'):
+                emulate_media(d, [{'name': 'forced-colors', 'value': 'active'},
+                                  {'name': 'prefers-color-scheme', 'value': preference}])
+                self.assertEqual(d.execute_async_script(FORCED_COLORS), [], preference)
+        finally:
+            emulate_media(d, [])
+
+    def test_accessibility_audit(self):
+        d = self.driver
+        with open(os.path.join(BUILD, 'npm', 'node_modules', 'axe-core', 'axe.min.js'), encoding='utf-8') as f:
+            axe = f.read()
+        # Every part shown: memories, a history, a message, the digits.
+        click_keys(d, 'PI M1< 2 + 3 = C 1 / 7 =')
+        d.execute_script("document.getElementById('copy').click()")
+        d.execute_cdp_cmd('Runtime.evaluate', {'expression': axe})  # faster than as a WebDriver script
+        try:
+            for width in (1280, 390):
+                d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                  {'width': width, 'height': 900, 'deviceScaleFactor': 1, 'mobile': False})
+                for language in ('1', '2'):
+                    for theme in ('1', '2'):
+                        Select(d.find_element(By.ID, 'language')).select_by_value(language)
+                        Select(d.find_element(By.ID, 'theme')).select_by_value(theme)
+                        audit = d.execute_async_script(AXE_RUN)
+                        where = 'language %s theme %s at %d px' % (language, theme, width)
+                        self.assertEqual(audit['violations'], [], where)
+                        for rule in ('color-contrast', 'button-name', 'label', 'target-size'):
+                            self.assertIn(rule, audit['passed'], where)
+        finally:
+            d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 
 
 class OfflineTest(unittest.TestCase):

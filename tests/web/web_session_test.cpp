@@ -9,6 +9,7 @@
 
 #include "Crc32.h"
 #include "KeyTable.h"
+#include "PageText.h"
 #include "Registers.h"
 #include "TapeFile.h"
 #include "WebSession.h"
@@ -452,3 +453,161 @@ TEST_F(WebHistoryTest, AStoredHistoryThatIsNotOneIsIgnoredAndNothingElseLost)
 }
 
 }  // namespace
+
+// Two tabs share one storage: what the other tab stored is followed.
+class WebTabsTest : public WebSessionTest {
+protected:
+    void Store(KeyAction memory, const char* number)
+    {
+        ASSERT_EQ(m_session.Paste(number), PasteVerdict::kNumber);
+        PressActions({memory});
+    }
+};
+
+TEST_F(WebTabsTest, MemoriesFollowTheOtherTabsChangeWithoutWipingThisTabs)
+{
+    Load("");
+    Store(KeyAction::kMem1Store, "5");
+    const std::string before = *m_session.StoredValue();
+    // The other tab stores 7 in M2 (made here with the same registers) ...
+    Store(KeyAction::kMem2Store, "7");
+    const std::string after = *m_session.StoredValue();
+    // ... while this tab, still without it, stored 8 in M1 and shows 123.
+    g_numMem2 = "";
+    Store(KeyAction::kMem1Store, "8");
+    ASSERT_EQ(m_session.Paste("123"), PasteVerdict::kNumber);
+    EXPECT_TRUE(m_session.FollowStoredValue(before, after)) << "M1 8 is this tab's own: stored again";
+    EXPECT_EQ(m_session.Memory(1), "8");
+    EXPECT_EQ(m_session.Memory(2), "7");
+    EXPECT_EQ(m_session.DisplayText(), "123") << "each tab has its own display";
+    // The other tab follows this one's value back: nothing more to store.
+    const std::string merged = *m_session.StoredValue();
+    EXPECT_FALSE(m_session.FollowStoredValue(after, merged));
+    EXPECT_EQ(m_session.Memory(1), "8");
+    // A memory the other tab cleared is cleared here too.
+    g_numMem1 = "";
+    const std::string cleared = *m_session.StoredValue();
+    g_numMem1 = "8";
+    EXPECT_FALSE(m_session.FollowStoredValue(merged, cleared));
+    EXPECT_EQ(m_session.Memory(1), "");
+    EXPECT_EQ(m_session.Memory(2), "7");
+}
+
+TEST_F(WebTabsTest, SettingsFollowAndAValueNotOursIsNotFollowed)
+{
+    Load("");
+    const std::string before = *m_session.StoredValue();
+    m_session.SetLanguageChoice(LanguageChoice::kEnglish);
+    m_session.SetTheme(PageTheme::kDark);
+    const std::string after = *m_session.StoredValue();
+    m_session.SetLanguageChoice(LanguageChoice::kAutomatic);
+    m_session.SetTheme(PageTheme::kAutomatic);
+    EXPECT_FALSE(m_session.FollowStoredValue(before, after));
+    EXPECT_EQ(m_session.ChosenLanguage(), LanguageChoice::kEnglish);
+    EXPECT_EQ(m_session.Language(), UiLanguage::kEnglish);
+    EXPECT_EQ(m_session.Theme(), PageTheme::kDark);
+    // A damaged or foreign value changes nothing here; this tab's next
+    // store replaces it.
+    Store(KeyAction::kMem1Store, "9");
+    for (const std::string& bad : {std::string("<b>"), std::string(), Stored({'K', 'v', 'S', 't', 9})}) {
+        EXPECT_FALSE(m_session.FollowStoredValue(after, bad));
+        EXPECT_EQ(m_session.Memory(1), "9");
+        EXPECT_EQ(m_session.Language(), UiLanguage::kEnglish);
+    }
+}
+
+TEST_F(WebTabsTest, TheThemeIsKeptWithTheLanguageAndReadBack)
+{
+    Load("");
+    EXPECT_EQ(m_session.Theme(), PageTheme::kAutomatic);
+    const std::string automatic = *m_session.StoredValue();
+    for (PageTheme theme : {PageTheme::kLight, PageTheme::kDark}) {
+        m_session.SetTheme(theme);
+        m_session.SetLanguageChoice(LanguageChoice::kEnglish);
+        const std::string stored = *m_session.StoredValue();
+        Load("");
+        EXPECT_EQ(m_session.Theme(), PageTheme::kAutomatic);
+        EXPECT_EQ(Load(stored), StoredReading::kRecord);
+        EXPECT_EQ(m_session.Theme(), theme);
+        EXPECT_EQ(m_session.ChosenLanguage(), LanguageChoice::kEnglish);
+    }
+    // Automatic is no field at all: the record is as it was without one.
+    Load(automatic);
+    m_session.SetTheme(PageTheme::kDark);
+    m_session.SetTheme(PageTheme::kAutomatic);
+    EXPECT_EQ(*m_session.StoredValue(), automatic);
+    // A theme field that does not hold is read as automatic.
+    const std::string odd = Stored(Record({{kPageThemeFieldId, std::string(1, '\x07')}}));
+    EXPECT_EQ(Load(odd), StoredReading::kRecord);
+    EXPECT_EQ(m_session.Theme(), PageTheme::kAutomatic);
+}
+
+TEST_F(WebTabsTest, HistoriesMergeAndAreStoredAgainOnlyWhenTheyDiffer)
+{
+    Load("");
+    const std::string empty = *m_session.StoredValue();
+    PressActions({KeyAction::kDigit2, KeyAction::kAdd, KeyAction::kDigit2, KeyAction::kEquals});
+    EXPECT_EQ(m_session.StoredHistory(), "2 + 2 = 4\r\n");
+    // The other tab stored 3 × 3 = 9 over "nothing": both entries stay.
+    EXPECT_TRUE(m_session.FollowStoredHistory("", "3 × 3 = 9\r\n"));
+    EXPECT_EQ(m_session.HistoryText(), "3 × 3 = 9\r\n2 + 2 = 4\r\n");
+    const std::optional<std::string> merged = m_session.StoredHistory();
+    ASSERT_TRUE(merged.has_value());
+    EXPECT_EQ(*merged, "3 × 3 = 9\r\n2 + 2 = 4\r\n");
+    // It then deletes 3 × 3 = 9: followed, and nothing to store.
+    EXPECT_FALSE(m_session.FollowStoredHistory(*merged, "2 + 2 = 4\r\n"));
+    EXPECT_EQ(m_session.HistoryItems(), std::vector<std::string>{"2 + 2 = 4"});
+    EXPECT_FALSE(m_session.StoredHistory().has_value());
+    // It clears all: cleared here too.
+    EXPECT_FALSE(m_session.FollowStoredHistory("2 + 2 = 4\r\n", ""));
+    EXPECT_TRUE(m_session.HistoryItems().empty());
+    // A tab that keeps nothing follows no history.
+    Load(empty);
+    m_session.SetKeepsNumbers(false);
+    EXPECT_FALSE(m_session.FollowStoredHistory("", "1 + 1 = 2\r\n"));
+    EXPECT_TRUE(m_session.HistoryItems().empty());
+}
+
+TEST_F(WebSessionTest, TheDisplayIsSpokenShortened)
+{
+    Load("");
+    PressActions({KeyAction::kDigit1, KeyAction::kDivide, KeyAction::kDigit7, KeyAction::kEquals});
+    EXPECT_EQ(m_session.SpokenDisplay(), "0.14285714285714285714… (990 桁)");
+    m_session.SetLanguageChoice(LanguageChoice::kEnglish);
+    EXPECT_EQ(m_session.SpokenDisplay(), "0.14285714285714285714… (990 digits)");
+    PressActions({KeyAction::kClear, KeyAction::kDigit1, KeyAction::kDivide, KeyAction::kZero, KeyAction::kEquals});
+    EXPECT_EQ(m_session.SpokenDisplay(), m_session.DisplayText()) << "an error text as it is";
+    PressActions({KeyAction::kClear, KeyAction::kDigit5});
+    EXPECT_EQ(m_session.SpokenDisplay(), "5");
+}
+
+// What a screen reader says for each key: its name from one table, in the
+// page's language; a key whose caption is digits says them.
+TEST(KeyNameTest, EveryKeyWithAButtonSaysWhatItDoes)
+{
+    for (int i = 0; i < kKeyRowCount; ++i) {
+        const KeyRow& key = kKeyRows[i];
+        if (key.controlId == 0) continue;
+        SCOPED_TRACE(key.token);
+        const std::string caption = key.caption;
+        if (caption.find_first_not_of("0123456789") == std::string::npos) {
+            EXPECT_EQ(std::string(KeyName(key, UiLanguage::kEnglish)), caption);
+            continue;
+        }
+        const std::string japanese = KeyName(key, UiLanguage::kJapanese);
+        const std::string english = KeyName(key, UiLanguage::kEnglish);
+        EXPECT_NE(english, japanese) << "no name for this key in the table";
+        EXPECT_NE(english, CaptionIn(key, UiLanguage::kEnglish));
+    }
+    const struct {
+        KeyAction action;
+        const char* japanese;
+        const char* english;
+    } examples[] = {{KeyAction::kSqrt, "平方根", "square root"},
+                    {KeyAction::kFactorial, "階乗", "factorial"},
+                    {KeyAction::kMem1Store, "M1 に記憶", "store in M1"}};
+    for (const auto& example : examples) {
+        EXPECT_STREQ(KeyName(*FindKeyByAction(example.action), UiLanguage::kJapanese), example.japanese);
+        EXPECT_STREQ(KeyName(*FindKeyByAction(example.action), UiLanguage::kEnglish), example.english);
+    }
+}
