@@ -113,15 +113,15 @@ INSTANTIATE_TEST_SUITE_P(Settings, KelvaneOptionsClampTest, ::testing::Values(
     ClampCase{42, 42}, ClampCase{1, 1}, ClampCase{100, 100},
     ClampCase{0, 1}, ClampCase{-7, 1}, ClampCase{500, 100}));
 
-TEST_F(KelvaneOptionsTest, EmptySettingsFileGivesZeroShownAndWrittenAsOne)
+TEST_F(KelvaneOptionsTest, EmptySettingsFileGivesTheDefaultTen)
 {
     std::vector<uint8_t> empty;
     Open(true, 0, &empty);
-    EXPECT_EQ(SliderPos(), 1);
-    EXPECT_TRUE(WaitForValueText(m_page, "1"));
+    EXPECT_EQ(SliderPos(), 10);
+    EXPECT_TRUE(WaitForValueText(m_page, "10"));
     Dismiss(IDCANCEL);
     EXPECT_EQ(m_kelvane.Close(), 0u);
-    EXPECT_EQ(ReadFileBytes(m_kelvane.SettingsPath()), SettingsWithPrecision(1));
+    EXPECT_EQ(ReadFileBytes(m_kelvane.SettingsPath()), SettingsWithPrecision(10));
 }
 
 TEST_F(KelvaneOptionsTest, OkKeepsTheNewPositionForTheNextRun)

@@ -2,6 +2,8 @@
 // write-back on every way out, and the refusal of a second copy.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "KelvaneProcess.h"
 #include "StateRecord.h"
 #include "resource.h"
@@ -93,13 +95,17 @@ TEST(KelvaneStartup, KeepsTheBytesPast4000OfALongerFile)
     EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), stored);
 }
 
-TEST(KelvaneStartup, ShortFileFillsTheFrontOfTheBlock)
+// A file too short to hold the precision (cut, or empty) starts with the
+// default, 10, and is written back whole.
+TEST(KelvaneStartup, FileTooShortForThePrecisionGivesTheDefault)
 {
-    CKelvane kelvane;
-    WriteFileBytes(kelvane.SettingsPath(), {0x21, 0x00});
-    ASSERT_TRUE(kelvane.Start());
-    EXPECT_EQ(kelvane.Close(), 0u);
-    EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), SettingsWithPrecision(0x21));
+    for (const std::vector<uint8_t>& stored : {std::vector<uint8_t>{}, std::vector<uint8_t>{0x21, 0x00}}) {
+        CKelvane kelvane;
+        WriteFileBytes(kelvane.SettingsPath(), stored);
+        ASSERT_TRUE(kelvane.Start());
+        EXPECT_EQ(kelvane.Close(), 0u);
+        EXPECT_EQ(ReadFileBytes(kelvane.SettingsPath()), SettingsWithPrecision(10)) << stored.size() << " bytes";
+    }
 }
 
 TEST(KelvaneStartup, SettingsThatCannotBeOpenedGiveTheDefaultAndAMessageAtExit)
