@@ -35,17 +35,7 @@ constexpr int kNearRangeEnd = 2290;
 // A bound of the error of exponent * ln base near ln 10^999: the scaled
 // logarithm's relative error (below 10^-992) times 2301, with the cut of
 // the stored ln 10^999 (10^-994), well inside 10^-987.
-const char* const kRangeEndMargin =
-    "0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-    "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-    "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-    "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-    "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-    "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-    "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-    "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-    "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-    "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001";
+constexpr int kRangeEndMarginPlace = 987;  // the margin is 10^-987
 
 // base^count by count multiplications in base order: ((1 * base) * base) ...
 template <class N>
@@ -82,18 +72,50 @@ bool FromProof(CExactPower::Proof proof, const std::string& text, N& result)
 }
 
 // Where e^y lies against 10^999, for y = exponent * ln base known to within
-// kRangeEndMargin: above, below, or too near to tell.
+// 10^-kRangeEndMarginPlace: above, below, or too near to tell.
 enum class RangeSide { kBelow, kAbove, kUndecided };
 
 template <class N>
 RangeSide SideOfRangeEnd(const N& y)
 {
     N end = NumberFromText<N>(kLnOfRangeEnd);  // cut to 994 decimals: at most 10^-994 below ln 10^999
-    N margin(kRangeEndMargin);
+    N margin = NumberFromText<N>("0." + std::string(kRangeEndMarginPlace - 1, '0') + "1");
     N distance = y - end;
     if (distance >= margin) return RangeSide::kAbove;
     if (distance + margin < 0) return RangeSide::kBelow;
     return RangeSide::kUndecided;
+}
+
+// The digits of a whole number times a small one, exactly.
+std::string TimesSmall(const std::string& digits, int factor)
+{
+    std::string product(digits.size(), '0');
+    int carry = 0;
+    for (size_t k = digits.size(); k-- > 0;) {
+        const int value = (digits[k] - '0') * factor + carry;
+        product[k] = char('0' + value % 10);
+        carry = value / 10;
+    }
+    return carry > 0 ? std::to_string(carry) + product : product;
+}
+
+// Where a power of ten lies against 10^999, exactly: (10^e)^x reaches it
+// when x e >= 999, decided on the exponent's digits. Other bases stay
+// undecided.
+template <class N>
+RangeSide SideOfRangeEndExactly(const N& base, const CDecimalValue& exponent)
+{
+    CDecimalValue baseValue;
+    if (!ReadDecimalValue(base, baseValue) || baseValue.digits != "1" || baseValue.exponent <= 0 || exponent.negative)
+        return RangeSide::kUndecided;
+    CDecimalValue product = exponent;
+    product.digits = TimesSmall(exponent.digits, baseValue.exponent);
+    const std::string whole = ShiftedText(product, 0);
+    const size_t point = whole.find('.');
+    const std::string integer = whole.substr(0, point);
+    // x e >= 999: a whole part of 999 or more.
+    if (integer.size() != 3) return integer.size() > 3 ? RangeSide::kAbove : RangeSide::kBelow;
+    return integer >= "999" ? RangeSide::kAbove : RangeSide::kBelow;
 }
 
 // e^(exponent * ln base) for base > 0 with the scaled logarithm: the product
@@ -122,7 +144,8 @@ N ThroughScaledLogarithm(const N& base, const N& exponent, bool& decided)
     if (y <= kBelowLastPlace) return N(0);
     if (y < kNearRangeEnd) return ExpOn(y);
 
-    const RangeSide side = SideOfRangeEnd(y);
+    RangeSide side = SideOfRangeEnd(y);
+    if (side == RangeSide::kUndecided) side = SideOfRangeEndExactly(base, exponentValue);
     if (side == RangeSide::kAbove) return AboveRange<N>();
     decided = side == RangeSide::kBelow;
     N power = ExpOn(y);

@@ -124,6 +124,44 @@ TEST_F(ElementaryTest, PowersFarFromOneKeepTheFloor)
     for (const auto& c : cases) ExpectRightOrOverflow(m_wnd, c.base, c.exponent);
 }
 
+// Next to 10^999 the power is decided where exponent * ln base, right to
+// about 992 digits, lies clear of ln 10^999; within some 10^-987 of it
+// (relative) it is undecided, unless the base is a power of ten, whose
+// powers are decided on the exponent's digits.
+TEST_F(ElementaryTest, PowersTooNearTenTo999AreUndecided)
+{
+    // 999 log2 10 = 3318.606..., cut after the given decimals: 2 to it is
+    // below 10^999 by about 10^-decimals of it; one more unit is above.
+    CMpfr exponent("10");
+    mpfr_log2(exponent.get(), exponent.get(), MPFR_RNDN);
+    mpfr_mul_ui(exponent.get(), exponent.get(), 999, MPFR_RNDN);
+    const auto cut = [&exponent](int decimals) { return TruncatedDecimals(exponent, decimals); };
+    const auto unitMore = [&cut](int decimals) {
+        CDecNumber more(cut(decimals).c_str());
+        more = more + CDecNumber(("0." + Zeros(decimals - 1) + "1").c_str());
+        return std::string(more.m_szText);
+    };
+    const struct {
+        std::string base;
+        std::string exponent;
+        bool decided;
+    } cases[] = {
+        {"2", cut(995), false},
+        {"2", cut(989), false},
+        {"2", cut(980), true},  // below: its digits
+        {"2", unitMore(980), true},  // above: the overflow
+        {"10", "998." + std::string(995, '9'), true},  // exactly below
+        {"100", "499.5", true},  // 10^999 exactly: the overflow
+        {"1000", "332." + std::string(995, '9'), true},
+    };
+    for (const auto& c : cases) {
+        CDecNumber ours;
+        EXPECT_EQ(DecPowDecided(m_wnd, ours, CDecNumber(c.base.c_str()), CDecNumber(c.exponent.c_str())), c.decided)
+            << c.base << " ^ " << c.exponent.substr(0, 20) << "..(" << c.exponent.size() << ")";
+        if (c.decided) ExpectRightOrOverflow(m_wnd, c.base, c.exponent);
+    }
+}
+
 // exp decides its overflow on the exact argument against ln 10^999 =
 // 2300.2825079...: one unit of the argument's last place either way of it
 // gives the overflow or the largest digits below it.
