@@ -158,10 +158,11 @@ N ThroughScaledLogarithm(const N& base, const N& exponent, bool& decided)
 // digits (those results stay as they were), the scaled logarithm's
 // elsewhere.
 template <class N>
-N ThroughLogarithmOnly(const N& base, const N& exponent, bool& decided)
+N ThroughLogarithmOnly(const N& base, const N& exponent, bool& decided, N* plainLogarithm = nullptr)
 {
     if (Magnitude(exponent) < kPlainRouteExponent) {
         N logarithm = LnOn(base);
+        if (plainLogarithm != nullptr) *plainLogarithm = logarithm;
         N scaled = exponent * logarithm;
         if (Magnitude(scaled) < kPlainRouteLogarithm) return ExpOn(scaled);
     }
@@ -183,7 +184,9 @@ N ThroughLogarithm(const N& base, const N& exponent, bool& decided)
     N proved;
     if (mayBeExact && exact.RootKnown() && FromProof(exact.Prove(nullptr, text), text, proved)) return proved;
 
-    N power = ThroughLogarithmOnly(base, exponent, decided);
+    // LnOn's logarithm, when the route formed it, serves the root below.
+    N plainLogarithm(0);
+    N power = ThroughLogarithmOnly(base, exponent, decided, &plainLogarithm);
     if (mayBeExact && !exact.RootKnown()) {
         // The root b^(1/q) to read D from: the power itself when p = 1.
         CDecimalValue root;
@@ -191,7 +194,8 @@ N ThroughLogarithm(const N& base, const N& exponent, bool& decided)
         if (exact.PowerIsRoot()) {
             readable = ReadDecimalValue(power, root);
         } else {
-            N rootLogarithm = LnOn(base) / N(exact.RootIndex());
+            if (plainLogarithm == 0) plainLogarithm = LnOn(base);
+            N rootLogarithm = plainLogarithm / N(exact.RootIndex());
             readable = ReadDecimalValue(ExpOn(rootLogarithm), root);
         }
         if (readable && FromProof(exact.Prove(&root, text), text, proved)) {
