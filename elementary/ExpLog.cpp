@@ -190,11 +190,11 @@ N Shifted(const N& x, int64_t places)
     return NumberFromText<N>(ShiftedText(value, places));
 }
 
-// ln((c + a) / (c - a)) = 2 atanh(a / b) for b = 2c and |a / b| <= 0.2, as
-// value * 10^-shift: the series 2 (g + g^3/3 + g^5/5 + ...) with g = a / b
-// runs on g scaled by a power of ten that brings it to some 10^8, so every
-// term keeps its significant digits however small g is (10^-990 included).
-// a and b are exact.
+// 2 atanh(a / b) = ln((b + a) / (b - a)) for exact a and b with |a / b| at
+// most 0.2 (a = x - c and b = x + c give ln(x / c)), as value * 10^-shift:
+// the series 2 (g + g^3/3 + g^5/5 + ...) with g = a / b runs on g scaled by
+// a power of ten that brings it to some 10^8, so every term keeps its
+// significant digits however small g is (10^-990 included).
 template <class N>
 CScaledLogarithm<N> ScaledAtanhSeries(const N& a, const N& b)
 {
