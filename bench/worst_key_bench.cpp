@@ -105,6 +105,12 @@ void RegisterAll()
         {"pow/square^0.5", "paste:" + square499 + " pow(^) paste:0.5", "="},      // exact: 499 nines
         {"pow/nines^0.01", "paste:" + kNines + " pow(^) paste:0.01", "="},
         {"pow/tiny-long^-100", "paste:0." + std::string(39, '0') + std::string(959, '7') + " pow(^) paste:-100", "="},
+        // A base near 1 to a huge exponent (the logarithm of the exact
+        // distance to 1), and a power next to 10^999 (the overflow decided
+        // on exponent * ln base).
+        {"pow/near1^-1e988", "paste:0." + std::string(988, '9') + " pow(^) paste:-1" + std::string(988, '0'), "="},
+        {"pow/near1-long^nines", "paste:1." + std::string(900, '0') + std::string(98, '3') + " pow(^) paste:" + kNines, "="},
+        {"pow/10^999-1e-985", "10 pow(^) paste:998." + std::string(985, '9'), "="},
         {"arccos()/1-3e-998", "paste:0." + std::string(997, '9') + "7", "arccos()"},
         {"arcsin()/1-1e-998", "paste:0." + std::string(998, '9'), "arcsin()"},
         {"add/nines+nines", "paste:" + kNines + " + paste:" + kNines, "="},

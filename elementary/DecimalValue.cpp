@@ -30,3 +30,15 @@ bool ReadDecimalValue(const CLimbNumber& number, CDecimalValue& value)
     number.ToNumber(text);
     return ReadDecimalValue(text, value);
 }
+
+std::string ShiftedText(const CDecimalValue& value, int64_t shift)
+{
+    if (value.digits.empty()) return "0";
+    const std::string& c = value.digits;
+    const int64_t e = value.exponent + shift;
+    std::string text = value.negative ? "-" : "";
+    if (e >= 0) return text + c + std::string(size_t(e), '0');
+    const int64_t integerDigits = int64_t(c.size()) + e;
+    if (integerDigits > 0) return text + c.substr(0, size_t(integerDigits)) + "." + c.substr(size_t(integerDigits));
+    return text + "0." + std::string(size_t(-integerDigits), '0') + c;
+}

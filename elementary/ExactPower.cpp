@@ -124,15 +124,6 @@ bool PassesPowerResidues(const std::string& digits, int q)
     return true;
 }
 
-// The text of C * 10^e.
-std::string DecimalText(const std::string& c, int64_t e)
-{
-    if (e >= 0) return c + std::string(size_t(e), '0');
-    const int64_t integerDigits = int64_t(c.size()) + e;
-    if (integerDigits > 0) return c.substr(0, size_t(integerDigits)) + "." + c.substr(size_t(integerDigits));
-    return "0." + std::string(size_t(-integerDigits), '0') + c;
-}
-
 }  // namespace
 
 bool CExactPower::Prepare(const CDecimalValue& base, const CDecimalValue& exponent)
@@ -233,6 +224,9 @@ CExactPower::Proof CExactPower::Prove(const CDecimalValue* rootApproximation, st
     const int64_t leadingPlace = int64_t(c.size()) + e;  // integer digits, or minus the zeros after the point
     if (leadingPlace > kMaxDigits) return Proof::kAboveRange;
     if (leadingPlace <= kLowestLeadingPlace) return Proof::kNotProved;
-    text = DecimalText(c, e);
+    CDecimalValue value;
+    value.digits = c;
+    value.exponent = int(e);
+    text = ShiftedText(value, 0);
     return Proof::kExact;
 }

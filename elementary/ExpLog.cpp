@@ -8,6 +8,7 @@
 #include "InPlace.h"
 #include "LimbPath.h"
 #include "Magnitude.h"
+#include "RangeEnd.h"
 #include "Series.h"
 #include "WaitCursor.h"
 
@@ -24,6 +25,14 @@ constexpr SeriesRule kLnRule = {5000, Watch::Term, true};
 // also ends the loops on a text that never gets there (a zero h, which the
 // doublings leave at zero, or a malformed one); ln then gives 0.
 constexpr int kMaxOctaves = 4000;
+// Below this argument e^x is far below 10^999 (ln 10^999 = 2300.28...).
+constexpr int kNearRangeEnd = 2300;
+// Decimal places the scaled logarithm's series carries beyond the leading
+// digit of its argument: the quotients and sums keep 990 decimals, so on
+// values of some 10^8 each step is right to about 997 significant digits.
+constexpr int kLogarithmGuardPlaces = 8;
+// Terms of that series: |g| <= 0.2 needs some 720 before they vanish.
+constexpr int kMaxScaledTerms = 2000;
 
 // 1 + y + y^2/2! + ...: each term is the one before times y, divided by n.
 template <class N>
@@ -122,8 +131,15 @@ N ExpOn(N x)
         N positive = ExpOn(Magnitude(x));
         return one / positive;
     }
+    // Near 10^999 the approximation may land on the wrong side of it: the
+    // exact argument decides, and a value below that the approximation put
+    // above is as close to the largest number below 10^999.
+    CDecimalValue value;
+    const bool nearRangeEnd = x > kNearRangeEnd && ReadDecimalValue(x, value);
+    if (nearRangeEnd && ExpReachesRangeEnd(value)) return AboveRange<N>();
     N result = ExpOfPositive(x);
     result.CutDigits();
+    if (nearRangeEnd && !ReadDecimalValue(result, value)) return LargestBelowRange<N>();
     return result;
 }
 
@@ -162,6 +178,75 @@ N LnOn(N x)
     return sum;
 }
 
+namespace {
+
+// x * 10^places, exactly where the number holds it.
+template <class N>
+N Shifted(const N& x, int64_t places)
+{
+    CDecimalValue value;
+    if (!ReadDecimalValue(x, value) || value.digits.empty()) return N(0);
+    if (LeadingPlace(value) + places < -kMaxDigits) return N(0);  // below the last place kept
+    return NumberFromText<N>(ShiftedText(value, places));
+}
+
+// 2 atanh(a / b) = ln((b + a) / (b - a)) for exact a and b with |a / b| at
+// most 0.2 (a = x - c and b = x + c give ln(x / c)), as value * 10^-shift:
+// the series 2 (g + g^3/3 + g^5/5 + ...) with g = a / b runs on g scaled by
+// a power of ten that brings it to some 10^8, so every term keeps its
+// significant digits however small g is (10^-990 included).
+template <class N>
+CScaledLogarithm<N> ScaledAtanhSeries(const N& a, const N& b)
+{
+    CDecimalValue value;
+    if (!ReadDecimalValue(a, value) || value.digits.empty()) return {N(0), 0};
+    const int shift = int(1 - LeadingPlace(value)) + kLogarithmGuardPlaces;
+    const N scaledA = NumberFromText<N>(ShiftedText(value, shift));  // exact: a has at most 998 digits
+    N g = scaledA / b;                                               // g * 10^shift
+    N square = g * g;
+    square = Shifted(square, -2 * int64_t(shift));  // g^2
+    N sum = g;
+    N power = g;
+    N term;
+    for (int k = 1; k < kMaxScaledTerms && square != 0; ++k) {
+        AssignProduct(power, power, square);
+        AssignQuotient(term, power, N(2 * k + 1));
+        if (term == 0) break;
+        AssignSum(sum, sum, term);
+    }
+    sum = sum * 2;
+    return {sum, shift};
+}
+
+}  // namespace
+
+template <class N>
+CScaledLogarithm<N> ScaledLnOn(N x)
+{
+    CWaitScope wait;
+    CDecimalValue value;
+    if (x <= 0 || !ReadDecimalValue(x, value)) return {N(0), 0};
+    N one(1);
+    // Near 1 the distance x - 1 is exact, and so is ln x's relative error.
+    N distance = x - one;
+    if (Magnitude(distance) < N("0.01")) return ScaledAtanhSeries(distance, x + one);
+
+    // x = m 10^e with 1 <= m < 10, and m / c in [0.75, 1.5) for c = 2^o:
+    // ln x = ln(m / c) + o ln 2 + e ln 10, the first from the exact m - c
+    // and m + c.
+    const int64_t e = LeadingPlace(value) - 1;
+    N m = NumberFromText<N>(ShiftedText(value, -e));
+    const int o = m < N("1.5") ? 0 : m < 3 ? 1 : m < 6 ? 2 : 3;
+    const N c(1 << o);
+    CScaledLogarithm<N> ratio = ScaledAtanhSeries(m - c, m + c);
+    N sum = Shifted(ratio.value, -ratio.shift);
+    N octaves = N(o) * N(kLn2);
+    N decades = N(int(e)) * N(kLn10);
+    sum = sum + octaves;
+    sum = sum + decades;
+    return {sum, 0};
+}
+
 template <class N>
 N Log10On(N x)
 {
@@ -182,6 +267,8 @@ template CDecNumber Log10On(CDecNumber);
 template CLimbNumber ExpOn(CLimbNumber);
 template CLimbNumber LnOn(CLimbNumber);
 template CLimbNumber Log10On(CLimbNumber);
+template CScaledLogarithm<CDecNumber> ScaledLnOn(CDecNumber);
+template CScaledLogarithm<CLimbNumber> ScaledLnOn(CLimbNumber);
 
 CDecNumber& DecExp(const CPiSource&, CDecNumber& result, CDecNumber x)
 {

@@ -28,7 +28,20 @@ template <class N>
 N LnOn(N x);
 template <class N>
 N Log10On(N x);
+// ln x for x > 0 as value * 10^-shift, right to about 992 significant
+// digits wherever x is (LnOn keeps 990 decimals, so few significant digits
+// of the logarithm of a base near 1): shift is 0 unless x is within 0.01 of
+// 1, where value keeps the digits of a logarithm of 10^-990.
 template <class N>
-N PowOn(N base, N exponent);
+struct CScaledLogarithm {
+    N value;
+    int shift;
+};
+template <class N>
+CScaledLogarithm<N> ScaledLnOn(N x);
+// base^exponent; decided (when given) is set false where the power lies
+// too near 10^999 for its digits to tell whether it reaches it.
+template <class N>
+N PowOn(N base, N exponent, bool* decided = nullptr);
 template <class N>
 N FactorialOn(N x);

@@ -171,16 +171,14 @@ void CCalculatorPanel::CompletePower()
             return;
         }
     }
-    // A base near 1 to an exponent of 10^989 or more: the logarithm route
-    // would keep no right digit (or overflow where the power does not), so
-    // the key says so instead of showing a number that means nothing.
-    if (DecPowHasNoRightDigit(base, exponent)) {
+    // A power so near 10^999 that its digits cannot tell whether it reaches
+    // it: no digit of it can be trusted, so the key says so instead.
+    CWaitScope wait;
+    CDecNumber result;
+    if (!DecPowDecided(*this, result, base, exponent)) {
         m_keyError = ErrorKind::kPrecision;
         return;
     }
-    CWaitScope wait;
-    CDecNumber result;
-    DecPow(*this, result, base, exponent);
     ZeroWithoutSign(result);
     g_numAccum = result;
 }

@@ -17,7 +17,7 @@ enum class ErrorKind {
     kUndefined,  // division by zero, 0 to a negative power, tan() of an odd multiple of 90 degrees
     kDomain,     // route or factorial of a negative, a negative base with a power that is not whole,
                  // arcsin()/arccos() beyond 1, log10 of x <= 0
-    kPrecision,  // a power of which no digit would be right (a base near 1, an exponent of 10^989 or more)
+    kPrecision,  // a power of which no digit can be trusted (so near 10^999 that its digits cannot tell whether it overflows)
 };
 
 // The language of the texts the user reads.

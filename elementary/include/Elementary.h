@@ -18,6 +18,12 @@ struct CPiSource {
 extern const char* const kPi;
 // ln 2 truncated after its 998th decimal.
 extern const char* const kLn2;
+// ln 10 truncated after its 998th decimal.
+extern const char* const kLn10;
+// ln 10^999 = 999 ln 10 truncated after its 1020th decimal: e^x is 10^999
+// or more exactly when x is above it. A text for comparisons; longer than a
+// number holds.
+extern const char* const kLnOfRangeEnd;
 
 CDecNumber& DecSqrt(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecReduceAngle(CDecNumber& result, CDecNumber x, CDecNumber m);
@@ -38,12 +44,9 @@ CDecNumber& DecExp(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecLn(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecLog10(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecPow(const CPiSource& wnd, CDecNumber& result, CDecNumber base, CDecNumber exponent);
-// True when a cheap bound shows that no digit of base^exponent through the
-// logarithm would be right: the logarithm of a base near 1 is right to
-// about 989 decimals, and the exponent multiplies that error, so from an
-// exponent of 10^989 in magnitude on nothing is left. False where the power
-// is exact anyway (a base of 0 or of magnitude 1) or lies beyond the
-// number's range (|exponent (|base| - 1)| above 2400: the overflow, or a
-// power below 10^-990).
-bool DecPowHasNoRightDigit(CDecNumber base, CDecNumber exponent);
+// DecPow, and whether the power's value is decided: false where it lies so
+// near 10^999 (within some 10^-987 of it, relative) that the logarithm's
+// digits cannot tell whether it reaches 10^999, so no digit of it can be
+// trusted; result holds the approximation then.
+bool DecPowDecided(const CPiSource& wnd, CDecNumber& result, CDecNumber base, CDecNumber exponent);
 CDecNumber& DecFactorial(const CPiSource& wnd, CDecNumber& result, CDecNumber x);

@@ -79,11 +79,6 @@ std::ostream& operator<<(std::ostream& out, const AccuracyCase& c)
     return out << ")";
 }
 
-// A base within 10^-k of 1 has a logarithm near 10^-k, right only to its
-// 990 decimals, so to about 990 - k significant digits; a large exponent
-// carries that relative error into the power's exponent. Beyond k = 988 no
-// digit is left.
-constexpr const char* kLogarithmNearOne = "ln of a base near 1 holds about 990 - k significant digits";
 const std::string kNines(999, '9');
 const std::string kTenTo998 = "1" + std::string(998, '0');
 // 90 - 10^-k degrees.
@@ -119,9 +114,6 @@ const std::string kOneLess778 = OneLess(778, kTail);
 const std::string kOneLess963 = OneLess(963, kTail);
 const std::string kMinusOneLess445 = "-" + OneLess(445, kTail);
 const std::string kTwoToTiny = "0." + std::string(100, '0') + "1";  // 10^-101
-// The exponent multiplies the last digits' error of ln base, and the product
-// is cut to 999 digits: results far from 1 keep 983.
-constexpr const char* kLogarithmRoute = "exponent * ln base, cut to 999 digits, carries its last digits' error";
 // Out of reach altogether: results with more than 999 integer digits (exp
 // above about 2302.6, n! from 450 on, powers beyond 10^999) keep only their
 // leading digits; tan() at 90 degrees itself has no value (the key shows
@@ -276,12 +268,14 @@ const AccuracyCase kCases[] = {
     {Function::Pow, "2", kTwoToTiny.c_str()},
     {Function::Pow, "1" "00000000000000000000", kTwoToTiny.c_str()},
     // Results near 10^1000 through the logarithm.
-    {Function::Pow, "7.22447", "1163.23877397898493617676964906", 983, kLogarithmRoute},
-    {Function::Pow, "60.7830172", "555", 983, kLogarithmRoute},
+    {Function::Pow, "7.22447", "1163.23877397898493617676964906"},
+    {Function::Pow, "60.7830172", "555"},
+    {Function::Pow, "1.2", "955"},
+    {Function::Pow, "1.2", "5037"},
     // Bases near 1 with large exponents: (1 + 10^-k)^(10^k), near e.
-    {Function::Pow, kOnePlus10.c_str(), kTenTo10.c_str(), 975, kLogarithmNearOne},    // 978 measured
-    {Function::Pow, kOnePlus500.c_str(), kTenTo500.c_str(), 485, kLogarithmNearOne},  // 489
-    {Function::Pow, kOnePlus990.c_str(), kTenTo990.c_str(), 0, kLogarithmNearOne},    // none
+    {Function::Pow, kOnePlus10.c_str(), kTenTo10.c_str()},
+    {Function::Pow, kOnePlus500.c_str(), kTenTo500.c_str()},
+    {Function::Pow, kOnePlus990.c_str(), kTenTo990.c_str()},
     // log2 key: the factorial, exact as long as it fits.
     {Function::Factorial, "5.9"},
     {Function::Factorial, "449"},

@@ -22,8 +22,28 @@ TEST(ConstantsTest, Ln2IsTruncatedAfter998Decimals)
     EXPECT_EQ(std::string(kLn2).size(), 1000u);
 }
 
+TEST(ConstantsTest, Ln10IsTruncatedAfter998Decimals)
+{
+    CMpfr ln10("10");
+    mpfr_log(ln10.get(), ln10.get(), MPFR_RNDN);
+    EXPECT_EQ(std::string(kLn10), TruncatedDecimals(ln10, 998));
+    EXPECT_EQ(std::string(kLn10).size(), 1000u);
+}
+
+// ln 10^999 to 1020 decimals, past the 995 an argument of exp can hold, and
+// its decimals after the 995th are no run of zeros (an argument cut from it
+// is below it, never equal).
+TEST(ConstantsTest, LnOfRangeEndIsTruncatedAfter1020Decimals)
+{
+    CMpfr end("10");
+    mpfr_log(end.get(), end.get(), MPFR_RNDN);
+    mpfr_mul_ui(end.get(), end.get(), 999, MPFR_RNDN);
+    EXPECT_EQ(std::string(kLnOfRangeEnd), TruncatedDecimals(end, 1020));
+    EXPECT_NE(std::string(kLnOfRangeEnd).substr(5 + 995), std::string(25, '0'));
+}
+
 TEST(ConstantsTest, ConstantsPassTheNumberTypeUnchanged)
 {
-    for (const char* text : {kPi, kLn2})
+    for (const char* text : {kPi, kLn2, kLn10})
         EXPECT_STREQ(CDecNumber(text).m_szText, text);
 }

@@ -326,17 +326,19 @@ TEST_F(ElementaryTest, PowerOfATinyFractionIsNoWholePower)
 
 // Powers that are no decimal the number holds, and powers the proof turns
 // away (a base within a hair of a perfect square, a root that is no
-// decimal), keep the logarithm route's digits.
+// decimal), keep the logarithm route's digits: with exponents below 10 and
+// results between 10^-75 and 10^75, e^(exponent * ln base) as it always
+// was (larger ones take the scaled logarithm, checked against MPFR).
 TEST_F(ElementaryTest, PowerTakesTheLogarithmRouteWhereThePowerIsNoShortDecimal)
 {
     struct {
         const char* base;
         const char* exponent;
     } cases[] = {
-        {"2", "0.5"},          {"7", "0.5"},    {"3", "-101"},  {"3", "2.000001"},   {"9.0000001", "0.5"},
-        {"8", "1.5"},          {"10", "0.5"},   {"0.1", "0.5"}, {"1.5", "1000"},     {"2", "-3320"},
-        {"4", "0.5000001"},    {"27", "0.2"},   {"5", "-0.5"},  {"2", "3320"},       {"1.21", "0.25"},
-        {"0.0001", "0.125"},
+        {"2", "0.5"},          {"7", "0.5"},    {"3", "2.000001"},   {"9.0000001", "0.5"},
+        {"8", "1.5"},          {"10", "0.5"},   {"0.1", "0.5"},
+        {"4", "0.5000001"},    {"27", "0.2"},   {"5", "-0.5"},  {"1.21", "0.25"},
+        {"0.0001", "0.125"},   {"1.0001", "9.5"}, {"2", "-9.99"},
     };
     for (const auto& c : cases) {
         CDecNumber ln, product, expected, r;
@@ -396,43 +398,10 @@ TEST_F(ElementaryTest, NegativeBaseWithAWholeExponentIsTheProduct)
     }
     // Beyond 100 whole exponents whose power is no short decimal keep the
     // logarithm route, with the sign from the parity.
-    CDecNumber ln3, scaled, magnitude, r;
-    DecLn(m_wnd, ln3, CDecNumber(3));
-    scaled = CDecNumber(-101) * ln3;
-    DecExp(m_wnd, magnitude, scaled);
+    CDecNumber magnitude, r;
+    DecPow(m_wnd, magnitude, CDecNumber(3), CDecNumber(-101));
     DecPow(m_wnd, r, CDecNumber(-3), CDecNumber(-101));
     EXPECT_STREQ(r.m_szText, (magnitude * -1).m_szText);
-}
-
-// The bound that tells a power with no right digit: an exponent of 10^989
-// or more on a base near 1, where the power is in range.
-TEST_F(ElementaryTest, PowerWithNoRightDigitIsKnownBeforehand)
-{
-    const std::string nines(999, '9');
-    const struct {
-        std::string base;
-        std::string exponent;
-        bool noRightDigit;
-    } cases[] = {
-        {"1." + Zeros(989) + "1", "1" + Zeros(990), true},    // (1 + 10^-990)^(10^990), near e
-        {"1." + Zeros(988) + "1", "1" + Zeros(989), true},    // k = 989: none right
-        {"1." + Zeros(987) + "1", "1" + Zeros(988), false},   // k = 988: one digit right
-        {"0." + nines.substr(0, 998), "-" + nines, true},      // near e^10
-        {"-1." + Zeros(989) + "1", "1" + Zeros(990), true},   // a negative base, whole exponent
-        {"1." + Zeros(989) + "1", "1" + Zeros(998), false},   // e^(10^8): beyond the range
-        {"0." + nines.substr(0, 998), nines, true},            // near e^-10
-        {"0." + nines.substr(0, 980), "1" + Zeros(990), false}, // e^(-10^10): below 10^-990
-        {"2", "1" + Zeros(990), false},                        // far beyond the range
-        {"1", "1" + Zeros(990), false},                        // exact
-        {"-1", "1" + Zeros(990), false},
-        {"0", "1" + Zeros(990), false},
-        {"1.0000001", "1" + Zeros(10), false},
-        {"2", "0.5", false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DecPowHasNoRightDigit(CDecNumber(c.base.c_str()), CDecNumber(c.exponent.c_str())), c.noRightDigit)
-            << c.base.substr(0, 12) << "(" << c.base.size() << ") ^ " << c.exponent.substr(0, 12) << "(" << c.exponent.size() << ")";
-    }
 }
 
 // --- Factorial ------------------------------------------------------------

@@ -216,34 +216,55 @@ TEST_F(PanelTest, SineAndCosineStayWithinOne)
     }
 }
 
-// A power whose logarithm route would keep no right digit shows the
-// precision error and leaves the registers as they were before "=" (as the
-// overflow does); one decade closer to a sane exponent it shows a number.
-TEST_F(PanelTest, PowerWithNoRightDigitShowsThePrecisionError)
+// 999 log2 10 = 3318.606..., cut after its 995th decimal: 2 to it is 10^999
+// less 4.7 10^-996 of it, nearer than the logarithm's digits can tell.
+const char* const kTwoToRangeEnd =
+    "3318.6061667924749855224491100599007856889665616315560314427016394201188418320165906342896"
+    "036160107849445577143385400015749972728872792633613870274702256567384580994013048480630743"
+    "745915808348667752744919406378912210631877346061506010726390104661509290949489087442931573"
+    "917175299264534811764164409767437900817629839296691224235852583127880388954907712123064112"
+    "624232989984599548213848353060746791796986738972060201920220792826738143632761560878929037"
+    "672219504908726119865049340936052638720728108329166363975138225928639733398510708759867293"
+    "333273532529968004419981358405459401783931340171350286580566792211424062037918724210344213"
+    "703500097772346499775769275521567698098371569329278724402581427864363669149844054706180658"
+    "069421451307555418711240054018031498721386601141250036666797579217811139641655264289918414"
+    "651912586729958995003213482764368074795934628839335294933253480503718089901159287811445853"
+    "320663968143137701111947244986975786070143936107122995961802476931045064594116285188482629"
+    "2877571773";
+
+// pow(^) through the logarithm decides on the true value: bases near 1 to
+// huge exponents show their right digits (e, 1/e), the overflow or 0; a
+// power too near 10^999 to decide shows the precision error and leaves the
+// registers as they were before "=" (as the overflow does).
+TEST_F(PanelTest, PowerIsRightOrSaysWhyNot)
 {
     const std::string nines(999, '9');
     const struct {
         std::string base;
         std::string exponent;
-        bool error;
+        std::string shown;  // its start, or an error text
     } cases[] = {
-        {"0." + nines.substr(0, 998), "-" + nines, true},             // e^10; the route overflowed
-        {"1." + Repeat('0', 989) + "1", "1" + Repeat('0', 990), true},  // e; the route gave 1
-        {"1." + Repeat('0', 988) + "1", "1" + Repeat('0', 989), true},
-        {"1." + Repeat('0', 987) + "1", "1" + Repeat('0', 988), false},  // one digit right: 2.66...
-        {"2", "1" + Repeat('0', 990), false},                           // the overflow
+        {"0." + nines.substr(0, 998), "-" + nines, "22026.4657948067165169579006452842443663535126185567810742354263552252"},  // e^10
+        {"1." + Repeat('0', 989) + "1", "1" + Repeat('0', 990), "2.71828182845904523536028747135266249775724709369995"},
+        {"0." + nines.substr(0, 988), "-1" + Repeat('0', 988), "2.71828182845904523536028747135266249775724709369995"},
+        {"0." + nines.substr(0, 988), "1" + Repeat('0', 988), "0.36787944117144232159552377016146086744581113103176"},
+        {"1." + Repeat('0', 989) + "1", "1" + Repeat('0', 994), kShownOverflow},  // 8.8 10^4342
+        {"1." + Repeat('0', 989) + "1", "-1" + Repeat('0', 994), "0"},
+        {"2", "1" + Repeat('0', 990), kShownOverflow},
+        {"2", kTwoToRangeEnd, kShownPrecision},
+        {"10", "998." + Repeat('9', 995), nines.substr(0, 990)},  // 10^999 less 2.3 10^-995 of it: exactly below
+        {"10", "998." + Repeat('9', 985), nines.substr(0, 980)},  // just below 10^999
+        {"10", "999." + Repeat('0', 984) + "1", kShownOverflow},  // just above
     };
     for (const auto& c : cases) {
         StartAgain();
         Press("paste:" + c.base + " pow(^) paste:" + c.exponent);
         const std::string exponent = g_numInput.m_szText;
         Press("=");
-        if (c.error) {
-            EXPECT_EQ(Shown(), kShownPrecision) << c.base.size() << " " << c.exponent.size();
+        EXPECT_EQ(Shown().substr(0, c.shown.size()), c.shown) << c.base.size() << " " << c.exponent.size();
+        if (c.shown == kShownPrecision) {
             EXPECT_EQ(g_numInput.m_szText, exponent);
             EXPECT_EQ(g_nPendingOp, kOpPower);
-        } else {
-            EXPECT_NE(Shown(), kShownPrecision) << c.base.size() << " " << c.exponent.size();
         }
     }
 }

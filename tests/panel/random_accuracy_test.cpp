@@ -8,6 +8,7 @@
 // significant digits; a true value of 10^999 or more must show the
 // overflow error. KELVANE_SEED replays another run, KELVANE_ACCURACY_ARGUMENTS
 // sets the number of arguments per key.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -34,10 +35,6 @@ constexpr unsigned kDefaultSeed = 26;
 
 // Least right digits of every key.
 constexpr int kFloor = 985;
-// A power through e^(exponent ln base): the exponent multiplies the last
-// digits' error of ln base, and the product is cut to 999 digits, so
-// results far from 1 (10^400 to 10^998, and their reciprocals) keep 983.
-constexpr int kLogarithmRouteFloor = 983;
 
 // Bits of the reference where the argument must be held exactly (a
 // 999-digit angle less its whole turns, 1 - x near 1) and the result to
@@ -213,6 +210,14 @@ std::vector<Generator> ExpKinds()
                             floor};
         },
         [](CRandomDigits& r, int floor) {
+            // ln 10^999 itself, cut after 990 to 995 decimals, and a unit of
+            // the last place either side: the overflow is decided on them.
+            const int decimals = r.Between(990, 995);
+            const std::string cut = std::string(kLnOfRangeEnd).substr(0, size_t(5 + decimals));
+            const std::string unit = "0." + std::string(size_t(decimals - 1), '0') + "1";
+            return Argument{r.Coin() ? cut : ExactSum(cut, unit, r.Coin()), "", "at ln 10^999", floor};
+        },
+        [](CRandomDigits& r, int floor) {
             return Argument{"-" + std::to_string(r.Between(1, 2302)) + "." + r.RandomDigits(r.Between(1, 994)), "",
                             "negative to -2302", floor};
         },
@@ -268,6 +273,24 @@ std::vector<Generator> PowerKinds()
             const std::string base = ExactSum("1", r.Tail(r.Between(1, 990), 998), r.Coin());
             return Argument{base, r.Sign() + r.Number(r.Between(0, 3), r.Between(0, 20)), "base near 1", floor};
         },
+        // Bases within 10^-900 of 1 to exponents around 10^k: from near 1
+        // to far beyond 10^999 and below 10^-998.
+        [](CRandomDigits& r, int floor) {
+            const int k = r.Between(900, 998);
+            const std::string base = ExactSum("1", r.Tail(k, 998), r.Coin());
+            const int places = std::min(998, k + r.Between(-3, 4));
+            return Argument{base, r.Sign() + r.Digits(r.Between(1, 3)) + std::string(size_t(places), '0'),
+                            "base near 1, huge exponent", floor};
+        },
+        // Powers within 10^-4 (relative) of 10^999, either side.
+        [](CRandomDigits& r, int floor) {
+            const std::string base = r.Number(r.Between(1, 2), r.Between(1, 30));
+            if (base.rfind("1.", 0) == 0 || base.rfind("0", 0) == 0) return Argument{"10", "998.99999999", "near 10^999", floor};
+            const double target = 998.99996 + r.Below(1000) / 1.0e7;
+            char exponent[64];
+            std::snprintf(exponent, sizeof exponent, "%.17g", target / std::log10(std::stod(base)));
+            return Argument{base, exponent, "near 10^999", floor};
+        },
         // Results from 10^400 to 10^998 and down to 10^-998.
         [](CRandomDigits& r, int floor) {
             const std::string base = r.Number(r.Between(1, 2), r.Between(1, 30));
@@ -313,7 +336,7 @@ const std::vector<KeyUnderTest>& Keys()
         {"log10", kFloor, PositiveKinds()},
         {"exp", kFloor, ExpKinds()},
         {"log2", kFloor, FactorialKinds()},
-        {"pow(^)", kLogarithmRouteFloor, PowerKinds()},  // kFloor where no logarithm is taken
+        {"pow(^)", kFloor, PowerKinds()},
     };
     return keys;
 }
