@@ -1,6 +1,6 @@
 // The function keys' arithmetic: one elementary function applied to the
 // displayed text, with no register read or written (the panel writes the
-// outcome). The trigonometric keys work in degrees; every intermediate
+// outcome). The trigonometric keys work in degrees or in radians; every intermediate
 // result is assigned to a number (and so normalised and cut) before the
 // next step.
 #include "FunctionEvaluation.h"
@@ -153,6 +153,72 @@ ErrorKind Factorial(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
     return ErrorKind::kNone;
 }
 
+// ---- Radians ----------------------------------------------------------------
+
+ErrorKind SinRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    DecSin(pi, result, x);
+    return ErrorKind::kNone;
+}
+
+ErrorKind CosRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    DecCos(pi, result, x);
+    return ErrorKind::kNone;
+}
+
+ErrorKind TanRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    CDecNumber s;
+    CDecNumber c;
+    DecSin(pi, s, x);
+    DecCos(pi, c, x);
+    if (c == 0) return ErrorKind::kUndefined;
+    result = s / c;
+    return ErrorKind::kNone;
+}
+
+ErrorKind ArcSinRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    if (BeyondOne(x)) return ErrorKind::kDomain;
+    DecArcSin(pi, result, x);
+    return ErrorKind::kNone;
+}
+
+ErrorKind ArcCosRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    if (BeyondOne(x)) return ErrorKind::kDomain;
+    DecArcCos(pi, result, x);
+    return ErrorKind::kNone;
+}
+
+ErrorKind ArcTanRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    DecArcTan(pi, result, x);
+    return ErrorKind::kNone;
+}
+
+// The trigonometric keys in radians: the same keys with another body. An
+// empty display counts as 0 there, so arccos() of it computes pi / 2.
+struct RadianKey {
+    KeyAction action;
+    FunctionBody body;
+};
+
+const RadianKey kRadianKeys[] = {
+    {KeyAction::kSin, SinRadians},       {KeyAction::kCos, CosRadians},       {KeyAction::kTan, TanRadians},
+    {KeyAction::kArcSin, ArcSinRadians}, {KeyAction::kArcCos, ArcCosRadians}, {KeyAction::kArcTan, ArcTanRadians},
+};
+
+FunctionBody FindRadianBody(KeyAction action)
+{
+    for (const RadianKey& k : kRadianKeys)
+        if (k.action == action) return k.body;
+    return nullptr;
+}
+
+// ---- The key table -------------------------------------------------------------
+
 struct FunctionKey {
     KeyAction action;
     bool readsDisplay;         // PI alone ignores the display
@@ -191,23 +257,33 @@ void ZeroWithoutSign(CDecNumber& value)
     if (value == 0) value = "0";
 }
 
-FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown)
+FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown, EAngleUnit unit)
 {
     FunctionOutcome outcome;
     const FunctionKey* key = FindFunctionKey(action);
     if (key == nullptr) return outcome;
+    FunctionBody body = key->body;
+    const char* emptyDisplay = key->emptyDisplay;
+    bool emptyIsZero = false;
+    if (unit == EAngleUnit::Radians) {
+        if (FunctionBody radianBody = FindRadianBody(action)) {
+            body = radianBody;
+            emptyDisplay = nullptr;
+            emptyIsZero = true;
+        }
+    }
 
     CDecNumber x;
     if (key->readsDisplay) {
         if (shown == nullptr || !IsNumberText(shown)) return outcome;  // an error is no argument
-        if (shown[0] == '\0' && key->emptyDisplay != nullptr) {
+        if (shown[0] == '\0' && emptyDisplay != nullptr) {
             outcome.kind = FunctionOutcome::Kind::kText;
-            outcome.text = key->emptyDisplay;
+            outcome.text = emptyDisplay;
             return outcome;
         }
-        x = shown;
+        x = shown[0] == '\0' && emptyIsZero ? "0" : shown;
     }
-    outcome.error = key->body(pi, x, outcome.value);
+    outcome.error = body(pi, x, outcome.value);
     if (outcome.error != ErrorKind::kNone) {
         outcome.kind = FunctionOutcome::Kind::kError;
         return outcome;
