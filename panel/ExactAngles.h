@@ -20,3 +20,9 @@ const char* ExactTrigValue(TrigFunction function, const CDecNumber& degrees);
 // The exact angle in degrees ("30", "-90", "120", ...) of the inverse
 // function at x, or nullptr where that angle is irrational.
 const char* ExactInverseAngle(InverseTrigFunction function, const CDecNumber& x);
+
+// The exact angle in radians of the inverse function at x, where it is a
+// multiple of pi / 2 (arcsin 0, +-1; arccos 0, +-1; arctan 0), into angle;
+// pi is the calculator's pi, halved by a product so that pi / 2 keeps its
+// 998 decimals. False elsewhere.
+bool ExactInverseRadians(InverseTrigFunction function, const CDecNumber& x, const CDecNumber& pi, CDecNumber& angle);

@@ -155,46 +155,55 @@ ErrorKind Factorial(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 
 // ---- Radians ----------------------------------------------------------------
 
+// sin(), cos() and tan() in radians: the reduction by multiples of pi / 2
+// is exact, and no decimal is an odd multiple of pi / 2, so tan() always has
+// a value (one of 10^999 or more is the overflow).
 ErrorKind SinRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
-    DecSin(pi, result, x);
+    DecSinRadians(pi, result, x);
+    WithinOne(result);
     return ErrorKind::kNone;
 }
 
 ErrorKind CosRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
-    DecCos(pi, result, x);
+    DecCosRadians(pi, result, x);
+    WithinOne(result);
     return ErrorKind::kNone;
 }
 
 ErrorKind TanRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
-    CDecNumber s;
-    CDecNumber c;
-    DecSin(pi, s, x);
-    DecCos(pi, c, x);
-    if (c == 0) return ErrorKind::kUndefined;
-    result = s / c;
+    DecTanRadians(pi, result, x);
     return ErrorKind::kNone;
+}
+
+// The exact angle in radians where there is one (0, pi / 2, pi and their
+// negatives, with pi's 998 decimals); otherwise the inverse function.
+void InverseInRadians(InverseTrigFunction function, InverseFunction inverse, const CPiSource& pi, CDecNumber& x,
+                      CDecNumber& result)
+{
+    if (ExactInverseRadians(function, x, pi.m_numPi, result)) return;
+    inverse(pi, result, x);
 }
 
 ErrorKind ArcSinRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
     if (BeyondOne(x)) return ErrorKind::kDomain;
-    DecArcSin(pi, result, x);
+    InverseInRadians(InverseTrigFunction::kArcSine, DecArcSin, pi, x, result);
     return ErrorKind::kNone;
 }
 
 ErrorKind ArcCosRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
     if (BeyondOne(x)) return ErrorKind::kDomain;
-    DecArcCos(pi, result, x);
+    InverseInRadians(InverseTrigFunction::kArcCosine, DecArcCos, pi, x, result);
     return ErrorKind::kNone;
 }
 
 ErrorKind ArcTanRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
-    DecArcTan(pi, result, x);
+    InverseInRadians(InverseTrigFunction::kArcTangent, DecArcTan, pi, x, result);
     return ErrorKind::kNone;
 }
 
