@@ -3,6 +3,9 @@
 #include "ExactAngles.h"
 
 #include <cstdlib>
+#include <string>
+
+#include "Elementary.h"
 
 const char kUndefinedTangent[] = "undefined";
 
@@ -78,7 +81,7 @@ const char* ExactInverseAngle(InverseTrigFunction function, const CDecNumber& x)
     return nullptr;
 }
 
-bool ExactInverseRadians(InverseTrigFunction function, const CDecNumber& x, const CDecNumber& pi, CDecNumber& angle)
+bool ExactInverseRadians(InverseTrigFunction function, const CDecNumber& x, CDecNumber& angle)
 {
     // Multiples of pi / 2: 0, 1, 2, -1; kNone where the angle is irrational.
     constexpr int kNone = 9;
@@ -104,8 +107,9 @@ bool ExactInverseRadians(InverseTrigFunction function, const CDecNumber& x, cons
         }
         if (halves == kNone) return false;
         if (halves == 0) angle = "0";
-        else if (halves == 2) angle = pi;
-        else angle = pi * CDecNumber(halves == 1 ? "0.5" : "-0.5");
+        else if (halves == 1) angle = kHalfPi;
+        else if (halves == 2) angle = kPi;
+        else angle = ("-" + std::string(kHalfPi)).c_str();
         return true;
     }
     return false;

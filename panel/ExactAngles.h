@@ -22,7 +22,6 @@ const char* ExactTrigValue(TrigFunction function, const CDecNumber& degrees);
 const char* ExactInverseAngle(InverseTrigFunction function, const CDecNumber& x);
 
 // The exact angle in radians of the inverse function at x, where it is a
-// multiple of pi / 2 (arcsin 0, +-1; arccos 0, +-1; arctan 0), into angle;
-// pi is the calculator's pi, halved by a product so that pi / 2 keeps its
-// 998 decimals. False elsewhere.
-bool ExactInverseRadians(InverseTrigFunction function, const CDecNumber& x, const CDecNumber& pi, CDecNumber& angle);
+// multiple of pi / 2 (arcsin 0, +-1; arccos 0, +-1; arctan 0), into angle,
+// with all 998 decimals of pi / 2 or pi. False elsewhere.
+bool ExactInverseRadians(InverseTrigFunction function, const CDecNumber& x, CDecNumber& angle);

@@ -183,7 +183,7 @@ ErrorKind TanRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 void InverseInRadians(InverseTrigFunction function, InverseFunction inverse, const CPiSource& pi, CDecNumber& x,
                       CDecNumber& result)
 {
-    if (ExactInverseRadians(function, x, pi.m_numPi, result)) return;
+    if (ExactInverseRadians(function, x, result)) return;
     inverse(pi, result, x);
 }
 
@@ -207,22 +207,34 @@ ErrorKind ArcTanRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
     return ErrorKind::kNone;
 }
 
-// The trigonometric keys in radians: the same keys with another body. An
-// empty display counts as 0 there, so arccos() of it computes pi / 2.
+// pi / 2 with its 998 decimals, the text arccos() shows for an empty
+// display in radians.
+const char* HalfPiText() { return kHalfPi; }
+
+// The trigonometric keys in radians: the same keys with another body, and
+// the same shortcuts for an empty display (the value at 0).
 struct RadianKey {
     KeyAction action;
+    const char* (*emptyDisplay)();
     FunctionBody body;
 };
 
+const char* Zero() { return "0"; }
+const char* One() { return "1"; }
+
 const RadianKey kRadianKeys[] = {
-    {KeyAction::kSin, SinRadians},       {KeyAction::kCos, CosRadians},       {KeyAction::kTan, TanRadians},
-    {KeyAction::kArcSin, ArcSinRadians}, {KeyAction::kArcCos, ArcCosRadians}, {KeyAction::kArcTan, ArcTanRadians},
+    {KeyAction::kSin, Zero, SinRadians},
+    {KeyAction::kCos, One, CosRadians},
+    {KeyAction::kTan, Zero, TanRadians},
+    {KeyAction::kArcSin, Zero, ArcSinRadians},
+    {KeyAction::kArcCos, HalfPiText, ArcCosRadians},
+    {KeyAction::kArcTan, Zero, ArcTanRadians},
 };
 
-FunctionBody FindRadianBody(KeyAction action)
+const RadianKey* FindRadianKey(KeyAction action)
 {
     for (const RadianKey& k : kRadianKeys)
-        if (k.action == action) return k.body;
+        if (k.action == action) return &k;
     return nullptr;
 }
 
@@ -273,12 +285,10 @@ FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const
     if (key == nullptr) return outcome;
     FunctionBody body = key->body;
     const char* emptyDisplay = key->emptyDisplay;
-    bool emptyIsZero = false;
     if (unit == EAngleUnit::Radians) {
-        if (FunctionBody radianBody = FindRadianBody(action)) {
-            body = radianBody;
-            emptyDisplay = nullptr;
-            emptyIsZero = true;
+        if (const RadianKey* radian = FindRadianKey(action)) {
+            body = radian->body;
+            emptyDisplay = radian->emptyDisplay();
         }
     }
 
@@ -290,7 +300,7 @@ FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const
             outcome.text = emptyDisplay;
             return outcome;
         }
-        x = shown[0] == '\0' && emptyIsZero ? "0" : shown;
+        x = shown;
     }
     outcome.error = body(pi, x, outcome.value);
     if (outcome.error != ErrorKind::kNone) {

@@ -16,6 +16,9 @@ struct CPiSource {
 // pi truncated after its 998th decimal, as many as a number holds beside
 // its integer digit: "3.14159...".
 extern const char* const kPi;
+// pi / 2 truncated after its 998th decimal: the angle of arcsin 1 and
+// arccos 0 in radians.
+extern const char* const kHalfPi;
 // pi truncated after its 3000th decimal: the reduction of angles in
 // radians, where a 999-digit angle less its multiple of pi / 2 must keep its
 // digits after the cancellation.

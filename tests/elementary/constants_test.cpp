@@ -22,6 +22,14 @@ TEST(ConstantsTest, Ln2IsTruncatedAfter998Decimals)
     EXPECT_EQ(std::string(kLn2).size(), 1000u);
 }
 
+TEST(ConstantsTest, HalfPiIsTruncatedAfter998Decimals)
+{
+    CMpfr halfPi = ReferencePi();
+    mpfr_div_ui(halfPi.get(), halfPi.get(), 2, MPFR_RNDN);
+    EXPECT_EQ(std::string(kHalfPi), TruncatedDecimals(halfPi, 998));
+    EXPECT_EQ(std::string(kHalfPi).size(), 1000u);
+}
+
 // The radians' reduction needs pi far beyond a number's digits: 3000
 // decimals, checked at some 3,200 digits.
 TEST(ConstantsTest, LongPiIsTruncatedAfter3000Decimals)
@@ -40,6 +48,6 @@ TEST(ConstantsTest, LongPiIsTruncatedAfter3000Decimals)
 
 TEST(ConstantsTest, ConstantsPassTheNumberTypeUnchanged)
 {
-    for (const char* text : {kPi, kLn2})
+    for (const char* text : {kPi, kHalfPi, kLn2})
         EXPECT_STREQ(CDecNumber(text).m_szText, text);
 }
