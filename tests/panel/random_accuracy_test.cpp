@@ -121,8 +121,8 @@ struct KeyUnderTest {
     int floor;
     std::vector<Generator> kinds;  // taken in turn
     EAngleUnit unit = EAngleUnit::Degrees;
-    // 1 / share of the arguments: a radian reference of MPFR costs more, and
-    // the inverse keys in radians run the degree keys' own series.
+    // 1 / share of the arguments: the inverse keys in radians run the degree
+    // keys' own series, without the conversion.
     int share = 1;
 };
 
@@ -365,9 +365,9 @@ const std::vector<KeyUnderTest>& Keys()
         {"exp", kFloor, ExpKinds()},
         {"log2", kFloor, FactorialKinds()},
         {"pow(^)", kLogarithmRouteFloor, PowerKinds()},  // kFloor where no logarithm is taken
-        {"sin()", kFloor, RadianKinds(), EAngleUnit::Radians, 2},
-        {"cos()", kFloor, RadianKinds(), EAngleUnit::Radians, 2},
-        {"tan()", kFloor, RadianKinds(), EAngleUnit::Radians, 2},
+        {"sin()", kFloor, RadianKinds(), EAngleUnit::Radians},
+        {"cos()", kFloor, RadianKinds(), EAngleUnit::Radians},
+        {"tan()", kFloor, RadianKinds(), EAngleUnit::Radians},
         {"arcsin()", kFloor, InverseSineKinds(), EAngleUnit::Radians, 3},
         {"arccos()", kFloor, InverseSineKinds(), EAngleUnit::Radians, 3},
         {"arctan()", kFloor, ArcTanKinds(), EAngleUnit::Radians, 3},
