@@ -1,14 +1,15 @@
 // Each function key of the calculator, pressed on a fixed argument: the
 // argument is pasted into the entry and the key's button is pressed, so the
 // figures include the key's degree conversions. Power is base, pow(^),
-// exponent, "＝". The names are "key/argument"; bench/compare-bc.sh finds
-// bc's counterpart of each by that name.
+// exponent, "＝". The names are "key/argument" ("key-rad/argument" in
+// radians); bench/compare-bc.sh finds bc's counterpart of each by that name.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "CalculatorPanel.h"
+#include "Elementary.h"
 #include "TextDisplay.h"
 
 namespace {
@@ -31,11 +32,15 @@ struct KeyCase {
     int controlId;
     std::string argument;  // the base for power
     std::string exponent;  // power only
+    EAngleUnit unit = EAngleUnit::Degrees;
 };
 
 std::vector<KeyCase> Cases()
 {
     const std::string tenTo998 = "1" + std::string(998, '0');
+    // pi / 2 truncated after 990 decimals: tan about 10^990.
+    const std::string halfPi990 = std::string(kHalfPi).substr(0, 2 + 990);
+    const EAngleUnit rad = EAngleUnit::Radians;
     return {
         // The functions compared with bc.
         {"sin/30", kSin, "30", ""},
@@ -81,6 +86,22 @@ std::vector<KeyCase> Cases()
         {"arcsin/0.999", kArcSin, "0.999", ""},
         {"arccos/0.9999999", kArcCos, "0.9999999", ""},
         {"pow/0.000001234567^-100", kPowerKey, "0.000001234567", "-100"},
+        // Radians: the reduction by multiples of pi / 2 on exact integers
+        // (from 10^20 on), and next to pi / 2 the cotangent of the distance.
+        {"sin-rad/1", kSin, "1", "", rad},
+        {"cos-rad/1", kCos, "1", "", rad},
+        {"tan-rad/1", kTan, "1", "", rad},
+        {"sin-rad/1e20", kSin, "1" + std::string(20, '0'), "", rad},
+        {"cos-rad/1e20", kCos, "1" + std::string(20, '0'), "", rad},
+        {"tan-rad/1e20", kTan, "1" + std::string(20, '0'), "", rad},
+        {"sin-rad/1e998", kSin, tenTo998, "", rad},
+        {"cos-rad/1e998", kCos, tenTo998, "", rad},
+        {"tan-rad/1e998", kTan, tenTo998, "", rad},
+        {"sin-rad/1.5707963267948966", kSin, "1.5707963267948966", "", rad},
+        {"cos-rad/1.5707963267948966", kCos, "1.5707963267948966", "", rad},
+        {"tan-rad/1.5707963267948966", kTan, "1.5707963267948966", "", rad},
+        {"tan-rad/pi2-990", kTan, halfPi990, "", rad},
+        {"arcsin-rad/0.5", kArcSin, "0.5", "", rad},
     };
 }
 
@@ -89,6 +110,7 @@ void PressKey(benchmark::State& state, const KeyCase& key)
     CTextDisplay display;
     CCalculatorPanel panel(display);
     panel.Start();
+    panel.SetAngleUnit(key.unit);
     for (auto _ : state) {
         panel.PressClear();
         panel.PasteText(key.argument.c_str());

@@ -46,11 +46,13 @@ void PressTokens(CCalculatorPanel& panel, const std::string& tokens)
     }
 }
 
-// Setup keys, then the timed keys, on a fresh calculator each iteration.
-void PressAfter(benchmark::State& state, std::string setup, std::string timed)
+// Setup keys, then the timed keys, on a fresh calculator each iteration,
+// with the trigonometric keys in the given unit.
+void PressAfter(benchmark::State& state, std::string setup, std::string timed, EAngleUnit unit = EAngleUnit::Degrees)
 {
     CTextDisplay display;
     CCalculatorPanel panel(display);
+    panel.SetAngleUnit(unit);
     for (auto _ : state) {
         state.PauseTiming();
         g_numMem1 = "";
@@ -76,7 +78,15 @@ void RegisterAll()
 {
     for (const DisplayCase& d : Displays())
         for (const char* key : kFunctionKeys)
-            benchmark::RegisterBenchmark((std::string(key) + "/" + d.name).c_str(), PressAfter, d.setup, std::string(key))
+            benchmark::RegisterBenchmark((std::string(key) + "/" + d.name).c_str(), PressAfter, d.setup, std::string(key),
+                                         EAngleUnit::Degrees)
+                ->Unit(benchmark::kMillisecond);
+    // The trigonometric keys in radians: the longest reductions (all 999
+    // digits) and the tiny angles.
+    for (const DisplayCase& d : Displays())
+        for (const char* key : {"sin()", "cos()", "tan()", "arcsin()", "arccos()", "arctan()"})
+            benchmark::RegisterBenchmark((std::string(key) + "-rad/" + d.name).c_str(), PressAfter, d.setup, std::string(key),
+                                         EAngleUnit::Radians)
                 ->Unit(benchmark::kMillisecond);
 
     struct KeysCase {
@@ -119,7 +129,7 @@ void RegisterAll()
         {"paste/refused", "", "paste:+"},
     };
     for (const KeysCase& k : keys)
-        benchmark::RegisterBenchmark(k.name, PressAfter, k.setup, k.timed)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(k.name, PressAfter, k.setup, k.timed, EAngleUnit::Degrees)->Unit(benchmark::kMillisecond);
 
     const std::string longField(3000, '9');
     struct SelfTestCase {

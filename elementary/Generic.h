@@ -16,6 +16,9 @@ template <class N>
 N SinOn(const N& pi, N x);
 template <class N>
 N CosOn(const N& pi, N x);
+// cos y / (sin y / y) for |y| <= pi / 4.
+template <class N>
+N CosOverSincOn(N y);
 template <class N>
 N ArcSinOn(const N& pi, N x);
 template <class N>

@@ -131,12 +131,27 @@ N CotOfSmallDegreesOn(const N& pi, N d)
     return result;
 }
 
+// cos y / (sin y / y), the factor of cot y beside 1 / y: two series near 1
+// whose decimals are significant digits, for any small y.
+template <class N>
+N CosOverSincOn(N y)
+{
+    CWaitScope wait;
+    N cosine = SumTaylor(Kind::Cosine, y);
+    N sinOverY = SumTaylor(Kind::Sine, y);
+    N ratio = cosine / sinOverY;
+    ratio.CutDigits();
+    return ratio;
+}
+
 template CDecNumber ReduceAngleOn(CDecNumber, CDecNumber);
 template CDecNumber SinOn(const CDecNumber&, CDecNumber);
 template CDecNumber CosOn(const CDecNumber&, CDecNumber);
 template CLimbNumber ReduceAngleOn(CLimbNumber, CLimbNumber);
 template CLimbNumber SinOn(const CLimbNumber&, CLimbNumber);
 template CLimbNumber CosOn(const CLimbNumber&, CLimbNumber);
+template CDecNumber CosOverSincOn(CDecNumber);
+template CLimbNumber CosOverSincOn(CLimbNumber);
 
 CDecNumber& DecReduceAngle(CDecNumber& result, CDecNumber x, CDecNumber m)
 {

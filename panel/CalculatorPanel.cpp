@@ -316,7 +316,7 @@ void CCalculatorPanel::PressFunction(KeyAction action)
     ReadDisplay(shown);
     CWaitScope wait;  // a function can take more than a minute
     // An error on the display is no argument (PI, which reads nothing, still works).
-    FunctionOutcome outcome = EvaluateFunctionKey(action, *this, m_shownError == ErrorKind::kNone ? shown : nullptr);
+    FunctionOutcome outcome = EvaluateFunctionKey(action, *this, m_shownError == ErrorKind::kNone ? shown : nullptr, m_angleUnit);
     switch (outcome.kind) {
     case FunctionOutcome::Kind::kUnchanged: break;
     case FunctionOutcome::Kind::kText:

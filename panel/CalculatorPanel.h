@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "AngleUnit.h"
 #include "DisplaySink.h"
 #include "Elementary.h"
 #include "KeptNumbers.h"
@@ -52,6 +53,11 @@ public:
     // number (or nothing). The function keys and M+/M- change nothing while
     // it shows an error.
     ErrorKind ShownError() const { return m_shownError; }
+
+    // The unit of the trigonometric keys (degrees unless set). Changing it
+    // changes no register and nothing shown.
+    void SetAngleUnit(EAngleUnit unit) { m_angleUnit = unit; }
+    EAngleUnit AngleUnit() const { return m_angleUnit; }
 
     // Keypad.
     void PressDigit(char digit);  // '1'..'9'
@@ -161,6 +167,7 @@ private:
 
     IDisplaySink& m_display;
     UiLanguage m_language = UiLanguage::kJapanese;
+    EAngleUnit m_angleUnit = EAngleUnit::Degrees;
     ErrorKind m_shownError = ErrorKind::kNone;
     ErrorKind m_keyError = ErrorKind::kNone;  // set during a key whose result has no value; Press undoes the key
     CCalculationExpression m_calculation;

@@ -3,6 +3,9 @@
 #include "ExactAngles.h"
 
 #include <cstdlib>
+#include <string>
+
+#include "Elementary.h"
 
 const char kUndefinedTangent[] = "undefined";
 
@@ -76,4 +79,38 @@ const char* ExactInverseAngle(InverseTrigFunction function, const CDecNumber& x)
         }
     }
     return nullptr;
+}
+
+bool ExactInverseRadians(InverseTrigFunction function, const CDecNumber& x, CDecNumber& angle)
+{
+    // Multiples of pi / 2: 0, 1, 2, -1; kNone where the angle is irrational.
+    constexpr int kNone = 9;
+    struct Row {
+        const char* x;
+        int arcSine;
+        int arcCosine;
+        int arcTangent;
+    };
+    static const Row kRows[] = {
+        {"0", 0, 1, 0},
+        {"1", 1, 0, kNone},
+        {"-1", -1, 2, kNone},
+    };
+    CDecNumber value = x;
+    for (const Row& row : kRows) {
+        if (!(value == CDecNumber(row.x))) continue;
+        int halves = kNone;
+        switch (function) {
+        case InverseTrigFunction::kArcSine: halves = row.arcSine; break;
+        case InverseTrigFunction::kArcCosine: halves = row.arcCosine; break;
+        case InverseTrigFunction::kArcTangent: halves = row.arcTangent; break;
+        }
+        if (halves == kNone) return false;
+        if (halves == 0) angle = "0";
+        else if (halves == 1) angle = kHalfPi;
+        else if (halves == 2) angle = kPi;
+        else angle = ("-" + std::string(kHalfPi)).c_str();
+        return true;
+    }
+    return false;
 }

@@ -20,3 +20,8 @@ const char* ExactTrigValue(TrigFunction function, const CDecNumber& degrees);
 // The exact angle in degrees ("30", "-90", "120", ...) of the inverse
 // function at x, or nullptr where that angle is irrational.
 const char* ExactInverseAngle(InverseTrigFunction function, const CDecNumber& x);
+
+// The exact angle in radians of the inverse function at x, where it is a
+// multiple of pi / 2 (arcsin 0, +-1; arccos 0, +-1; arctan 0), into angle,
+// with all 998 decimals of pi / 2 or pi. False elsewhere.
+bool ExactInverseRadians(InverseTrigFunction function, const CDecNumber& x, CDecNumber& angle);

@@ -1,6 +1,6 @@
 // The function keys' arithmetic: one elementary function applied to the
 // displayed text, with no register read or written (the panel writes the
-// outcome). The trigonometric keys work in degrees; every intermediate
+// outcome). The trigonometric keys work in degrees or in radians; every intermediate
 // result is assigned to a number (and so normalised and cut) before the
 // next step.
 #include "FunctionEvaluation.h"
@@ -153,6 +153,93 @@ ErrorKind Factorial(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
     return ErrorKind::kNone;
 }
 
+// ---- Radians ----------------------------------------------------------------
+
+// sin(), cos() and tan() in radians: the reduction by multiples of pi / 2
+// is exact, and no decimal is an odd multiple of pi / 2, so tan() always has
+// a value (one of 10^999 or more is the overflow).
+ErrorKind SinRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    DecSinRadians(pi, result, x);
+    WithinOne(result);
+    return ErrorKind::kNone;
+}
+
+ErrorKind CosRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    DecCosRadians(pi, result, x);
+    WithinOne(result);
+    return ErrorKind::kNone;
+}
+
+ErrorKind TanRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    DecTanRadians(pi, result, x);
+    return ErrorKind::kNone;
+}
+
+// The exact angle in radians where there is one (0, pi / 2, pi and their
+// negatives, with pi's 998 decimals); otherwise the inverse function.
+void InverseInRadians(InverseTrigFunction function, InverseFunction inverse, const CPiSource& pi, CDecNumber& x,
+                      CDecNumber& result)
+{
+    if (ExactInverseRadians(function, x, result)) return;
+    inverse(pi, result, x);
+}
+
+ErrorKind ArcSinRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    if (BeyondOne(x)) return ErrorKind::kDomain;
+    InverseInRadians(InverseTrigFunction::kArcSine, DecArcSin, pi, x, result);
+    return ErrorKind::kNone;
+}
+
+ErrorKind ArcCosRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    if (BeyondOne(x)) return ErrorKind::kDomain;
+    InverseInRadians(InverseTrigFunction::kArcCosine, DecArcCos, pi, x, result);
+    return ErrorKind::kNone;
+}
+
+ErrorKind ArcTanRadians(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    InverseInRadians(InverseTrigFunction::kArcTangent, DecArcTan, pi, x, result);
+    return ErrorKind::kNone;
+}
+
+// pi / 2 with its 998 decimals, the text arccos() shows for an empty
+// display in radians.
+const char* HalfPiText() { return kHalfPi; }
+
+// The trigonometric keys in radians: the same keys with another body, and
+// the same shortcuts for an empty display (the value at 0).
+struct RadianKey {
+    KeyAction action;
+    const char* (*emptyDisplay)();
+    FunctionBody body;
+};
+
+const char* Zero() { return "0"; }
+const char* One() { return "1"; }
+
+const RadianKey kRadianKeys[] = {
+    {KeyAction::kSin, Zero, SinRadians},
+    {KeyAction::kCos, One, CosRadians},
+    {KeyAction::kTan, Zero, TanRadians},
+    {KeyAction::kArcSin, Zero, ArcSinRadians},
+    {KeyAction::kArcCos, HalfPiText, ArcCosRadians},
+    {KeyAction::kArcTan, Zero, ArcTanRadians},
+};
+
+const RadianKey* FindRadianKey(KeyAction action)
+{
+    for (const RadianKey& k : kRadianKeys)
+        if (k.action == action) return &k;
+    return nullptr;
+}
+
+// ---- The key table -------------------------------------------------------------
+
 struct FunctionKey {
     KeyAction action;
     bool readsDisplay;         // PI alone ignores the display
@@ -191,23 +278,31 @@ void ZeroWithoutSign(CDecNumber& value)
     if (value == 0) value = "0";
 }
 
-FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown)
+FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown, EAngleUnit unit)
 {
     FunctionOutcome outcome;
     const FunctionKey* key = FindFunctionKey(action);
     if (key == nullptr) return outcome;
+    FunctionBody body = key->body;
+    const char* emptyDisplay = key->emptyDisplay;
+    if (unit == EAngleUnit::Radians) {
+        if (const RadianKey* radian = FindRadianKey(action)) {
+            body = radian->body;
+            emptyDisplay = radian->emptyDisplay();
+        }
+    }
 
     CDecNumber x;
     if (key->readsDisplay) {
         if (shown == nullptr || !IsNumberText(shown)) return outcome;  // an error is no argument
-        if (shown[0] == '\0' && key->emptyDisplay != nullptr) {
+        if (shown[0] == '\0' && emptyDisplay != nullptr) {
             outcome.kind = FunctionOutcome::Kind::kText;
-            outcome.text = key->emptyDisplay;
+            outcome.text = emptyDisplay;
             return outcome;
         }
         x = shown;
     }
-    outcome.error = key->body(pi, x, outcome.value);
+    outcome.error = body(pi, x, outcome.value);
     if (outcome.error != ErrorKind::kNone) {
         outcome.kind = FunctionOutcome::Kind::kError;
         return outcome;

@@ -4,6 +4,7 @@
 // the outcome into the registers.
 #pragma once
 
+#include "AngleUnit.h"
 #include "DecNumber.h"
 #include "Elementary.h"
 #include "KeyTable.h"
@@ -30,5 +31,7 @@ bool IsFunctionKey(KeyAction action);
 void ZeroWithoutSign(CDecNumber& value);
 
 // What the function key does with the displayed text shown; shown is
-// nullptr while the display shows an error.
-FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown);
+// nullptr while the display shows an error. unit is the angle unit of the
+// trigonometric keys (sin .. arctan); the other keys ignore it.
+FunctionOutcome EvaluateFunctionKey(KeyAction action, const CPiSource& pi, const char* shown,
+                                    EAngleUnit unit = EAngleUnit::Degrees);

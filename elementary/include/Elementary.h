@@ -16,6 +16,13 @@ struct CPiSource {
 // pi truncated after its 998th decimal, as many as a number holds beside
 // its integer digit: "3.14159...".
 extern const char* const kPi;
+// pi / 2 truncated after its 998th decimal: the angle of arcsin 1 and
+// arccos 0 in radians.
+extern const char* const kHalfPi;
+// pi truncated after its 3000th decimal: the reduction of angles in
+// radians, where a 999-digit angle less its multiple of pi / 2 must keep its
+// digits after the cancellation.
+extern const char* const kPiLong;
 // ln 2 truncated after its 998th decimal.
 extern const char* const kLn2;
 // ln 10 truncated after its 998th decimal.
@@ -37,6 +44,15 @@ CDecNumber& DecCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 // of the distance, which keeps every significant digit there.
 // False where the cosine comes out 0 (no value).
 bool DecTanDegrees(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
+// sin, cos and tan of x radians, any x a number holds: x less the nearest
+// multiple of pi / 2, exactly on integers with kPiLong, then the series on
+// what is left. Every result is right to about 990 decimals, and tan, next
+// to an odd multiple of pi / 2 the cotangent of the exact distance, to
+// about 990 significant digits (no decimal is an odd multiple of pi / 2); a
+// tangent of 10^999 or more carries the overflow mark.
+CDecNumber& DecSinRadians(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
+CDecNumber& DecCosRadians(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
+CDecNumber& DecTanRadians(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecArcSin(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecArcCos(const CPiSource& wnd, CDecNumber& result, CDecNumber x);
 CDecNumber& DecArcTan(const CPiSource& wnd, CDecNumber& result, CDecNumber x);

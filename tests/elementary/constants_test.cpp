@@ -42,8 +42,32 @@ TEST(ConstantsTest, LnOfRangeEndIsTruncatedAfter1020Decimals)
     EXPECT_NE(std::string(kLnOfRangeEnd).substr(5 + 995), std::string(25, '0'));
 }
 
+TEST(ConstantsTest, HalfPiIsTruncatedAfter998Decimals)
+{
+    CMpfr halfPi = ReferencePi();
+    mpfr_div_ui(halfPi.get(), halfPi.get(), 2, MPFR_RNDN);
+    EXPECT_EQ(std::string(kHalfPi), TruncatedDecimals(halfPi, 998));
+    EXPECT_EQ(std::string(kHalfPi).size(), 1000u);
+}
+
+// The radians' reduction needs pi far beyond a number's digits: 3000
+// decimals, checked at some 3,200 digits.
+TEST(ConstantsTest, LongPiIsTruncatedAfter3000Decimals)
+{
+    mpfr_t pi;
+    mpfr_init2(pi, 10700);
+    mpfr_const_pi(pi, MPFR_RNDN);
+    const int extra = 40;
+    std::string text(3000 + extra + 3, '\0');
+    mpfr_snprintf(&text[0], text.size(), "%.*RZf", 3000 + extra, pi);
+    mpfr_clear(pi);
+    text.resize(2 + 3000);
+    EXPECT_EQ(std::string(kPiLong), text);
+    EXPECT_EQ(std::string(kPiLong).compare(0, 1000, kPi), 0);
+}
+
 TEST(ConstantsTest, ConstantsPassTheNumberTypeUnchanged)
 {
-    for (const char* text : {kPi, kLn2, kLn10})
+    for (const char* text : {kPi, kHalfPi, kLn2, kLn10})
         EXPECT_STREQ(CDecNumber(text).m_szText, text);
 }

@@ -10,6 +10,7 @@
 
 #include "ElementaryFixture.h"
 #include "Generic.h"
+#include "LimbPath.h"
 
 namespace {
 
@@ -102,6 +103,23 @@ TEST_F(LimbPathTest, BranchesAndSwitchPointsGiveTheSameTexts)
     CDecNumber marked = CDecNumber(huge.c_str()) * CDecNumber(huge.c_str());
     ASSERT_EQ(marked.m_nStatus, kStatusOverflow);
     ExpectSameBothWays(marked);
+}
+
+// The tangent's factor cos y / (sin y / y) in radians, on the reduced
+// angles it is given (|y| <= pi / 4), down to the tiny distances next to an
+// odd multiple of pi / 2.
+TEST_F(LimbPathTest, CotangentFactorGivesTheSameTexts)
+{
+    const std::string tiny = "-0." + Zeros(900) + "123";
+    const std::string full = "0." + std::string(998, '7');
+    for (const std::string& text : {std::string("0"), std::string("0.5"), std::string("-0.785398163397448309615"),
+                                    std::string("0.0000001"), tiny, full}) {
+        const CDecNumber y(text.c_str());
+        CDecNumber limbs;
+        OnLimbsOrTexts(
+            limbs, [](const auto& v) { return CosOverSincOn(v); }, y);
+        EXPECT_STREQ(limbs.m_szText, Assigned(CosOverSincOn<CDecNumber>(y)).m_szText) << text;
+    }
 }
 
 TEST_F(LimbPathTest, RandomArgumentsGiveTheSameTexts)

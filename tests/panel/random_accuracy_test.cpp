@@ -2,7 +2,8 @@
 // user would (the argument pasted, the key pressed, the display read), in
 // the places where digits are lost if anywhere: tiny arguments, the edges of
 // each domain (±1 for the inverses, 1 for log10 and the bases of pow(^),
-// the multiples of 90 for the trigonometric keys), huge angles, exponents
+// the multiples of 90 for the trigonometric keys, of pi / 2 for them in
+// radians), huge angles, exponents
 // near the overflow and operands of all 999 digits. A result below 1 in
 // magnitude must be right to the key's floor in decimals, any other in
 // significant digits; a true value of 10^999 or more must show the
@@ -116,7 +117,13 @@ struct KeyUnderTest {
     const char* key;
     int floor;
     std::vector<Generator> kinds;  // taken in turn
+    EAngleUnit unit = EAngleUnit::Degrees;
+    // 1 / share of the arguments: the inverse keys in radians run the degree
+    // keys' own series, without the conversion.
+    int share = 1;
 };
+
+bool Radians(const KeyUnderTest& key) { return key.unit == EAngleUnit::Radians; }
 
 // Angles: tiny, beside every multiple of 90 up to four turns either way,
 // huge ones, all 999 digits, ordinary ones.
@@ -130,6 +137,50 @@ std::vector<Generator> AngleKinds()
             const int multiple = r.Between(-16, 16) * 90;
             const std::string offset = r.Tail(r.Between(1, 995), 995);
             return Argument{ExactSum(std::to_string(multiple), offset, r.Coin()), "", "beside a multiple of 90", floor};
+        },
+        [](CRandomDigits& r, int floor) {
+            const int integerDigits = r.Between(4, 998);
+            return Argument{r.Sign() + r.Number(integerDigits, r.Between(0, 998 - integerDigits)), "", "huge", floor};
+        },
+        [](CRandomDigits& r, int floor) { return Argument{r.Sign() + r.FullOperand(), "", "999 digits", floor}; },
+        [](CRandomDigits& r, int floor) {
+            return Argument{r.Sign() + r.Number(r.Between(0, 3), r.Between(1, 40)), "", "ordinary", floor};
+        },
+    };
+}
+
+// m pi / 2 truncated after `decimals` decimals.
+std::string MultipleOfHalfPi(const std::string& m, int decimals)
+{
+    mpfr_t wide, pi;
+    mpfr_inits2(kWideBits, wide, pi, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(pi, MPFR_RNDN);
+    mpfr_set_str(wide, m.c_str(), 10, MPFR_RNDN);
+    mpfr_mul(wide, wide, pi, MPFR_RNDN);
+    mpfr_div_ui(wide, wide, 2, MPFR_RNDN);
+    const int extra = 40;
+    const int size = mpfr_snprintf(nullptr, 0, "%.*RZf", decimals + extra, wide);
+    std::string text(size_t(size) + 1, '\0');
+    mpfr_snprintf(&text[0], text.size(), "%.*RZf", decimals + extra, wide);
+    text.resize(size_t(size - extra));
+    mpfr_clears(wide, pi, static_cast<mpfr_ptr>(nullptr));
+    return text;
+}
+
+// Angles in radians: tiny, beside a multiple of pi / 2 (small multiples and
+// ones of up to 500 digits, agreeing with it to a random number of
+// decimals), huge ones, all 999 digits, ordinary ones.
+std::vector<Generator> RadianKinds()
+{
+    return {
+        [](CRandomDigits& r, int floor) {
+            return Argument{r.Sign() + r.Tail(r.Between(1, 990), 998), "", "tiny", floor};
+        },
+        [](CRandomDigits& r, int floor) {
+            const std::string m = r.Coin() ? std::to_string(r.Between(-16, 16)) : r.Sign() + r.Digits(r.Between(2, 500));
+            const int integerDigits = int(m.size()) + 1;
+            const std::string x = MultipleOfHalfPi(m, r.Between(1, 998 - integerDigits));
+            return Argument{x, "", "beside a multiple of pi/2", floor};
         },
         [](CRandomDigits& r, int floor) {
             const int integerDigits = r.Between(4, 998);
@@ -337,19 +388,26 @@ const std::vector<KeyUnderTest>& Keys()
         {"exp", kFloor, ExpKinds()},
         {"log2", kFloor, FactorialKinds()},
         {"pow(^)", kFloor, PowerKinds()},
+        {"sin()", kFloor, RadianKinds(), EAngleUnit::Radians},
+        {"cos()", kFloor, RadianKinds(), EAngleUnit::Radians},
+        {"tan()", kFloor, RadianKinds(), EAngleUnit::Radians},
+        {"arcsin()", kFloor, InverseSineKinds(), EAngleUnit::Radians, 3},
+        {"arccos()", kFloor, InverseSineKinds(), EAngleUnit::Radians, 3},
+        {"arctan()", kFloor, ArcTanKinds(), EAngleUnit::Radians, 3},
     };
     return keys;
 }
 
-// The true value of the key at the argument, at kWideBits.
-void Truth(const std::string& key, const Argument& a, mpfr_t v)
+// The true value of the key at the argument, at kWideBits; the
+// trigonometric keys in degrees unless radians is true.
+void Truth(const std::string& key, bool radians, const Argument& a, mpfr_t v)
 {
     mpfr_t x, pi;
     mpfr_inits2(kWideBits, x, pi, static_cast<mpfr_ptr>(nullptr));
     mpfr_set_str(x, a.x.c_str(), 10, MPFR_RNDN);
     mpfr_const_pi(pi, MPFR_RNDN);
     const bool direct = key == "sin()" || key == "cos()" || key == "tan()";
-    if (direct) {
+    if (direct && !radians) {
         mpfr_fmod_ui(x, x, 360, MPFR_RNDN);  // exact
         mpfr_mul(x, x, pi, MPFR_RNDN);
         mpfr_div_ui(x, x, 180, MPFR_RNDN);
@@ -373,7 +431,7 @@ void Truth(const std::string& key, const Argument& a, mpfr_t v)
         mpfr_pow(v, x, e, MPFR_RNDN);
         mpfr_clear(e);
     }
-    if (key == "arcsin()" || key == "arccos()" || key == "arctan()") {
+    if (!radians && (key == "arcsin()" || key == "arccos()" || key == "arctan()")) {
         mpfr_mul_ui(v, v, 180, MPFR_RNDN);
         mpfr_div(v, v, pi, MPFR_RNDN);
     }
@@ -400,23 +458,25 @@ TEST_P(RandomAgainstMpfr, EveryArgumentReachesTheFloor)
     const KeyUnderTest& key = Keys()[GetParam()];
     const unsigned seed = Seed() * 100 + unsigned(GetParam());
     CRandomDigits random(seed);
-    const int count = ArgumentCount();
+    const int count = ArgumentCount() / key.share;
     std::map<std::string, std::pair<int, std::string>> worst;  // kind: least right digits, argument
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) {
         const Argument a = key.kinds[size_t(i) % key.kinds.size()](random, key.floor);
         StartAgain();
+        m_panel.SetAngleUnit(key.unit);
         if (key.key == std::string("pow(^)")) Press("paste:" + a.x + " pow(^) paste:" + a.exponent + " =");
         else Press("paste:" + a.x + " " + key.key);
         const std::string shown = Shown();
         const std::string what =
-            std::string(key.key) + " of " + Shortened(a.x) + (a.exponent.empty() ? "" : " to " + Shortened(a.exponent));
+            std::string(key.key) + (Radians(key) ? " in radians" : "") + " of " + Shortened(a.x) +
+            (a.exponent.empty() ? "" : " to " + Shortened(a.exponent));
 
         CMpfr truth;
         {
             mpfr_t wide;
             mpfr_init2(wide, kWideBits);
-            Truth(key.key, a, wide);
+            Truth(key.key, Radians(key), a, wide);
             mpfr_set(truth.get(), wide, MPFR_RNDN);
             mpfr_clear(wide);
         }
@@ -435,7 +495,8 @@ TEST_P(RandomAgainstMpfr, EveryArgumentReachesTheFloor)
             worst[a.kind] = {correct, Shortened(a.x) + (a.exponent.empty() ? "" : " ^ " + Shortened(a.exponent))};
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("    %s: %d arguments, seed %u, %.1f s\n", key.key, count, seed, seconds);
+    std::printf("    %s%s: %d arguments, seed %u, %.1f s\n", key.key, Radians(key) ? " in radians" : "", count, seed,
+                seconds);
     for (const auto& [kind, least] : worst)
         std::printf("      %-28s least %d right (%s)\n", kind.c_str(), least.first, least.second.c_str());
 }
@@ -445,6 +506,7 @@ std::string KeyName(const ::testing::TestParamInfo<size_t>& info)
     std::string name;
     for (char c : std::string(Keys()[info.param].key))
         if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    if (Radians(Keys()[info.param])) name += "Radians";
     return name;
 }
 
