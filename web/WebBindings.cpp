@@ -21,18 +21,26 @@ CWebSession& Session()
 
 bool English() { return Session().Language() == UiLanguage::kEnglish; }
 
-// The keys that have a button, in the key table's order, captioned in the
-// language in use.
+// The keys that have a button on the page, in the key table's order,
+// captioned in the language in use, with their places: block (1 functions,
+// 2 memories, 3 keypad) and [row, column, phone row, phone column, span].
 val KeyRows()
 {
     val rows = val::array();
     for (int i = 0; i < kKeyRowCount; ++i) {
         const KeyRow& row = kKeyRows[i];
-        if (row.controlId == 0) continue;
+        if (row.page.block == PagePlace::kNone) continue;
         val key = val::object();
         key.set("action", static_cast<int>(row.action));
         key.set("token", std::string(row.token));
-        key.set("caption", std::string(English() && row.englishCaption ? row.englishCaption : row.caption));
+        key.set("caption", std::string(CaptionIn(row, Session().Language())));
+        const char* tip = TipIn(row, Session().Language());
+        key.set("tip", tip ? val(std::string(tip)) : val::null());
+        key.set("block", static_cast<int>(row.page.block));
+        val place = val::array();
+        for (int n : {row.page.row, row.page.column, row.page.phoneRow, row.page.phoneColumn, row.page.span})
+            place.call<void>("push", n);
+        key.set("place", place);
         rows.call<void>("push", key);
     }
     return rows;
@@ -121,6 +129,7 @@ void SetLanguageChoice(int choice)
 {
     if (choice >= 0 && choice <= 2) Session().SetLanguageChoice(LanguageChoiceFrom(choice));
 }
+bool Radians() { return Session().Radians(); }
 bool KeepsNumbers() { return Session().KeepsNumbers(); }
 void SetKeepsNumbers(bool keep) { Session().SetKeepsNumbers(keep); }
 
@@ -152,6 +161,7 @@ EMSCRIPTEN_BINDINGS(kelvane)
     function("selectedDigits", &SelectedDigits);
     function("languageChoice", &ChosenLanguage);
     function("setLanguageChoice", &SetLanguageChoice);
+    function("radians", &Radians);
     function("keepsNumbers", &KeepsNumbers);
     function("setKeepsNumbers", &SetKeepsNumbers);
 }
