@@ -114,8 +114,9 @@ const char kUsageEnglish[] =
 
 const char kDetailsJapanese[] =
     "  - はウィンドウのマイナスボタン、KEY- はキーボードのマイナスキーです。\n"
-    "  BS は 1 文字消し、C はクリア、M1< は記憶、M1> は呼び出し、log2 は階乗です\n"
-    "  （整数部の階乗: 2.5 log2 は 2）。\n"
+    "  BS は 1 文字消し、C はクリア、M1< は記憶、M1> は呼び出し、n! は整数部の階乗\n"
+    "  （2.5 n! は 2）、ln は自然対数です。deg と rad は sin、cos、tan とその逆関数の\n"
+    "  角度の単位を度かラジアンにします（始めは deg）。\n"
     "  paste:TEXT は TEXT をクリップボードからのように入力に貼り付けます。空白で区切られた\n"
     "  語の残り全部を取り、それは 1,234.5、-2.5e-3、全角数字のような整数部 999 桁\n"
     "  以下の数でなければなりません。ほかの文字列は拒否されます。3 桁の区切りには\n"
@@ -134,8 +135,10 @@ const char kDetailsJapanese[] =
 
 const char kDetailsEnglish[] =
     "  - is the window's minus button; KEY- is the keyboard's minus key.\n"
-    "  BS deletes one character; C clears; M1< stores, M1> recalls; log2 is the factorial\n"
-    "  of the integer part (2.5 log2 shows 2).\n"
+    "  BS deletes one character; C clears; M1< stores, M1> recalls; n! is the factorial\n"
+    "  of the integer part (2.5 n! shows 2); ln is the natural logarithm. deg and rad\n"
+    "  set the angles of sin, cos, tan and their inverses in degrees or in radians\n"
+    "  (deg at start).\n"
     "  paste:TEXT pastes TEXT into the entry, as the clipboard would; it takes the\n"
     "  rest of its blank-separated word, which must be a number such as 1,234.5,\n"
     "  -2.5e-3 or full-width digits of at most 999 integer digits; any other\n"
@@ -167,6 +170,11 @@ const char* HelpCaptions(UiLanguage language)
 {
     return language == UiLanguage::kJapanese ? "ウィンドウの表記も同じキーを表します:\n "
                                              : "The window's captions name the same keys:\n ";
+}
+
+const char* HelpOlderNames(UiLanguage language)
+{
+    return language == UiLanguage::kJapanese ? "以前の名前も使えます:\n " : "Older names still press their keys:\n ";
 }
 
 const char* HelpDetails(UiLanguage language) { return language == UiLanguage::kJapanese ? kDetailsJapanese : kDetailsEnglish; }

@@ -26,6 +26,7 @@ enum class CliMessage {
 const char* MessageFormat(CliMessage message, UiLanguage language);
 
 // The parts of --help around the generated list of key tokens.
-const char* HelpUsage(UiLanguage language);     // before the tokens
-const char* HelpCaptions(UiLanguage language);  // leads the window's captions
-const char* HelpDetails(UiLanguage language);   // after them
+const char* HelpUsage(UiLanguage language);       // before the tokens
+const char* HelpCaptions(UiLanguage language);    // leads the window's captions
+const char* HelpOlderNames(UiLanguage language);  // leads the keys' older names
+const char* HelpDetails(UiLanguage language);     // after them

@@ -100,6 +100,12 @@ void PrintHelp()
         else std::printf(" %s (%s)", row.caption, row.token);
     }
     std::printf("\n");
+    std::fputs(HelpOlderNames(g_language), stdout);
+    for (int i = 0; i < kKeyRowCount; ++i) {
+        const KeyRow& row = kKeyRows[i];
+        if (row.olderToken) std::printf(" %s (%s)", row.olderToken, row.token);
+    }
+    std::printf("\n");
     std::fputs(HelpDetails(g_language), stdout);
 }
 

@@ -328,7 +328,7 @@ void CCalculatorPanel::PressFunction(KeyAction action)
         g_nPendingOp = kOpNone;  // a pending operation is dropped
         ShowText(outcome.value.m_szText);
         // With the operation dropped, the function is a calculation of its own.
-        m_keyEntry = m_calculation.Finished(FunctionExpression(action, shown), outcome.value.m_szText);
+        m_keyEntry = m_calculation.Finished(FunctionExpression(action, shown, m_angleUnit), outcome.value.m_szText);
         break;
     }
 }
@@ -440,7 +440,10 @@ void CCalculatorPanel::Dispatch(KeyAction action)
     case KeyAction::kArcTan:
     case KeyAction::kLog10:
     case KeyAction::kExp:
-    case KeyAction::kFactorial: PressFunction(action); break;
+    case KeyAction::kFactorial:
+    case KeyAction::kLn: PressFunction(action); break;
+    case KeyAction::kDegrees: SetAngleUnit(EAngleUnit::Degrees); break;
+    case KeyAction::kRadians: SetAngleUnit(EAngleUnit::Radians); break;
     }
 }
 

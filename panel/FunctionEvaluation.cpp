@@ -140,6 +140,20 @@ ErrorKind Log10(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
     return ErrorKind::kNone;
 }
 
+// ln(): the engine's own summation; ln 1 is 0 exactly, not a row of
+// zeros left by a cut.
+ErrorKind Ln(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
+{
+    if (x.GetLength() == 0) return ErrorKind::kPlain;  // an empty display: no argument at all
+    if (x <= 0) return ErrorKind::kDomain;
+    if (x == 1) {
+        result = "0";
+        return ErrorKind::kNone;
+    }
+    DecLn(pi, result, x);
+    return ErrorKind::kNone;
+}
+
 ErrorKind Exp(const CPiSource& pi, CDecNumber& x, CDecNumber& result)
 {
     DecExp(pi, result, x);
@@ -259,6 +273,7 @@ const FunctionKey kFunctionKeys[] = {
     {KeyAction::kLog10, true, nullptr, Log10},
     {KeyAction::kExp, true, "1", Exp},
     {KeyAction::kFactorial, true, "1", Factorial},
+    {KeyAction::kLn, true, nullptr, Ln},
 };
 
 const FunctionKey* FindFunctionKey(KeyAction action)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "AngleUnit.h"
 #include "UiText.h"
 
 // A window's normal position and size on the screen, in pixels.
@@ -48,6 +49,10 @@ public:
     LanguageChoice Language() const { return m_language; }
     void SetLanguage(LanguageChoice language) { m_language = language; }
 
+    // The angle unit of the trigonometric keys; degrees by default.
+    EAngleUnit AngleUnit() const { return m_angleUnit; }
+    void SetAngleUnit(EAngleUnit unit) { m_angleUnit = unit; }
+
     bool IsDefault() const;
     bool operator==(const CKeptSettings& other) const;
 
@@ -57,4 +62,5 @@ private:
     bool m_bHasDigitsWindowPlacement = false;
     WindowRect m_digitsWindowPlacement;
     LanguageChoice m_language = LanguageChoice::kAutomatic;
+    EAngleUnit m_angleUnit = EAngleUnit::Degrees;
 };

@@ -22,50 +22,60 @@ constexpr int kVkDigit0 = 0x30;  // the main keyboard's digit row, '0'..'9'
 
 }  // namespace
 
+// Page places: {block, row, column, phone row, phone column, span}.
+constexpr PagePlace::Block kFn = PagePlace::kFunctions;
+constexpr PagePlace::Block kMem = PagePlace::kMemories;
+constexpr PagePlace::Block kPad = PagePlace::kKeypad;
+
+// clang-format off
 const KeyRow kKeyRows[] = {
-    {KeyAction::kDigit1, IDC_KEY_1, "1", "1"},
-    {KeyAction::kDigit2, IDC_KEY_2, "2", "2"},
-    {KeyAction::kDigit3, IDC_KEY_3, "3", "3"},
-    {KeyAction::kDigit4, IDC_KEY_4, "4", "4"},
-    {KeyAction::kDigit5, IDC_KEY_5, "5", "5"},
-    {KeyAction::kDigit6, IDC_KEY_6, "6", "6"},
-    {KeyAction::kDigit7, IDC_KEY_7, "7", "7"},
-    {KeyAction::kDigit8, IDC_KEY_8, "8", "8"},
-    {KeyAction::kDigit9, IDC_KEY_9, "9", "9"},
-    {KeyAction::kZero, IDC_KEY_0, "0", "0"},
-    {KeyAction::kThreeZeros, IDC_KEY_000, "000", "000"},
-    {KeyAction::kPoint, IDC_KEY_POINT, ".", "."},
-    {KeyAction::kClear, IDC_KEY_CLEAR, "C", "C"},
-    {KeyAction::kBackspace, IDC_KEY_BACKSPACE, "BS", "一文字消す", "Backspace"},
-    {KeyAction::kAdd, IDC_KEY_PLUS, "+", kCaptionAdd},
-    {KeyAction::kMinus, IDC_KEY_MINUS, "-", kCaptionMinus},
+    {KeyAction::kDigit1, IDC_KEY_1, "1", "1", nullptr, nullptr, nullptr, nullptr, {kPad, 3, 1, 3, 1}},
+    {KeyAction::kDigit2, IDC_KEY_2, "2", "2", nullptr, nullptr, nullptr, nullptr, {kPad, 3, 2, 3, 2}},
+    {KeyAction::kDigit3, IDC_KEY_3, "3", "3", nullptr, nullptr, nullptr, nullptr, {kPad, 3, 3, 3, 3}},
+    {KeyAction::kDigit4, IDC_KEY_4, "4", "4", nullptr, nullptr, nullptr, nullptr, {kPad, 2, 1, 2, 1}},
+    {KeyAction::kDigit5, IDC_KEY_5, "5", "5", nullptr, nullptr, nullptr, nullptr, {kPad, 2, 2, 2, 2}},
+    {KeyAction::kDigit6, IDC_KEY_6, "6", "6", nullptr, nullptr, nullptr, nullptr, {kPad, 2, 3, 2, 3}},
+    {KeyAction::kDigit7, IDC_KEY_7, "7", "7", nullptr, nullptr, nullptr, nullptr, {kPad, 1, 1, 1, 1}},
+    {KeyAction::kDigit8, IDC_KEY_8, "8", "8", nullptr, nullptr, nullptr, nullptr, {kPad, 1, 2, 1, 2}},
+    {KeyAction::kDigit9, IDC_KEY_9, "9", "9", nullptr, nullptr, nullptr, nullptr, {kPad, 1, 3, 1, 3}},
+    {KeyAction::kZero, IDC_KEY_0, "0", "0", nullptr, nullptr, nullptr, nullptr, {kPad, 4, 3, 4, 3}},
+    {KeyAction::kThreeZeros, IDC_KEY_000, "000", "000", nullptr, nullptr, nullptr, nullptr, {kPad, 4, 1, 4, 1}},
+    {KeyAction::kPoint, IDC_KEY_POINT, ".", ".", nullptr, nullptr, nullptr, nullptr, {kPad, 4, 2, 4, 2}},
+    {KeyAction::kClear, IDC_KEY_CLEAR, "C", "C", nullptr, nullptr, nullptr, nullptr, {kPad, 1, 5, 1, 5}},
+    {KeyAction::kBackspace, IDC_KEY_BACKSPACE, "BS", "一文字消す", "Backspace", nullptr, nullptr, nullptr, {kPad, 5, 1, 5, 1, 2}},
+    {KeyAction::kAdd, IDC_KEY_PLUS, "+", kCaptionAdd, nullptr, nullptr, nullptr, nullptr, {kPad, 4, 4, 4, 4}},
+    {KeyAction::kMinus, IDC_KEY_MINUS, "-", kCaptionMinus, nullptr, nullptr, nullptr, nullptr, {kPad, 3, 4, 3, 4}},
     {KeyAction::kKeyboardMinus, 0, "KEY-", nullptr},
-    {KeyAction::kMultiply, IDC_KEY_MULTIPLY, "*", kCaptionMultiply},
-    {KeyAction::kDivide, IDC_KEY_DIVIDE, "/", kCaptionDivide},
-    {KeyAction::kPower, IDC_KEY_POWER, "pow(^)", "pow(^)"},
-    {KeyAction::kEquals, IDC_KEY_EQUALS, "=", kCaptionEquals},
-    {KeyAction::kMem1Store, IDC_M1_STORE, "M1<", "M1<"},
-    {KeyAction::kMem1Recall, IDC_M1_RECALL, "M1>", "M1>"},
-    {KeyAction::kMem1Add, IDC_M1_ADD, "M1+", "M1+"},
-    {KeyAction::kMem1Subtract, IDC_M1_SUBTRACT, "M1-", "M1-"},
-    {KeyAction::kMem1Clear, IDC_M1_CLEAR, "M1C", "M1C"},
-    {KeyAction::kMem2Store, IDC_M2_STORE, "M2<", "M2<"},
-    {KeyAction::kMem2Recall, IDC_M2_RECALL, "M2>", "M2>"},
-    {KeyAction::kMem2Add, IDC_M2_ADD, "M2+", "M2+"},
-    {KeyAction::kMem2Subtract, IDC_M2_SUBTRACT, "M2-", "M2-"},
-    {KeyAction::kMem2Clear, IDC_M2_CLEAR, "M2C", "M2C"},
-    {KeyAction::kSqrt, IDC_FN_ROOT, "route", "route"},
-    {KeyAction::kSin, IDC_FN_SIN, "sin()", "sin()"},
-    {KeyAction::kCos, IDC_FN_COS, "cos()", "cos()"},
-    {KeyAction::kTan, IDC_FN_TAN, "tan()", "tan()"},
-    {KeyAction::kPi, IDC_FN_PI, "PI", "PI"},
-    {KeyAction::kArcSin, IDC_FN_ARCSIN, "arcsin()", "arcsin()"},
-    {KeyAction::kArcCos, IDC_FN_ARCCOS, "arccos()", "arccos()"},
-    {KeyAction::kArcTan, IDC_FN_ARCTAN, "arctan()", "arctan()"},
-    {KeyAction::kLog10, IDC_FN_LOG10, "log10", "log10"},
-    {KeyAction::kExp, IDC_FN_EXP, "exp", "exp"},
-    {KeyAction::kFactorial, IDC_FN_FACTORIAL, "log2", "log2"},
+    {KeyAction::kMultiply, IDC_KEY_MULTIPLY, "*", kCaptionMultiply, nullptr, nullptr, nullptr, nullptr, {kPad, 2, 4, 2, 4}},
+    {KeyAction::kDivide, IDC_KEY_DIVIDE, "/", kCaptionDivide, nullptr, nullptr, nullptr, nullptr, {kPad, 1, 4, 1, 4}},
+    {KeyAction::kPower, IDC_KEY_POWER, "pow(^)", "pow(^)", nullptr, nullptr, nullptr, nullptr, {kFn, 4, 3, 3, 4}},
+    {KeyAction::kEquals, IDC_KEY_EQUALS, "=", kCaptionEquals, nullptr, nullptr, nullptr, nullptr, {kPad, 5, 4, 5, 4}},
+    {KeyAction::kMem1Store, IDC_M1_STORE, "M1<", "M1<", nullptr, nullptr, nullptr, nullptr, {kMem, 1, 2, 1, 1}},
+    {KeyAction::kMem1Recall, IDC_M1_RECALL, "M1>", "M1>", nullptr, nullptr, nullptr, nullptr, {kMem, 2, 2, 1, 2}},
+    {KeyAction::kMem1Add, IDC_M1_ADD, "M1+", "M1+", nullptr, nullptr, nullptr, nullptr, {kMem, 3, 2, 1, 3}},
+    {KeyAction::kMem1Subtract, IDC_M1_SUBTRACT, "M1-", "M1-", nullptr, nullptr, nullptr, nullptr, {kMem, 4, 2, 1, 4}},
+    {KeyAction::kMem1Clear, IDC_M1_CLEAR, "M1C", "M1C", nullptr, nullptr, nullptr, nullptr, {kMem, 5, 2, 1, 5}},
+    {KeyAction::kMem2Store, IDC_M2_STORE, "M2<", "M2<", nullptr, nullptr, nullptr, nullptr, {kMem, 1, 1, 2, 1}},
+    {KeyAction::kMem2Recall, IDC_M2_RECALL, "M2>", "M2>", nullptr, nullptr, nullptr, nullptr, {kMem, 2, 1, 2, 2}},
+    {KeyAction::kMem2Add, IDC_M2_ADD, "M2+", "M2+", nullptr, nullptr, nullptr, nullptr, {kMem, 3, 1, 2, 3}},
+    {KeyAction::kMem2Subtract, IDC_M2_SUBTRACT, "M2-", "M2-", nullptr, nullptr, nullptr, nullptr, {kMem, 4, 1, 2, 4}},
+    {KeyAction::kMem2Clear, IDC_M2_CLEAR, "M2C", "M2C", nullptr, nullptr, nullptr, nullptr, {kMem, 5, 1, 2, 5}},
+    {KeyAction::kSqrt, IDC_FN_ROOT, "sqrt", "√", nullptr, "平方根", "square root", "route", {kFn, 1, 1, 1, 1}},
+    {KeyAction::kSin, IDC_FN_SIN, "sin()", "sin()", nullptr, nullptr, nullptr, nullptr, {kFn, 2, 1, 1, 2}},
+    {KeyAction::kCos, IDC_FN_COS, "cos()", "cos()", nullptr, nullptr, nullptr, nullptr, {kFn, 3, 1, 1, 3}},
+    {KeyAction::kTan, IDC_FN_TAN, "tan()", "tan()", nullptr, nullptr, nullptr, nullptr, {kFn, 4, 1, 1, 4}},
+    {KeyAction::kPi, IDC_FN_PI, "PI", "PI", nullptr, nullptr, nullptr, nullptr, {kFn, 1, 2, 2, 1}},
+    {KeyAction::kArcSin, IDC_FN_ARCSIN, "arcsin()", "arcsin()", nullptr, nullptr, nullptr, nullptr, {kFn, 2, 2, 2, 2}},
+    {KeyAction::kArcCos, IDC_FN_ARCCOS, "arccos()", "arccos()", nullptr, nullptr, nullptr, nullptr, {kFn, 3, 2, 2, 3}},
+    {KeyAction::kArcTan, IDC_FN_ARCTAN, "arctan()", "arctan()", nullptr, nullptr, nullptr, nullptr, {kFn, 4, 2, 2, 4}},
+    {KeyAction::kLog10, IDC_FN_LOG10, "log10", "log10", nullptr, nullptr, nullptr, nullptr, {kFn, 1, 3, 3, 1}},
+    {KeyAction::kExp, IDC_FN_EXP, "exp", "exp", nullptr, nullptr, nullptr, nullptr, {kFn, 2, 3, 3, 2}},
+    {KeyAction::kFactorial, IDC_FN_FACTORIAL, "n!", "n!", nullptr, "整数部の階乗", "factorial of the integer part", "log2", {kFn, 3, 3, 3, 3}},
+    {KeyAction::kLn, IDC_FN_LN, "ln", "ln", nullptr, "自然対数", "natural logarithm", nullptr, {kFn, 5, 3, 4, 1}},
+    {KeyAction::kDegrees, IDC_UNIT_DEG, "deg", "DEG", nullptr, "sin、cos、tan とその逆関数の角度を度で", "angles of sin, cos, tan and their inverses in degrees", nullptr, {kFn, 5, 1, 4, 3}},
+    {KeyAction::kRadians, IDC_UNIT_RAD, "rad", "RAD", nullptr, "sin、cos、tan とその逆関数の角度をラジアンで", "angles of sin, cos, tan and their inverses in radians", nullptr, {kFn, 5, 2, 4, 4}},
 };
+// clang-format on
 const int kKeyRowCount = sizeof(kKeyRows) / sizeof(kKeyRows[0]);
 
 // One hot key a row.
@@ -182,6 +192,8 @@ const char* CaptionIn(const KeyRow& row, UiLanguage language)
     return language == UiLanguage::kEnglish && row.englishCaption != nullptr ? row.englishCaption : row.caption;
 }
 
+const char* TipIn(const KeyRow& row, UiLanguage language) { return language == UiLanguage::kEnglish ? row.englishTip : row.tip; }
+
 const KeyRow* FindKeyByControlId(int controlId)
 {
     if (controlId == 0) return nullptr;  // 0 marks the keys without a button
@@ -200,7 +212,7 @@ const KeyRow* FindKeyByAction(KeyAction action)
 const KeyRow* FindKeyByName(const char* name)
 {
     for (const KeyRow& row : kKeyRows)
-        for (const char* known : {row.token, row.caption, row.englishCaption})
+        for (const char* known : {row.token, row.olderToken, row.caption, row.englishCaption})
             if (known && std::strcmp(known, name) == 0) return &row;
     return nullptr;
 }

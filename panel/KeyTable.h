@@ -37,7 +37,7 @@ enum class KeyAction {
     kMem2Add,
     kMem2Subtract,
     kMem2Clear,
-    kSqrt,  // "route"
+    kSqrt,
     kSin,
     kCos,
     kTan,
@@ -47,20 +47,42 @@ enum class KeyAction {
     kArcTan,
     kLog10,
     kExp,
-    kFactorial,  // captioned "log2"
+    kFactorial,
+    kLn,
+    kDegrees,  // the angle unit of the trigonometric keys
+    kRadians,
+};
+
+// Where a key stands on the page: its block of buttons, then row and
+// column on a wide screen and on a phone held upright, and the columns it
+// spans. Block kNone: no button on the page.
+struct PagePlace {
+    enum Block { kNone, kFunctions, kMemories, kKeypad, kUnits };
+    Block block = kNone;
+    int row = 0;
+    int column = 0;
+    int phoneRow = 0;
+    int phoneColumn = 0;
+    int span = 1;
 };
 
 // One key of the calculator.
 struct KeyRow {
     KeyAction action;
     int controlId;                         // the button's control id; 0 for a key without a button
-    const char* token;                     // its name on the command line (ASCII)
+    const char* token;                     // its name on the command line
     const char* caption;                   // the button's caption (UI text); nullptr without a button
     const char* englishCaption = nullptr;  // its English caption where that differs
+    const char* tip = nullptr;             // the button's tooltip; nullptr for none
+    const char* englishTip = nullptr;
+    const char* olderToken = nullptr;  // a name it had before, still pressed on the command line
+    PagePlace page;
 };
 
 // The caption a button shows in a language.
 const char* CaptionIn(const KeyRow& row, UiLanguage language);
+// Its tooltip in a language; nullptr for none.
+const char* TipIn(const KeyRow& row, UiLanguage language);
 
 // A system-wide hot key the window registers (no modifiers) while active.
 struct HotKeyRow {
@@ -103,7 +125,7 @@ extern const int kTypedKeyRowCount;
 // Lookups; nullptr when nothing matches.
 const KeyRow* FindKeyByControlId(int controlId);
 const KeyRow* FindKeyByAction(KeyAction action);
-const KeyRow* FindKeyByName(const char* name);  // a token or a caption
+const KeyRow* FindKeyByName(const char* name);  // a token, an older token or a caption
 const HotKeyRow* FindHotKey(int hotKeyId);
 const KeyDownRow* FindKeyDown(int virtualKey);
 const TypedKeyRow* FindTypedCharacter(char32_t character);  // a typed character, e.g. '+' or '５'

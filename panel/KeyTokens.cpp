@@ -59,7 +59,7 @@ size_t LongestNameAt(std::string_view word, bool& grow)
     size_t best = 0;
     grow = CouldGrowInto(word, kPastePrefix);
     for (int i = 0; i < kKeyRowCount; ++i) {
-        for (const char* name : {kKeyRows[i].token, kKeyRows[i].caption, kKeyRows[i].englishCaption}) {
+        for (const char* name : {kKeyRows[i].token, kKeyRows[i].olderToken, kKeyRows[i].caption, kKeyRows[i].englishCaption}) {
             if (!name) continue;
             const std::string_view n(name);
             if (StartsWith(word, n) && n.size() > best) best = n.size();

@@ -27,6 +27,7 @@ enum FieldId : uint8_t {
     kFieldDigitsWindowOpen = 17,
     kFieldDigitsWindowPlacement = 18,
     kFieldLanguage = 19,
+    kFieldAngleUnit = 20,
 };
 
 uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
@@ -92,7 +93,8 @@ bool IsKnownField(uint8_t id)
     case kFieldSaveOnExit:
     case kFieldDigitsWindowOpen:
     case kFieldDigitsWindowPlacement:
-    case kFieldLanguage: return true;
+    case kFieldLanguage:
+    case kFieldAngleUnit: return true;
     default: return false;
     }
 }
@@ -131,6 +133,9 @@ void ReadField(uint8_t id, const uint8_t* data, size_t size, CStateRecord& state
         if (size == 1 && data[0] <= static_cast<uint8_t>(LanguageChoice::kEnglish))
             state.settings.SetLanguage(static_cast<LanguageChoice>(data[0]));
         break;
+    case kFieldAngleUnit:
+        if (size == 1 && data[0] <= 1) state.settings.SetAngleUnit(data[0] == 1 ? EAngleUnit::Radians : EAngleUnit::Degrees);
+        break;
     default:  // a field of a later version
         if (!(id & kFieldUnsafeToCopy)) state.carriedFields.push_back(CKeptField{id, std::vector<uint8_t>(data, data + size)});
         break;
@@ -160,7 +165,12 @@ std::vector<uint8_t> EncodeRecord(const CStateRecord& state)
     }
     const uint8_t language = static_cast<uint8_t>(settings.Language());
     AppendField(fields, kFieldLanguage, &language, 1);
-    // Ours fit (at most 3 x 1004 + 35 bytes); carried fields follow as far
+    // Degrees, the default, need no field: records of earlier versions read the same.
+    if (settings.AngleUnit() == EAngleUnit::Radians) {
+        const uint8_t radians = 1;
+        AppendField(fields, kFieldAngleUnit, &radians, 1);
+    }
+    // Ours fit (at most 3 x 1004 + 39 bytes); carried fields follow as far
     // as they fit, in their order.
     for (const CKeptField& field : state.carriedFields) {
         if (!IsCopied(field)) continue;

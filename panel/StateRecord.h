@@ -26,6 +26,8 @@
 //   17  the digits window is open: 1 byte, 0 or 1
 //   18  the digits window's placement: left, top, right, bottom, 4 x int32
 //   19  the language choice: 1 byte, 0 automatic, 1 Japanese, 2 English
+//   20  the angle unit of the trigonometric keys: 1 byte, 0 degrees, 1 radians
+//       (written for radians only; no field reads as degrees)
 //
 // Later versions add fields without changing the version. Two bits of an id
 // say what a program that does not know the id does with the field:

@@ -28,20 +28,23 @@ std::string OperandText(const char* text)
     return operand;
 }
 
-std::string FunctionExpression(KeyAction action, const char* argument)
+std::string FunctionExpression(KeyAction action, const char* argument, EAngleUnit unit)
 {
     const std::string x = OperandText(argument);
+    // An angle names its unit: "30°" or "1 rad".
+    const std::string angle = unit == EAngleUnit::Radians ? x + " rad" : x + "\xC2\xB0";
     switch (action) {
     case KeyAction::kSqrt: return "\xE2\x88\x9A(" + x + ")";
-    case KeyAction::kSin: return "sin(" + x + "\xC2\xB0)";
-    case KeyAction::kCos: return "cos(" + x + "\xC2\xB0)";
-    case KeyAction::kTan: return "tan(" + x + "\xC2\xB0)";
+    case KeyAction::kSin: return "sin(" + angle + ")";
+    case KeyAction::kCos: return "cos(" + angle + ")";
+    case KeyAction::kTan: return "tan(" + angle + ")";
     case KeyAction::kPi: return "\xCF\x80";
     case KeyAction::kArcSin: return "arcsin(" + x + ")";
     case KeyAction::kArcCos: return "arccos(" + x + ")";
     case KeyAction::kArcTan: return "arctan(" + x + ")";
     case KeyAction::kLog10: return "log10(" + x + ")";
     case KeyAction::kExp: return "exp(" + x + ")";
+    case KeyAction::kLn: return "ln(" + x + ")";
     case KeyAction::kFactorial: return x[0] == '-' ? "(" + x + ")!" : x + "!";
     default: return std::string();
     }

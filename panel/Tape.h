@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 
+#include "AngleUnit.h"
 #include "KeyTable.h"
 #include "UiText.h"
 
@@ -34,9 +35,10 @@ const char* OperatorSign(int pendingOp);
 // zero in the arithmetic.
 std::string OperandText(const char* text);
 
-// What a function key writes for its argument: "sin(30°)", "√(2)", "20!",
-// "π"; "" for a key that is no function key.
-std::string FunctionExpression(KeyAction action, const char* argument);
+// What a function key writes for its argument: "sin(30°)", "sin(1 rad)"
+// (the angle in the unit the keys work in), "√(2)", "ln(2)", "20!", "π"; ""
+// for a key that is no function key.
+std::string FunctionExpression(KeyAction action, const char* argument, EAngleUnit unit = EAngleUnit::Degrees);
 
 // A text of the tape as a list shows it: each number of more than
 // kShortenedDigits digits keeps its first ones, then "…" and its count of

@@ -113,11 +113,14 @@
 #define IDC_FN_ARCTAN 1046
 #define IDC_FN_LOG10 1047
 #define IDC_FN_EXP 1048
-#define IDC_FN_FACTORIAL 1049  // captioned "log2"
+#define IDC_FN_FACTORIAL 1049
 #define IDC_KEY_POWER 1050
+#define IDC_FN_LN 1051
+#define IDC_UNIT_DEG 1052        // the angle unit of the trigonometric keys: degrees
+#define IDC_UNIT_RAD 1053        // radians
 #define IDC_FIRST_KEY IDC_KEY_7  // every key button lies in this range
-#define IDC_LAST_KEY IDC_KEY_POWER
-#define IDC_DIGIT_NOTE 1051  // the note under the keys: the display's significant digits
+#define IDC_LAST_KEY IDC_UNIT_RAD
+#define IDC_DIGIT_NOTE 1054  // the note under the keys: the display's significant digits
 
 // The digits window (template 134)
 #define IDC_DIGITS_TEXT 1000

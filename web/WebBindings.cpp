@@ -22,19 +22,28 @@ CWebSession& Session()
 
 bool English() { return Session().Language() == UiLanguage::kEnglish; }
 
-// The keys that have a button, in the key table's order, with their
-// captions and names (what a screen reader says) in the language in use.
+// The keys that have a button on the page, in the key table's order,
+// captioned and named (what a screen reader says) in the language in use,
+// with their places: block (1 functions, 2 memories, 3 keypad) and
+// [row, column, phone row, phone column, span].
 val KeyRows()
 {
     val rows = val::array();
     for (int i = 0; i < kKeyRowCount; ++i) {
         const KeyRow& row = kKeyRows[i];
-        if (row.controlId == 0) continue;
+        if (row.page.block == PagePlace::kNone) continue;
         val key = val::object();
         key.set("action", static_cast<int>(row.action));
         key.set("token", std::string(row.token));
         key.set("caption", std::string(CaptionIn(row, Session().Language())));
         key.set("name", std::string(KeyName(row, Session().Language())));
+        const char* tip = TipIn(row, Session().Language());
+        key.set("tip", tip ? val(std::string(tip)) : val::null());
+        key.set("block", static_cast<int>(row.page.block));
+        val place = val::array();
+        for (int n : {row.page.row, row.page.column, row.page.phoneRow, row.page.phoneColumn, row.page.span})
+            place.call<void>("push", n);
+        key.set("place", place);
         rows.call<void>("push", key);
     }
     return rows;
@@ -136,6 +145,7 @@ bool FollowStoredHistory(const std::string& before, const std::string& after)
 {
     return Session().FollowStoredHistory(before, after);
 }
+bool Radians() { return Session().Radians(); }
 bool KeepsNumbers() { return Session().KeepsNumbers(); }
 void SetKeepsNumbers(bool keep) { Session().SetKeepsNumbers(keep); }
 
@@ -173,6 +183,7 @@ EMSCRIPTEN_BINDINGS(kelvane)
     function("setTheme", &SetTheme);
     function("followStoredValue", &FollowStoredValue);
     function("followStoredHistory", &FollowStoredHistory);
+    function("radians", &Radians);
     function("keepsNumbers", &KeepsNumbers);
     function("setKeepsNumbers", &SetKeepsNumbers);
 }

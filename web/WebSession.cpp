@@ -75,6 +75,7 @@ StoredReading CWebSession::Open(const std::string& stored, bool browserPrefersJa
         if (DecodeStoredArea(stored, m_area) && ReadStateRecord(m_area, m_state) == RecordReading::kValid)
             reading = StoredReading::kRecord;
     }
+    m_panel.SetAngleUnit(m_state.settings.AngleUnit());
     const bool keep = m_state.settings.SaveOnExit();
     if (keep) m_panel.RestoreNumbers(m_state.numbers);
     m_panel.Tape().Assign(keep ? ReadStoredHistory(storedHistory) : std::deque<TapeEntry>());
@@ -190,6 +191,7 @@ std::string CWebSession::SpokenDisplay() const { return ShortenedTapeText(m_disp
 std::optional<std::string> CWebSession::StoredValue()
 {
     m_state.numbers = m_panel.NumbersToKeep();
+    m_state.settings.SetAngleUnit(m_panel.AngleUnit());
     uint8_t area[kStateAreaSize];
     std::memcpy(area, m_area, sizeof area);
     if (!WriteStateRecord(m_state, area)) {
@@ -249,9 +251,13 @@ std::string CWebSession::HistoryText() const { return TapeText(m_panel.Tape().En
 
 bool CWebSession::Press(int action)
 {
-    if (action < 0 || action > static_cast<int>(KeyAction::kFactorial)) return false;
-    m_panel.Press(static_cast<KeyAction>(action));
-    return true;
+    // Any action of the key table; nothing else is a key.
+    for (int i = 0; i < kKeyRowCount; ++i) {
+        if (static_cast<int>(kKeyRows[i].action) != action) continue;
+        m_panel.Press(kKeyRows[i].action);
+        return true;
+    }
+    return false;
 }
 
 bool CWebSession::PressTypedCharacter(char32_t character) { return m_panel.PressTypedCharacter(character); }

@@ -121,6 +121,9 @@ public:
     void SetLanguageChoice(LanguageChoice choice);
     UiLanguage Language() const { return m_panel.Language(); }
     // Whether the memories and the result are kept in the browser.
+    // Whether the trigonometric keys work in radians (the RAD key); kept
+    // with the settings.
+    bool Radians() const { return m_panel.AngleUnit() == EAngleUnit::Radians; }
     bool KeepsNumbers() const { return m_state.settings.SaveOnExit(); }
     void SetKeepsNumbers(bool keep) { m_state.settings.SetSaveOnExit(keep); }
     // The theme choice, kept in the state record with the language.

@@ -11,26 +11,6 @@
     // stays the window's.
     const HISTORY_KEY = 'kelvane.history';
 
-    // Where each button stands: [row, column] on a wide screen, then on a
-    // phone held upright (the window's arrangement, and a narrow one).
-    const FUNCTION_PLACES = {
-        'route': [1, 1, 1, 1], 'PI': [1, 2, 2, 1], 'log10': [1, 3, 3, 1],
-        'sin()': [2, 1, 1, 2], 'arcsin()': [2, 2, 2, 2], 'exp': [2, 3, 3, 2],
-        'cos()': [3, 1, 1, 3], 'arccos()': [3, 2, 2, 3], 'log2': [3, 3, 3, 3],
-        'tan()': [4, 1, 1, 4], 'arctan()': [4, 2, 2, 4], 'pow(^)': [4, 3, 3, 4],
-    };
-    const MEMORY_PLACES = {
-        'M2<': [1, 1, 2, 1], 'M2>': [2, 1, 2, 2], 'M2+': [3, 1, 2, 3], 'M2-': [4, 1, 2, 4], 'M2C': [5, 1, 2, 5],
-        'M1<': [1, 2, 1, 1], 'M1>': [2, 2, 1, 2], 'M1+': [3, 2, 1, 3], 'M1-': [4, 2, 1, 4], 'M1C': [5, 2, 1, 5],
-    };
-    const KEYPAD_PLACES = {
-        '7': [1, 1], '8': [1, 2], '9': [1, 3], '/': [1, 4], 'C': [1, 5],
-        '4': [2, 1], '5': [2, 2], '6': [2, 3], '*': [2, 4],
-        '1': [3, 1], '2': [3, 2], '3': [3, 3], '-': [3, 4],
-        '000': [4, 1], '.': [4, 2], '0': [4, 3], '+': [4, 4],
-        'BS': [5, 1, 5, 1, 2], '=': [5, 4],
-    };
-
     // Keys that type no character, by the key codes of the calculator's
     // typed-key table.
     const TYPED_KEYS = {'Enter': 0x0D, 'Backspace': 0x08, 'Delete': 0x2E};
@@ -60,24 +40,26 @@
         button.style.setProperty('--span', span);
     }
 
-    // Every key of the table with a button; one this page has no place
-    // for goes after the function keys, in the next free cell.
+    // Each key's block and place come from the key table: [row, column] on
+    // a wide screen, then on a phone held upright, and the columns it spans.
+    const BLOCKS = {1: 'functions', 2: 'memories', 3: 'keypad'};
+    // The angle unit keys show which unit is in use.
+    const UNIT_KEYS = {'deg': false, 'rad': true};
+
     function buildKeys() {
-        const blocks = [[$('functions'), FUNCTION_PLACES], [$('memories'), MEMORY_PLACES], [$('keypad'), KEYPAD_PLACES]];
         for (const key of K.keyRows()) {
-            const [block, places] = blocks.find(([, places]) => key.token in places) || [$('functions'), {}];
             const button = document.createElement('button');
             button.type = 'button';
             button.className = 'key';
             button.dataset.token = key.token;
             button.dataset.action = key.action;
-            if (key.token in places) place(button, places[key.token]);
+            place(button, key.place);
             button.addEventListener('click', (event) => {
                 pressed(K.press(key.action));
                 // After a mouse click the keyboard goes on with the display.
                 if (event.detail > 0) $('display').focus();
             });
-            block.appendChild(button);
+            $(BLOCKS[key.block]).appendChild(button);
         }
     }
 
@@ -102,6 +84,7 @@
             // What it does, which a caption like "log2" or "M1<" does not say.
             if (key.name !== key.caption) button.setAttribute('aria-label', key.name);
             else button.removeAttribute('aria-label');
+            if (key.tip) button.title = key.tip;
         }
         $('language').value = String(K.languageChoice());
         $('keep').checked = K.keepsNumbers();
@@ -120,6 +103,11 @@
         const spoken = K.spokenDisplay();
         if ($('display-spoken').textContent !== spoken) $('display-spoken').textContent = spoken;
         $('note').textContent = K.note();
+        const radians = K.radians();
+        for (const [token, unitIsRadians] of Object.entries(UNIT_KEYS)) {
+            const button = document.querySelector(`#pad button[data-token="${token}"]`);
+            if (button) button.setAttribute('aria-pressed', String(radians === unitIsRadians));
+        }
         for (const which of [1, 2]) {
             const value = K.memory(which);
             const element = $('m' + which);

@@ -130,6 +130,9 @@ BOOL CMyKelvaneDlg::OnInitDialog()
         }
     }
 
+    SetAngleUnit(m_kept.m_settings.AngleUnit());  // before anything shows it
+    m_keyTips.Create(this);
+    m_keyTips.Activate(TRUE);
     ApplyLanguage();
     SetIcons();
 
@@ -163,6 +166,7 @@ void CMyKelvaneDlg::ApplyLanguage()
     for (int i = 0; i < kKeyRowCount; ++i)
         if (kKeyRows[i].englishCaption != nullptr)
             SetDlgItemTextW(m_hWnd, kKeyRows[i].controlId, Widen(CaptionIn(kKeyRows[i], PanelLanguage())).c_str());
+    SetKeyTips();
 
     if (HMENU menu = LoadMenuIn(IDR_MAINMENU, TextLanguage())) {
         HMENU old = GetMenu(m_hWnd);
@@ -183,6 +187,26 @@ void CMyKelvaneDlg::ApplyLanguage()
     ShowDigits(true);
 }
 
+void CMyKelvaneDlg::SetKeyTips()
+{
+    if (m_keyTips.m_hWnd == nullptr) return;
+    for (int i = 0; i < kKeyRowCount; ++i) {
+        const char* tip = TipIn(kKeyRows[i], PanelLanguage());
+        if (tip == nullptr || kKeyRows[i].controlId == 0) continue;
+        HWND control = GetDlgItem(kKeyRows[i].controlId);
+        if (m_keyTipsAdded) m_keyTips.UpdateTipText(m_hWnd, control, tip);
+        else m_keyTips.AddTool(m_hWnd, control, tip);
+    }
+    m_keyTipsAdded = true;
+}
+
+void CMyKelvaneDlg::ShowAngleUnit()
+{
+    const bool radians = AngleUnit() == EAngleUnit::Radians;
+    CheckRadioButton(m_hWnd, IDC_UNIT_DEG, IDC_UNIT_RAD, radians ? IDC_UNIT_RAD : IDC_UNIT_DEG);
+    m_kept.m_settings.SetAngleUnit(AngleUnit());
+}
+
 void CMyKelvaneDlg::SetText(const char* text) { m_editDisplay.SetWindowText(text); }
 
 void CMyKelvaneDlg::GetText(char* buffer, int size) const { m_editDisplay.GetWindowText(buffer, size); }
@@ -195,6 +219,7 @@ void CMyKelvaneDlg::OnKey(UINT id)
 
 void CMyKelvaneDlg::ShowDigits(bool force)
 {
+    ShowAngleUnit();
     char display[kDisplayBufferSize];
     GetText(display, sizeof display);
     std::string note = SignificantDigitsNote(display, PanelLanguage());
@@ -311,6 +336,8 @@ BOOL CMyKelvaneDlg::PreTranslateTypedKeys(MSG* pMsg)
     if (m_digitsDlg.PreTranslateKeys(pMsg)) return TRUE;
     if (m_historyDlg.PreTranslateKeys(pMsg)) return TRUE;  // Enter, Delete and Esc are the list's there
     if (m_hWnd == nullptr || !TakesTypedKeys(pMsg->hwnd)) return FALSE;
+    if (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST && m_keyTips.m_hWnd != nullptr)
+        m_keyTips.RelayEvent(pMsg);
     bool pressed = false;
     switch (pMsg->message) {
     case WM_KEYDOWN:

@@ -74,6 +74,11 @@ private:
     // After every key, paste and self test: the note under the keys and the
     // digits window follow the display and the memories.
     void ShowDigits(bool force = false);
+    // The DEG or RAD control shows the panel's angle unit, and the kept
+    // settings take it.
+    void ShowAngleUnit();
+    // The keys' tooltips (kKeyRows) in the language in use.
+    void SetKeyTips();
     LRESULT OnKeyDown(WPARAM virtualKey, LPARAM);
     LRESULT OnRestFocus(WPARAM, LPARAM);
     LRESULT OnHotKey(WPARAM hotKeyId, LPARAM);
@@ -105,8 +110,10 @@ private:
     CEdit m_editTestB;      // 1004: second operand of the tests
     CEdit m_editTestA;      // 1003: first operand, the radicand
     CEdit m_editDisplay;    // 1001
-    HICON m_hIcon;          // SM_CXICON: the big icon, the minimised image, the drag icon
-    HICON m_hIconSmall;     // SM_CXSMICON: caption and task bar
+    CToolTipCtrl m_keyTips;
+    bool m_keyTipsAdded = false;
+    HICON m_hIcon;       // SM_CXICON: the big icon, the minimised image, the drag icon
+    HICON m_hIconSmall;  // SM_CXSMICON: caption and task bar
     CKeptState& m_kept;
     bool m_bClosed = false;    // the numbers were kept as the window was destroyed
     CDigitsDlg m_digitsDlg;    // created at its first opening

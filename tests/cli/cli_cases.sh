@@ -220,9 +220,44 @@ help)
     for token in KEY- M1'<' 'pow(^)' 'paste:TEXT' BS "'2+3*4='" 'Exit status' --digits --tape --web COLUMNS; do
         grep -qF -- "$token" "$tmp/out" || fail "--help does not list $token"
     done
-    grep -qF 'factorial' "$tmp/out" && grep -qF 'of the integer part (2.5 log2 shows 2)' "$tmp/out" ||
+    grep -qF 'factorial' "$tmp/out" && grep -qF 'of the integer part (2.5 n! shows 2)' "$tmp/out" ||
         fail "--help does not say the factorial takes the integer part"
+    grep -qF 'Older names still press their keys:' "$tmp/out" && grep -qF 'route (sqrt) log2 (n!)' "$tmp/out" ||
+        fail "--help does not list the older names"
+    for token in sqrt 'n!' ln deg rad '√ (sqrt)' 'RAD (rad)'; do
+        grep -qF -- "$token" "$tmp/out" || fail "--help does not list $token"
+    done
     "$cli" --lang ja --help </dev/null | grep -qF '整数部の階乗' || fail "--help in Japanese does not say it"
+    ;;
+function_names)
+    # The captions that say what the keys do, their tokens and the older names.
+    expect_out 3 9 √
+    expect_out 3 9 sqrt
+    expect_out 3 9 route
+    expect_out 3 '9√'
+    expect_out 120 5 'n!'
+    expect_out 120 5 log2
+    expect_out 2 2.5 'n!'
+    expect_out 0 1 ln
+    expect_out "Error: out of domain" 0 . ln
+    expect_out "Error: out of domain" - 2 ln
+    expect_out "エラー: 定義域外" --lang ja - 2 ln
+    expect_out 0.5 30 'sin()'
+    expect_out 0.5 deg 30 'sin()'
+    expect_out 0.5 rad deg 30 'sin()'
+    expect_out 1 rad 0 'cos()'
+    actual=$("$cli" 2 ln </dev/null) || fail "exit $?"
+    case $actual in 0.693147180559945309417232121458*) ;; *) fail "2 ln: [$actual]" ;; esac
+    actual=$("$cli" rad 1 'sin()' </dev/null) || fail "exit $?"
+    case $actual in 0.841470984807896506652502321630*) ;; *) fail "rad 1 sin(): [$actual]" ;; esac
+    actual=$("$cli" 'rad1sin()' </dev/null) || fail "exit $?"
+    case $actual in 0.841470984807896506652502321630*) ;; *) fail "compact rad1sin(): [$actual]" ;; esac
+    # The tape names the function and the unit.
+    "$cli" --tape 2 ln C 1 ln C 30 'sin()' rad C 1 'sin()' >"$tmp/out" </dev/null || fail "exit $?"
+    line_of 1 "$tmp/out" | grep -q '^ln(2) = 0\.693147180559945309' || fail "tape ln(2): $(line_of 1 "$tmp/out")"
+    [ "$(line_of 2 "$tmp/out")" = "ln(1) = 0" ] || fail "tape ln(1): $(line_of 2 "$tmp/out")"
+    [ "$(line_of 3 "$tmp/out")" = "sin(30°) = 0.5" ] || fail "tape sin(30°): $(line_of 3 "$tmp/out")"
+    line_of 4 "$tmp/out" | grep -q '^sin(1 rad) = 0\.841470984807896506' || fail "tape sin(1 rad): $(line_of 4 "$tmp/out")"
     ;;
 compact_strings)
     # Each compact string shows what its spaced form shows.

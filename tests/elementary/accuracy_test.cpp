@@ -238,9 +238,15 @@ const AccuracyCase kCases[] = {
     {Function::Exp, "-100"},
     {Function::Exp, "-1000"},
     {Function::Exp, "-0.13249817163028133991013857525"},
-    // log10 key (and ln beneath it).
+    // ln key (and log10 beneath it): both sides of 1, tiny and huge arguments.
     {Function::Ln, "10"},
     {Function::Ln, "1.5"},
+    {Function::Ln, "2"},
+    {Function::Ln, "0.5"},
+    {Function::Ln, "1.0000001"},
+    {Function::Ln, "0.9999999"},
+    {Function::Ln, "0.000000000000000000000000000001"},
+    {Function::Ln, "98765432109876543210987654321"},
     {Function::Log10, "2"},
     {Function::Log10, "7"},
     {Function::Log10, "0.5"},

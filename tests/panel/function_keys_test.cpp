@@ -20,6 +20,7 @@ INSTANTIATE_TEST_SUITE_P(EmptyDisplayShortcuts, KeySequenceTest, ::testing::Valu
     KeyCase{"5 + 3 BS exp", "1", "", "5", kOpAdd},
     KeyCase{"5 + 3 BS log2", "1", "", "5", kOpAdd},
     KeyCase{"5 + 3 BS log10", kShownError, "", "5", kOpAdd},
+    KeyCase{"5 + 3 BS ln", kShownError, "", "5", kOpAdd},
     KeyCase{"5 + 3 BS route", "0", "0", "5", kOpNone}));  // no shortcut: the root of the empty text
 
 INSTANTIATE_TEST_SUITE_P(DomainErrors, KeySequenceTest, ::testing::Values(
@@ -29,7 +30,11 @@ INSTANTIATE_TEST_SUITE_P(DomainErrors, KeySequenceTest, ::testing::Values(
     KeyCase{"- 2 arccos()", kShownDomain, "-2"},
     KeyCase{"log10", kShownDomain, ""},                  // the opening "0"
     KeyCase{"- 5 log10", kShownDomain, "-5"},
-    KeyCase{"7 + 0 . log10", kShownDomain, "0.", "7", kOpAdd}));
+    KeyCase{"7 + 0 . log10", kShownDomain, "0.", "7", kOpAdd},
+    KeyCase{"ln", kShownDomain, ""},                     // the opening "0"
+    KeyCase{"- 5 ln", kShownDomain, "-5"},
+    KeyCase{"- 0 ln", kShownDomain, "-0"},
+    KeyCase{"7 + 0 . ln", kShownDomain, "0.", "7", kOpAdd}));
 
 // Cheap arguments with exact results.
 INSTANTIATE_TEST_SUITE_P(Results, KeySequenceTest, ::testing::Values(
@@ -37,6 +42,17 @@ INSTANTIATE_TEST_SUITE_P(Results, KeySequenceTest, ::testing::Values(
     KeyCase{"4 + route", "2", "2", "4", kOpNone},              // the display showed the accumulator
     KeyCase{"5 log2", "120", "120"},                           // the factorial key
     KeyCase{"5 . 7 log2", "120", "120"},                       // of the integer part
+    KeyCase{"5 n!", "120", "120"},                             // its caption
+    KeyCase{"9 √", "3", "3"},
+    KeyCase{"9 sqrt", "3", "3"},
+    KeyCase{"1 ln", "0", "0"},                                 // exactly, not a row of zeros
+    KeyCase{"1 . 0 0 0 ln", "0", "0"},
+    KeyCase{"7 + 1 ln", "0", "0", "7", kOpNone},
+    KeyCase{"deg 3 0 sin()", "0.5", "0.5"},
+    KeyCase{"rad deg 3 0 sin()", "0.5", "0.5"},               // back to degrees
+    KeyCase{"rad 0 sin()", "0", "0"},
+    KeyCase{"rad 0 cos()", "1", "1"},
+    KeyCase{"7 rad", "7", "7"},                                // the unit keys change no register
     KeyCase{"exp", "1", "1"},                                  // e^0 of the opening "0"
     KeyCase{"sin()", "0", "0"},
     KeyCase{"cos()", "1", "1"},
@@ -93,7 +109,14 @@ TEST_P(NearValueTest, Shows)
 
 INSTANTIATE_TEST_SUITE_P(Functions, NearValueTest, ::testing::Values(
     NearCase{"1 exp", "2.718281828459045235", "2.718281828459045235"},
-    NearCase{"2 route", "1.414213562373095048", "1.414213562373095048"}));
+    NearCase{"2 route", "1.414213562373095048", "1.414213562373095048"},
+    NearCase{"2 ln", "0.693147180559945309", "0.693147180559945309"},
+    NearCase{"1 0 ln", "2.302585092994045684", "2.302585092994045684"},
+    NearCase{"0 . 5 ln", "-0.693147180559945309", "-0.693147180559945309"},
+    NearCase{"rad 1 sin()", "0.841470984807896506", "0.841470984807896506"},
+    NearCase{"RAD 1 cos()", "0.540302305868139717", "0.540302305868139717"},
+    NearCase{"rad 1 arctan()", "0.785398163397448309", "0.785398163397448309"},
+    NearCase{"rad 1 arcsin()", "1.570796326794896619", "1.570796326794896619"}));
 
 // The tangent has no value at an odd multiple of 90 degrees, decided on the
 // exact decimal value of the display: there the key shows the error text and
@@ -177,6 +200,7 @@ INSTANTIATE_TEST_SUITE_P(EachErrorText, KeysOnAnErrorText, ::testing::Values(
     ErrorTextCase{"paste:-8 pow(^) . 5 =", kShownDomain},
     ErrorTextCase{nullptr, "1,5"},                   // a text written past the panel
     ErrorTextCase{"5 + 3 BS log10", kShownError},
+    ErrorTextCase{"ln", kShownDomain},
     ErrorTextCase{"4 5 0 log2", kShownOverflow}));
 
 // Counts what the keys ask of the wait cursor.

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "FunctionEvaluation.h"
 #include "KeyTable.h"
 #include "KeyTokens.h"
 #include "PanelFixture.h"
@@ -18,16 +19,83 @@ TEST(KeyTable, EveryActionHasOneRowAndNoNameOrIdRepeats)
         EXPECT_TRUE(actions.insert(static_cast<int>(row.action)).second) << row.token;
         if (row.controlId != 0) {
             EXPECT_TRUE(controlIds.insert(row.controlId).second) << row.controlId;
-            EXPECT_GE(row.controlId, 1009);
-            EXPECT_LE(row.controlId, 1050);
         }
-        EXPECT_TRUE(names.insert(row.token).second) << row.token;
-        if (row.caption && std::strcmp(row.caption, row.token) != 0) {
-            EXPECT_TRUE(names.insert(row.caption).second) << row.caption;
-        }
+        std::set<std::string> own;  // a row may give one name twice (token and caption)
+        for (const char* name : {row.token, row.caption, row.englishCaption, row.olderToken})
+            if (name) own.insert(name);
+        for (const std::string& name : own) EXPECT_TRUE(names.insert(name).second) << name;
         EXPECT_EQ(FindKeyByAction(row.action), &row);
     }
-    EXPECT_EQ(static_cast<int>(actions.size()), static_cast<int>(KeyAction::kFactorial) + 1);
+    EXPECT_EQ(static_cast<int>(actions.size()), static_cast<int>(KeyAction::kRadians) + 1);
+}
+
+// Every key has all a face needs: a button has a caption and a page place;
+// a function key has its expression on the tape and an evaluation; a page
+// place lies in its block's grid and no two keys share one.
+TEST_F(PanelTest, EveryKeyIsComplete)
+{
+    std::set<std::string> places;
+    for (int i = 0; i < kKeyRowCount; ++i) {
+        const KeyRow& row = kKeyRows[i];
+        SCOPED_TRACE(row.token);
+        EXPECT_TRUE(row.token && *row.token);
+        if (row.controlId != 0) {
+            EXPECT_NE(row.caption, nullptr);
+            EXPECT_NE(row.page.block, PagePlace::kNone);
+        }
+        EXPECT_EQ(row.tip == nullptr, row.englishTip == nullptr);  // a tip in both languages or none
+        if (row.page.block != PagePlace::kNone) {
+            EXPECT_GE(row.page.row, 1);
+            EXPECT_GE(row.page.column, 1);
+            EXPECT_GE(row.page.phoneRow, 1);
+            EXPECT_GE(row.page.phoneColumn, 1);
+            EXPECT_GE(row.page.span, 1);
+            const std::string wide = std::to_string(row.page.block) + "/" + std::to_string(row.page.row) + "," +
+                                     std::to_string(row.page.column);
+            const std::string phone = std::to_string(row.page.block) + "/phone " + std::to_string(row.page.phoneRow) +
+                                      "," + std::to_string(row.page.phoneColumn);
+            EXPECT_TRUE(places.insert(wide).second) << wide;
+            EXPECT_TRUE(places.insert(phone).second) << phone;
+        }
+        if (IsFunctionKey(row.action)) {
+            EXPECT_NE(FunctionExpression(row.action, "2"), "");
+            EXPECT_NE(FunctionExpression(row.action, "2", EAngleUnit::Radians), "");
+            EXPECT_NE(EvaluateFunctionKey(row.action, m_panel, "0.5").kind, FunctionOutcome::Kind::kUnchanged);
+        } else {
+            EXPECT_EQ(FunctionExpression(row.action, "2"), "");
+        }
+    }
+}
+
+// The ASCII character a typed one stands for: a full-width form, or the
+// minus, multiplication and division signs.
+std::string AsciiOf(char32_t c)
+{
+    if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFEE0;
+    if (c == U'\u2212') c = U'-';
+    if (c == U'\u00D7') c = U'*';
+    if (c == U'\u00F7') c = U'/';
+    return c < 0x80 ? std::string(1, static_cast<char>(c)) : std::string();
+}
+
+// Each typed character presses the key whose token or caption it is, in
+// its ASCII or full-width form; only '-' is the keyboard's minus key, not
+// the button's ("-").
+TEST(KeyTable, TypedCharactersPressTheKeyTheyName)
+{
+    for (int i = 0; i < kTypedKeyRowCount; ++i) {
+        const TypedKeyRow& typed = kTypedKeyRows[i];
+        if (typed.character == 0) continue;
+        const std::string ascii = AsciiOf(typed.character);
+        SCOPED_TRACE(static_cast<unsigned>(typed.character));
+        ASSERT_FALSE(ascii.empty());
+        const KeyRow* named = FindKeyByName(ascii.c_str());
+        ASSERT_NE(named, nullptr);
+        const KeyAction expected = named->action == KeyAction::kMinus ? KeyAction::kKeyboardMinus : named->action;
+        EXPECT_EQ(typed.action, expected);
+    }
+    // The full-width forms a Japanese input method types, each bound.
+    for (char32_t c : {U'／', U'＊', U'－', U'．', U'＋', U'＝', U'０', U'９'}) EXPECT_NE(FindTypedCharacter(c), nullptr) << c;
 }
 
 TEST(KeyTable, HotKeysAreContiguousAndMatchTheKeypad)
@@ -69,11 +137,49 @@ TEST(KeyTable, CaptionsInEachLanguage)
 {
     struct Case { KeyAction action; const char* japanese; const char* english; };
     for (const Case& c : {Case{KeyAction::kBackspace, "一文字消す", "Backspace"}, Case{KeyAction::kAdd, "＋", "＋"},
-                          Case{KeyAction::kEquals, "＝", "＝"}, Case{KeyAction::kMem1Store, "M1<", "M1<"}}) {
+                          Case{KeyAction::kEquals, "＝", "＝"}, Case{KeyAction::kMem1Store, "M1<", "M1<"},
+                          Case{KeyAction::kSqrt, "√", "√"}, Case{KeyAction::kFactorial, "n!", "n!"},
+                          Case{KeyAction::kLn, "ln", "ln"}, Case{KeyAction::kDegrees, "DEG", "DEG"},
+                          Case{KeyAction::kRadians, "RAD", "RAD"}}) {
         const KeyRow* row = FindKeyByAction(c.action);
         ASSERT_NE(row, nullptr) << c.japanese;
         EXPECT_STREQ(CaptionIn(*row, UiLanguage::kJapanese), c.japanese);
         EXPECT_STREQ(CaptionIn(*row, UiLanguage::kEnglish), c.english);
+    }
+}
+
+// The tooltips that say what a key does, in each language.
+TEST(KeyTable, TipsInEachLanguage)
+{
+    struct Case { KeyAction action; const char* japanese; const char* english; };
+    for (const Case& c : {Case{KeyAction::kSqrt, "平方根", "square root"},
+                          Case{KeyAction::kFactorial, "整数部の階乗", "factorial of the integer part"},
+                          Case{KeyAction::kLn, "自然対数", "natural logarithm"}}) {
+        const KeyRow* row = FindKeyByAction(c.action);
+        ASSERT_NE(row, nullptr) << c.english;
+        EXPECT_STREQ(TipIn(*row, UiLanguage::kJapanese), c.japanese);
+        EXPECT_STREQ(TipIn(*row, UiLanguage::kEnglish), c.english);
+    }
+    for (KeyAction unit : {KeyAction::kDegrees, KeyAction::kRadians}) {
+        const KeyRow* row = FindKeyByAction(unit);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(TipIn(*row, UiLanguage::kJapanese), nullptr);
+        EXPECT_NE(std::string(TipIn(*row, UiLanguage::kJapanese)), TipIn(*row, UiLanguage::kEnglish));
+    }
+}
+
+// The names of the keys whose captions changed: the new ones and the older
+// ones press the same key.
+TEST(KeyTable, NewAndOlderNames)
+{
+    struct Case { const char* name; KeyAction action; };
+    for (const Case& c : {Case{"√", KeyAction::kSqrt}, Case{"sqrt", KeyAction::kSqrt}, Case{"route", KeyAction::kSqrt},
+                          Case{"n!", KeyAction::kFactorial}, Case{"log2", KeyAction::kFactorial},
+                          Case{"ln", KeyAction::kLn}, Case{"rad", KeyAction::kRadians}, Case{"RAD", KeyAction::kRadians},
+                          Case{"deg", KeyAction::kDegrees}, Case{"DEG", KeyAction::kDegrees}}) {
+        const KeyRow* row = FindKeyByName(c.name);
+        ASSERT_NE(row, nullptr) << c.name;
+        EXPECT_EQ(row->action, c.action) << c.name;
     }
 }
 

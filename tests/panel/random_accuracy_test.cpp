@@ -1,7 +1,7 @@
 // Every function key on seeded random arguments against MPFR, pressed as a
 // user would (the argument pasted, the key pressed, the display read), in
 // the places where digits are lost if anywhere: tiny arguments, the edges of
-// each domain (±1 for the inverses, 1 for log10 and the bases of pow(^),
+// each domain (±1 for the inverses, 1 for log10, ln and the bases of pow(^),
 // the multiples of 90 for the trigonometric keys, of pi / 2 for them in
 // radians), huge angles, exponents
 // near the overflow and operands of all 999 digits. A result below 1 in
@@ -394,6 +394,7 @@ const std::vector<KeyUnderTest>& Keys()
         {"arcsin()", kFloor, InverseSineKinds(), EAngleUnit::Radians, 3},
         {"arccos()", kFloor, InverseSineKinds(), EAngleUnit::Radians, 3},
         {"arctan()", kFloor, ArcTanKinds(), EAngleUnit::Radians, 3},
+        {"ln", kFloor, PositiveKinds()},
     };
     return keys;
 }
@@ -420,6 +421,7 @@ void Truth(const std::string& key, bool radians, const Argument& a, mpfr_t v)
     else if (key == "arccos()") mpfr_acos(v, x, MPFR_RNDN);
     else if (key == "arctan()") mpfr_atan(v, x, MPFR_RNDN);
     else if (key == "log10") mpfr_log10(v, x, MPFR_RNDN);
+    else if (key == "ln") mpfr_log(v, x, MPFR_RNDN);
     else if (key == "exp") mpfr_exp(v, x, MPFR_RNDN);
     else if (key == "log2") {
         mpfr_floor(x, x);

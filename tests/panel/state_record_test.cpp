@@ -145,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(States, StateRecordRoundTrip, ::testing::Values(
     RoundTrip{"SaveOff", SettingsOnly(false, false, nullptr, LanguageChoice::kAutomatic)},
     RoundTrip{"DigitsWindow", SettingsOnly(true, true, &kPlacement, LanguageChoice::kAutomatic)},
     RoundTrip{"PlacementWithTheWindowClosed", SettingsOnly(true, false, &kPlacement, LanguageChoice::kJapanese)},
-    RoundTrip{"English", SettingsOnly(true, false, nullptr, LanguageChoice::kEnglish)}),
+    RoundTrip{"English", SettingsOnly(true, false, nullptr, LanguageChoice::kEnglish)},
+    RoundTrip{"Radians", [] { CStateRecord s; s.settings.SetAngleUnit(EAngleUnit::Radians); return s; }()},
+    RoundTrip{"RadiansAndNumbers", [] { CStateRecord s = Numbers("1", "", "2"); s.settings.SetAngleUnit(EAngleUnit::Radians); return s; }()}),
     [](const ::testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
 TEST(StateRecord, LayoutIsAsDocumented)
@@ -354,6 +356,40 @@ TEST(StateRecord, LanguageOutOfRangeIsAutomatic)
         ASSERT_EQ(Read(WithFront(Record(Field(19, Bytes{value}))), read), RecordReading::kValid);
         EXPECT_EQ(read.settings.Language(), LanguageChoice::kAutomatic) << int(value);
     }
+}
+
+// Field 20, the angle unit: 1 is radians; 0, no field, and anything that
+// does not hold are degrees.
+TEST(StateRecord, AngleUnitField)
+{
+    struct Case { Bytes data; EAngleUnit unit; };
+    for (const Case& c : {Case{Bytes{1}, EAngleUnit::Radians}, Case{Bytes{0}, EAngleUnit::Degrees},
+                          Case{Bytes{2}, EAngleUnit::Degrees}, Case{Bytes{1, 0}, EAngleUnit::Degrees},
+                          Case{Bytes{}, EAngleUnit::Degrees}}) {
+        CStateRecord read;
+        ASSERT_EQ(Read(WithFront(Record(Join({Field(20, c.data), Field(19, Bytes{2})}))), read), RecordReading::kValid);
+        EXPECT_EQ(read.settings.AngleUnit(), c.unit) << c.data.size();
+        EXPECT_EQ(read.settings.Language(), LanguageChoice::kEnglish);  // the field after it is read
+        EXPECT_TRUE(read.carriedFields.empty());  // a known field, not carried
+    }
+    CStateRecord none;
+    ASSERT_EQ(Read(WithFront(Record(Field(19, Bytes{2}))), none), RecordReading::kValid);
+    EXPECT_EQ(none.settings.AngleUnit(), EAngleUnit::Degrees);
+}
+
+// Radians alone are something to keep; the record says so in field 20,
+// which has neither the needed nor the unsafe-to-copy bit, so a program
+// that does not know it carries it.
+TEST(StateRecord, RadiansAloneWriteARecordWithField20)
+{
+    CStateRecord state;
+    state.settings.SetAngleUnit(EAngleUnit::Radians);
+    Area area = Zeros();
+    ASSERT_TRUE(WriteStateRecord(state, area.data()));
+    EXPECT_EQ(std::memcmp(area.data(), "KvSt", 4), 0);
+    const Bytes field = Field(20, Bytes{1});
+    EXPECT_NE(std::search(area.begin(), area.end(), field.begin(), field.end()), area.end());
+    EXPECT_EQ(20 & 0xC0, 0);
 }
 
 TEST(StateRecord, SaveOffInTheRecordDropsItsNumbers)
@@ -577,7 +613,7 @@ TEST_P(StateRecordLaterField, IsCarriedDroppedOrKeepsTheRecord)
 //                                                                  reading                        carried
 INSTANTIATE_TEST_SUITE_P(Ids, StateRecordLaterField, ::testing::Values(
     LaterField{"IdZero",                 0x00, RecordReading::kValid,         true},
-    LaterField{"SkippableCopyable",      0x14, RecordReading::kValid,         true},
+    LaterField{"SkippableCopyable",      0x20, RecordReading::kValid,         true},
     LaterField{"HighestCopyable",        0x3F, RecordReading::kValid,         true},
     LaterField{"UnsafeToCopy",           0x40, RecordReading::kValid,         false},
     LaterField{"UnsafeToCopyHighest",    0x7F, RecordReading::kValid,         false},

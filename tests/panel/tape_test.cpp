@@ -406,6 +406,7 @@ struct FunctionTextCase {
     KeyAction action;
     const char* argument;
     const char* expression;
+    EAngleUnit unit = EAngleUnit::Degrees;
 };
 
 TEST(Tape, FunctionExpressions)
@@ -417,9 +418,16 @@ TEST(Tape, FunctionExpressions)
         {KeyAction::kArcCos, "-1", "arccos(-1)"},  {KeyAction::kArcTan, "1", "arctan(1)"},
         {KeyAction::kLog10, "7", "log10(7)"},      {KeyAction::kExp, "1", "exp(1)"},
         {KeyAction::kFactorial, "20", "20!"},      {KeyAction::kFactorial, "-0", "(-0)!"},
+        {KeyAction::kLn, "2", "ln(2)"},            {KeyAction::kLn, "0.5", "ln(0.5)"},
+        {KeyAction::kSin, "1", "sin(1 rad)", EAngleUnit::Radians},
+        {KeyAction::kCos, "", "cos(0 rad)", EAngleUnit::Radians},
+        {KeyAction::kTan, "-2.5", "tan(-2.5 rad)", EAngleUnit::Radians},
+        {KeyAction::kArcSin, "1", "arcsin(1)", EAngleUnit::Radians},
+        {KeyAction::kLn, "2", "ln(2)", EAngleUnit::Radians},
         {KeyAction::kAdd, "1", ""},
     };
-    for (const FunctionTextCase& c : cases) EXPECT_EQ(FunctionExpression(c.action, c.argument), c.expression) << c.expression;
+    for (const FunctionTextCase& c : cases)
+        EXPECT_EQ(FunctionExpression(c.action, c.argument, c.unit), c.expression) << c.expression;
 }
 
 TEST(Tape, ShortensLongNumbersForTheList)

@@ -340,6 +340,27 @@ class PageTest(unittest.TestCase):
         self.assertEqual(display(d), '8')
         self.assertTrue(text_of(d, 'm1').endswith('42'))
 
+    def test_captions_ln_and_the_angle_unit_kept_across_a_reload(self):
+        d = self.driver
+        caption = lambda token: d.find_element(By.CSS_SELECTOR, 'button[data-token="%s"]' % token).text
+        pressed = lambda token: d.find_element(By.CSS_SELECTOR, 'button[data-token="%s"]' % token).get_attribute('aria-pressed')
+        self.assertEqual([caption(t) for t in ('sqrt', 'n!', 'ln', 'deg', 'rad')], ['√', 'n!', 'ln', 'DEG', 'RAD'])
+        self.assertEqual(d.find_element(By.CSS_SELECTOR, 'button[data-token="sqrt"]').get_attribute('title'), '平方根')
+        self.assertEqual((pressed('deg'), pressed('rad')), ('true', 'false'))
+        click_keys(d, '2 ln')
+        self.assertTrue(display(d).startswith('0.693147180559945309417232121458'), display(d)[:40])
+        click_keys(d, 'C rad 1 sin()')
+        self.assertTrue(display(d).startswith('0.841470984807896506652502321630'), display(d)[:40])
+        self.assertEqual((pressed('deg'), pressed('rad')), ('false', 'true'))
+        open_page(d, self.server.url)
+        self.assertEqual(pressed('rad'), 'true')
+        click_keys(d, 'C 1 sin()')
+        self.assertTrue(display(d).startswith('0.841470984807896506652502321630'), display(d)[:40])
+        click_keys(d, 'deg C 30 sin()')
+        self.assertEqual(display(d), '0.5')
+        self.assertEqual(history(d)[0], 'sin(30°) = 0.5')
+        self.assertTrue(history(d)[1].startswith('sin(1 rad) = 0.841470984'), history(d)[1])
+
     def test_language_switch_and_reload_keeps_it(self):
         d = self.driver
         click_keys(d, '1 / 0 =')
@@ -724,7 +745,9 @@ class PhoneTest(unittest.TestCase):
             top = lambda token: driver.execute_script(
                 'return document.querySelector(`button[data-token="${arguments[0]}"]`).getBoundingClientRect().top', token)
             self.assertLess(top('7'), top('M1<'))
-            self.assertLess(top('M1<'), top('route'))
+            self.assertLess(top('M1<'), top('sqrt'))
+            self.assertLess(top('sqrt'), top('ln'))  # ln, DEG and RAD in the functions' last row
+            self.assertEqual(top('ln'), top('rad'))
             click_keys(driver, '1 / 7 =')
             self.assertEqual(display(driver), ONE_SEVENTH)
             # The history's buttons too, and a long entry wraps.

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(KeyTableRows, ButtonSequenceTest, ::testing::Values(
     ButtonCase{"2 arcsin()", "エラー: 定義域外"},
     ButtonCase{"- 5 log10", "エラー: 定義域外"},
     ButtonCase{"1 / 0 =", "エラー: 定義されません"},       // the ÷ button
-    ButtonCase{"- 4 route", "エラー: 定義域外"},
+    ButtonCase{"- 4 sqrt", "エラー: 定義域外"},
     ButtonCase{"C exp", "1"}));
 
 TEST_F(KelvaneWindowTest, PiShowsNineHundredNinetyEightDecimals)
