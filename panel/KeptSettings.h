@@ -48,6 +48,11 @@ public:
     LanguageChoice Language() const { return m_language; }
     void SetLanguage(LanguageChoice language) { m_language = language; }
 
+    // Whether the calculator window stays above other windows ("常に手前に
+    // 表示" in its system menu); off by default.
+    bool AlwaysOnTop() const { return m_bAlwaysOnTop; }
+    void SetAlwaysOnTop(bool onTop) { m_bAlwaysOnTop = onTop; }
+
     bool IsDefault() const;
     bool operator==(const CKeptSettings& other) const;
 
@@ -57,4 +62,5 @@ private:
     bool m_bHasDigitsWindowPlacement = false;
     WindowRect m_digitsWindowPlacement;
     LanguageChoice m_language = LanguageChoice::kAutomatic;
+    bool m_bAlwaysOnTop = false;
 };

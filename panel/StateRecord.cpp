@@ -26,6 +26,7 @@ enum FieldId : uint8_t {
     kFieldDigitsWindowOpen = 17,
     kFieldDigitsWindowPlacement = 18,
     kFieldLanguage = 19,
+    kFieldAlwaysOnTop = 21,
 };
 
 uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
@@ -91,7 +92,8 @@ bool IsKnownField(uint8_t id)
     case kFieldSaveOnExit:
     case kFieldDigitsWindowOpen:
     case kFieldDigitsWindowPlacement:
-    case kFieldLanguage: return true;
+    case kFieldLanguage:
+    case kFieldAlwaysOnTop: return true;
     default: return false;
     }
 }
@@ -130,6 +132,7 @@ void ReadField(uint8_t id, const uint8_t* data, size_t size, CStateRecord& state
         if (size == 1 && data[0] <= static_cast<uint8_t>(LanguageChoice::kEnglish))
             state.settings.SetLanguage(static_cast<LanguageChoice>(data[0]));
         break;
+    case kFieldAlwaysOnTop: readFlag(&CKeptSettings::SetAlwaysOnTop); break;
     default:  // a field of a later version
         if (!(id & kFieldUnsafeToCopy)) state.carriedFields.push_back(CKeptField{id, std::vector<uint8_t>(data, data + size)});
         break;
@@ -159,7 +162,10 @@ std::vector<uint8_t> EncodeRecord(const CStateRecord& state)
     }
     const uint8_t language = static_cast<uint8_t>(settings.Language());
     AppendField(fields, kFieldLanguage, &language, 1);
-    // Ours fit (at most 3 x 1004 + 35 bytes); carried fields follow as far
+    // Only when on: a record without it reads as off, and one of a run that
+    // never pinned the window keeps the layout it always had.
+    if (settings.AlwaysOnTop()) AppendFlagField(fields, kFieldAlwaysOnTop, true);
+    // Ours fit (at most 3 x 1004 + 39 bytes); carried fields follow as far
     // as they fit, in their order.
     for (const CKeptField& field : state.carriedFields) {
         if (!IsCopied(field)) continue;

@@ -26,6 +26,8 @@
 //   17  the digits window is open: 1 byte, 0 or 1
 //   18  the digits window's placement: left, top, right, bottom, 4 x int32
 //   19  the language choice: 1 byte, 0 automatic, 1 Japanese, 2 English
+//   21  the window stays above others: 1 byte, 1 (written only when on;
+//       no field, or 0, is off)
 //
 // Later versions add fields without changing the version. Two bits of an id
 // say what a program that does not know the id does with the field:

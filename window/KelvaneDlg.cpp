@@ -122,16 +122,17 @@ BOOL CMyKelvaneDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    // "Kelvane のﾊﾞｰｼﾞｮﾝ情報(&A)..." at the end of the system menu.
+    // "常に手前に表示" and "Kelvane のﾊﾞｰｼﾞｮﾝ情報(&A)..." at the end of the
+    // system menu, each after a separator; their texts come with the language.
     if (HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE)) {
-        std::string text = LoadText(IDS_ABOUTBOX);
-        if (!text.empty()) {
-            AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
-            AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, Widen(text.c_str()).c_str());
-        }
+        AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(systemMenu, MF_STRING, IDM_ALWAYS_ON_TOP, L"");
+        AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, L"");
     }
 
     ApplyLanguage();
+    ApplyAlwaysOnTop();
     SetIcons();
 
     RegisterHotKeys();  // the keypad works from the first moment
@@ -171,17 +172,37 @@ void CMyKelvaneDlg::ApplyLanguage()
         if (old != nullptr) DestroyMenu(old);
     }
 
-    if (HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE)) {
-        std::string text = LoadText(IDS_ABOUTBOX);
-        if (!text.empty())
-            ModifyMenuW(systemMenu, IDM_ABOUTBOX, MF_BYCOMMAND | MF_STRING, IDM_ABOUTBOX, Widen(text.c_str()).c_str());
-    }
+    SetSystemMenuTexts();
 
     // The error on the display, the note and the digits window follow.
     SetLanguage(PanelLanguage());
     m_digitsDlg.ApplyLanguage();
     m_historyDlg.ApplyLanguage();
     ShowDigits(true);
+}
+
+void CMyKelvaneDlg::SetSystemMenuTexts()
+{
+    HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE);
+    if (systemMenu == nullptr) return;
+    const UINT check = m_kept.m_settings.AlwaysOnTop() ? MF_CHECKED : MF_UNCHECKED;
+    const struct {
+        UINT id;
+        UINT textId;
+        UINT flags;
+    } entries[] = {{IDM_ALWAYS_ON_TOP, IDS_ALWAYS_ON_TOP, check}, {IDM_ABOUTBOX, IDS_ABOUTBOX, 0}};
+    for (const auto& entry : entries) {
+        std::string text = LoadText(entry.textId);
+        ModifyMenuW(systemMenu, entry.id, MF_BYCOMMAND | MF_STRING | entry.flags, entry.id, Widen(text.c_str()).c_str());
+    }
+}
+
+void CMyKelvaneDlg::ApplyAlwaysOnTop()
+{
+    const bool onTop = m_kept.m_settings.AlwaysOnTop();
+    ::SetWindowPos(m_hWnd, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE))
+        CheckMenuItem(systemMenu, IDM_ALWAYS_ON_TOP, MF_BYCOMMAND | (onTop ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void CMyKelvaneDlg::SetText(const char* text) { m_editDisplay.SetWindowText(text); }
@@ -376,6 +397,9 @@ LRESULT CMyKelvaneDlg::OnSysCommand(WPARAM command, LPARAM)
     if ((command & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDlg about;
         about.DoModal();
+    } else if ((command & 0xFFF0) == IDM_ALWAYS_ON_TOP) {
+        m_kept.m_settings.SetAlwaysOnTop(!m_kept.m_settings.AlwaysOnTop());
+        ApplyAlwaysOnTop();
     } else {
         Default();
     }

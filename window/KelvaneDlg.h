@@ -35,8 +35,8 @@ public:
     // At exit: writes the history file when keep, else removes it.
     void KeepHistoryAtExit(bool keep);
 
-    // Sets the window's texts, its menu and the About entry of the system
-    // menu in the texts' language (TextLanguage), as when it opened.
+    // Sets the window's texts, its menu and the entries of the system menu
+    // in the texts' language (TextLanguage), as when it opened.
     void ApplyLanguage();
 
     // The display, control 1001.
@@ -87,6 +87,11 @@ private:
     // The program icon at this size in pixels, or nullptr.
     static HICON LoadProgramIcon(int width, int height);
     void SetIcons();  // the big and the small icon of the window
+    // Puts the window above other windows or back among them as the kept
+    // setting says, and checks "常に手前に表示" in the system menu to match.
+    void ApplyAlwaysOnTop();
+    // The system-menu entries in the texts' language, the check kept.
+    void SetSystemMenuTexts();
 
     // Whether keys typed into this window are the calculator's: the window,
     // its buttons and display, the digits and history windows; not a field
