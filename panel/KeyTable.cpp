@@ -182,6 +182,41 @@ const char* CaptionIn(const KeyRow& row, UiLanguage language)
     return language == UiLanguage::kEnglish && row.englishCaption != nullptr ? row.englishCaption : row.caption;
 }
 
+namespace {
+
+// clang-format off
+const TextRow<KeyAction> kKeyNames[] = {
+    {KeyAction::kThreeZeros,    "ゼロ 3 つ",      "three zeros"},
+    {KeyAction::kPoint,         "小数点",         "decimal point"},
+    {KeyAction::kClear,         "クリア",         "clear"},
+    {KeyAction::kAdd,           "足す",           "plus"},
+    {KeyAction::kMinus,         "引く",           "minus"},
+    {KeyAction::kMultiply,      "掛ける",         "times"},
+    {KeyAction::kDivide,        "割る",           "divided by"},
+    {KeyAction::kPower,         "べき乗",         "power"},
+    {KeyAction::kEquals,        "イコール",       "equals"},
+    {KeyAction::kMem1Store,     "M1 に記憶",      "store in M1"},
+    {KeyAction::kMem1Recall,    "M1 を呼び出す",  "recall M1"},
+    {KeyAction::kMem1Add,       "M1 に足す",      "add to M1"},
+    {KeyAction::kMem1Subtract,  "M1 から引く",    "subtract from M1"},
+    {KeyAction::kMem1Clear,     "M1 を消去",      "clear M1"},
+    {KeyAction::kMem2Store,     "M2 に記憶",      "store in M2"},
+    {KeyAction::kMem2Recall,    "M2 を呼び出す",  "recall M2"},
+    {KeyAction::kMem2Add,       "M2 に足す",      "add to M2"},
+    {KeyAction::kMem2Subtract,  "M2 から引く",    "subtract from M2"},
+    {KeyAction::kMem2Clear,     "M2 を消去",      "clear M2"},
+    {KeyAction::kSqrt,          "平方根",         "square root"},
+    {KeyAction::kPi,            "円周率",         "pi"},
+    {KeyAction::kLog10,         "常用対数",       "common logarithm"},
+    {KeyAction::kExp,           "指数関数",       "exponential"},
+    {KeyAction::kFactorial,     "階乗",           "factorial"},
+};
+// clang-format on
+
+}  // namespace
+
+const char* KeyNameIn(KeyAction action, UiLanguage language) { return TextIn(kKeyNames, action, language); }
+
 const KeyRow* FindKeyByControlId(int controlId)
 {
     if (controlId == 0) return nullptr;  // 0 marks the keys without a button

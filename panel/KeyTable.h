@@ -62,6 +62,11 @@ struct KeyRow {
 // The caption a button shows in a language.
 const char* CaptionIn(const KeyRow& row, UiLanguage language);
 
+// What a key does in words, for whoever cannot take it from the caption (a
+// screen reader, the window's tips): "square root" for the root key, "store
+// in M1" for M1<. "" for a key whose caption says it (the digits, sin()).
+const char* KeyNameIn(KeyAction action, UiLanguage language);
+
 // A system-wide hot key the window registers (no modifiers) while active.
 struct HotKeyRow {
     int hotKeyId;  // 8000..8016

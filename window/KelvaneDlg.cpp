@@ -131,6 +131,12 @@ BOOL CMyKelvaneDlg::OnInitDialog()
         AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, L"");
     }
 
+    if (m_keyTips.Create(this)) {
+        for (int i = 0; i < kKeyRowCount; ++i)
+            if (kKeyRows[i].controlId != 0 && *KeyNameIn(kKeyRows[i].action, PanelLanguage()) != '\0')
+                m_keyTips.AddTool(m_hWnd, GetDlgItem(m_hWnd, kKeyRows[i].controlId), "", true);
+        m_keyTips.Activate(TRUE);
+    }
     ApplyLanguage();
     ApplyAlwaysOnTop();
     SetIcons();
@@ -173,12 +179,22 @@ void CMyKelvaneDlg::ApplyLanguage()
     }
 
     SetSystemMenuTexts();
+    SetKeyTips();
 
     // The error on the display, the note and the digits window follow.
     SetLanguage(PanelLanguage());
     m_digitsDlg.ApplyLanguage();
     m_historyDlg.ApplyLanguage();
     ShowDigits(true);
+}
+
+void CMyKelvaneDlg::SetKeyTips()
+{
+    for (int i = 0; i < kKeyRowCount; ++i) {
+        const char* name = KeyNameIn(kKeyRows[i].action, PanelLanguage());
+        if (kKeyRows[i].controlId != 0 && *name != '\0')
+            m_keyTips.UpdateTipText(m_hWnd, GetDlgItem(m_hWnd, kKeyRows[i].controlId), name);
+    }
 }
 
 void CMyKelvaneDlg::SetSystemMenuTexts()

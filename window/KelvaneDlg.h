@@ -87,6 +87,9 @@ private:
     // The program icon at this size in pixels, or nullptr.
     static HICON LoadProgramIcon(int width, int height);
     void SetIcons();  // the big and the small icon of the window
+    // The keys whose captions are symbols or short forms say what they do
+    // in a tip ("square root", "store in M1"), in the panel's language.
+    void SetKeyTips();
     // Puts the window above other windows or back among them as the kept
     // setting says, and checks "常に手前に表示" in the system menu to match.
     void ApplyAlwaysOnTop();
@@ -119,6 +122,7 @@ private:
     std::string m_historyPath;
     bool m_historyWriteDue = false;  // the timer runs that writes the history file
     std::string m_note;              // the note's text as last written
+    CToolTipCtrl m_keyTips;          // the keys' names (SetKeyTips)
 
     KELVANE_DECLARE_MESSAGE_MAP()
 };
