@@ -134,7 +134,7 @@ BOOL CMyKelvaneDlg::OnInitDialog()
     if (m_keyTips.Create(this)) {
         for (int i = 0; i < kKeyRowCount; ++i)
             if (kKeyRows[i].controlId != 0 && *KeyNameIn(kKeyRows[i].action, PanelLanguage()) != '\0')
-                m_keyTips.AddTool(m_hWnd, GetDlgItem(m_hWnd, kKeyRows[i].controlId), "", true);
+                m_keyTips.AddTool(m_hWnd, ::GetDlgItem(m_hWnd, kKeyRows[i].controlId), "", true);
         m_keyTips.Activate(TRUE);
     }
     ApplyLanguage();
@@ -193,7 +193,7 @@ void CMyKelvaneDlg::SetKeyTips()
     for (int i = 0; i < kKeyRowCount; ++i) {
         const char* name = KeyNameIn(kKeyRows[i].action, PanelLanguage());
         if (kKeyRows[i].controlId != 0 && *name != '\0')
-            m_keyTips.UpdateTipText(m_hWnd, GetDlgItem(m_hWnd, kKeyRows[i].controlId), name);
+            m_keyTips.UpdateTipText(m_hWnd, ::GetDlgItem(m_hWnd, kKeyRows[i].controlId), name);
     }
 }
 
