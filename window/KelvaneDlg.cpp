@@ -131,10 +131,12 @@ BOOL CMyKelvaneDlg::OnInitDialog()
         AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, L"");
     }
 
-    if (m_keyTips.Create(this)) {
+    // The tips belong to no window: a window that owns another cannot be
+    // put above others under Wine (it is placed below what it owns).
+    if (m_keyTips.Create(nullptr)) {
         for (int i = 0; i < kKeyRowCount; ++i)
             if (kKeyRows[i].controlId != 0 && *KeyNameIn(kKeyRows[i].action, PanelLanguage()) != '\0')
-                m_keyTips.AddTool(m_hWnd, ::GetDlgItem(m_hWnd, kKeyRows[i].controlId), "", true);
+                m_keyTips.AddTool(m_hWnd, GetDlgItem(kKeyRows[i].controlId), "", true);
         m_keyTips.Activate(TRUE);
     }
     ApplyLanguage();
@@ -192,8 +194,7 @@ void CMyKelvaneDlg::SetKeyTips()
 {
     for (int i = 0; i < kKeyRowCount; ++i) {
         const char* name = KeyNameIn(kKeyRows[i].action, PanelLanguage());
-        if (kKeyRows[i].controlId != 0 && *name != '\0')
-            m_keyTips.UpdateTipText(m_hWnd, ::GetDlgItem(m_hWnd, kKeyRows[i].controlId), name);
+        if (kKeyRows[i].controlId != 0 && *name != '\0') m_keyTips.UpdateTipText(m_hWnd, GetDlgItem(kKeyRows[i].controlId), name);
     }
 }
 
@@ -216,6 +217,7 @@ void CMyKelvaneDlg::SetSystemMenuTexts()
 void CMyKelvaneDlg::ApplyAlwaysOnTop()
 {
     const bool onTop = m_kept.m_settings.AlwaysOnTop();
+    // The windows it owns (the digits and history windows) go with it.
     ::SetWindowPos(m_hWnd, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE))
         CheckMenuItem(systemMenu, IDM_ALWAYS_ON_TOP, MF_BYCOMMAND | (onTop ? MF_CHECKED : MF_UNCHECKED));
@@ -477,6 +479,8 @@ LRESULT CMyKelvaneDlg::OnDestroy(WPARAM, LPARAM)
     KeepNumbers();
     m_bClosed = true;
     UnregisterHotKeys();
+    if (m_keyTips.m_hWnd != nullptr) ::DestroyWindow(m_keyTips.m_hWnd);  // owned by no window, so not destroyed with it
+    m_keyTips.m_hWnd = nullptr;
     Default();
     return 0;
 }

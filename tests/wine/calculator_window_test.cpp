@@ -161,8 +161,9 @@ std::vector<std::string> ClippedTexts(HWND dialog)
     return clipped;
 }
 
-// The tips a dialog's tip controls show, by the id of the control each
-// belongs to (the tip controls are popups owned by the dialog).
+// The tips of a dialog's controls, by the id of the control each belongs
+// to: those of the tip controls the dialog owns (the options dialog's), and
+// those registered for it in tip controls of no owner (the calculator's).
 std::map<int, std::wstring> ToolTips(HWND dialog)
 {
     std::vector<HWND> tipWindows;
@@ -176,13 +177,12 @@ std::map<int, std::wstring> ToolTips(HWND dialog)
     EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&tipWindows));
     std::map<int, std::wstring> tips;
     for (HWND tipWindow : tipWindows) {
-        if (GetWindow(tipWindow, GW_OWNER) != dialog)
-            continue;
         int count = static_cast<int>(SendMessageW(tipWindow, TTM_GETTOOLCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
             TTTOOLINFOW tool = {};
             tool.cbSize = TTTOOLINFOW_V2_SIZE;
-            if (!SendMessageW(tipWindow, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool)))
+            if (!SendMessageW(tipWindow, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool)) ||
+                (GetWindow(tipWindow, GW_OWNER) != dialog && tool.hwnd != dialog))
                 continue;
             wchar_t text[1024] = L"";
             tool.lpszText = text;
