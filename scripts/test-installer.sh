@@ -49,12 +49,13 @@ trap cleanup EXIT
 prepare_wine_prefix unmanaged
 wineserver -p  # one Wine server for all the steps below
 
-failures=0
+passes=0 failures=0
 check() {
     local what=$1
     shift
     if "$@"; then
         log "  ok: $what"
+        passes=$((passes + 1))
     else
         log "  FAILED: $what"
         failures=$((failures + 1))
@@ -116,8 +117,5 @@ check "the shortcut is removed" test ! -e "$SHORTCUT"
 check "the installed programs no longer list Kelvane" test -z "$(kelvane_entries)"
 check "Kelvane.dat and the history are left" test -f "$INSTALL_DIR/Kelvane.dat" -a -f "$INSTALL_DIR/KelvaneHistory.txt"
 
-if [ "$failures" -ne 0 ]; then
-    log "The installer's tests: $failures failed"
-    exit 1
-fi
-log "The installer's tests passed."
+log "installer: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]
