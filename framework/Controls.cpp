@@ -63,11 +63,11 @@ namespace {
 // A tool named by its control's window; the tip control copies the text.
 // The size is that of the version-5 structure, which every common-controls
 // version accepts.
-TTTOOLINFOW ToolFor(HWND owner, HWND control, std::wstring& text)
+TTTOOLINFOW ToolFor(HWND owner, HWND control, std::wstring& text, UINT flags = 0)
 {
     TTTOOLINFOW tool = {};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND;
+    tool.uFlags = TTF_IDISHWND | flags;
     tool.hwnd = owner;
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = text.data();
@@ -76,11 +76,11 @@ TTTOOLINFOW ToolFor(HWND owner, HWND control, std::wstring& text)
 
 }  // namespace
 
-BOOL CToolTipCtrl::AddTool(HWND owner, HWND control, const char* text)
+BOOL CToolTipCtrl::AddTool(HWND owner, HWND control, const char* text, bool watchMouse)
 {
     if (m_hWnd == nullptr || control == nullptr) return FALSE;
     std::wstring wide = Widen(text);
-    TTTOOLINFOW tool = ToolFor(owner, control, wide);
+    TTTOOLINFOW tool = ToolFor(owner, control, wide, watchMouse ? TTF_SUBCLASS : 0);
     return static_cast<BOOL>(SendMessage(TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)));
 }
 

@@ -51,8 +51,10 @@ public:
     // Lets the tips see mouse messages meant for the parent's controls.
     void RelayEvent(MSG* pMsg);
     // Shows text (UTF-8) while the mouse rests on control, a child of
-    // owner; FALSE when the tip could not be registered.
-    BOOL AddTool(HWND owner, HWND control, const char* text);
+    // owner; FALSE when the tip could not be registered. With
+    // watchMouse the tips see the control's mouse messages themselves, so
+    // no RelayEvent is needed.
+    BOOL AddTool(HWND owner, HWND control, const char* text, bool watchMouse = false);
     // Replaces the text of a control registered by AddTool.
     void UpdateTipText(HWND owner, HWND control, const char* text);
     // Tips wider than width pixels wrap onto further lines.

@@ -54,5 +54,5 @@ bool CKeptSettings::operator==(const CKeptSettings& other) const
     return m_bSaveOnExit == other.m_bSaveOnExit && m_bDigitsWindowOpen == other.m_bDigitsWindowOpen &&
            m_bHasDigitsWindowPlacement == other.m_bHasDigitsWindowPlacement &&
            m_digitsWindowPlacement == other.m_digitsWindowPlacement && m_language == other.m_language &&
-           m_angleUnit == other.m_angleUnit;
+           m_angleUnit == other.m_angleUnit && m_bAlwaysOnTop == other.m_bAlwaysOnTop;
 }

@@ -52,6 +52,10 @@ public:
     // The angle unit of the trigonometric keys; degrees by default.
     EAngleUnit AngleUnit() const { return m_angleUnit; }
     void SetAngleUnit(EAngleUnit unit) { m_angleUnit = unit; }
+    // Whether the calculator window stays above other windows ("常に手前に
+    // 表示" in its system menu); off by default.
+    bool AlwaysOnTop() const { return m_bAlwaysOnTop; }
+    void SetAlwaysOnTop(bool onTop) { m_bAlwaysOnTop = onTop; }
 
     bool IsDefault() const;
     bool operator==(const CKeptSettings& other) const;
@@ -63,4 +67,5 @@ private:
     WindowRect m_digitsWindowPlacement;
     LanguageChoice m_language = LanguageChoice::kAutomatic;
     EAngleUnit m_angleUnit = EAngleUnit::Degrees;
+    bool m_bAlwaysOnTop = false;
 };

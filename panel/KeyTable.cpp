@@ -193,6 +193,56 @@ const char* CaptionIn(const KeyRow& row, UiLanguage language)
 }
 
 const char* TipIn(const KeyRow& row, UiLanguage language) { return language == UiLanguage::kEnglish ? row.englishTip : row.tip; }
+namespace {
+
+// clang-format off
+const TextRow<KeyAction> kKeyNames[] = {
+    {KeyAction::kThreeZeros,    "ゼロ 3 つ",          "three zeros"},
+    {KeyAction::kPoint,         "小数点",             "decimal point"},
+    {KeyAction::kClear,         "クリア",             "clear"},
+    {KeyAction::kBackspace,     "一文字消す",         "delete the last character"},
+    {KeyAction::kAdd,           "足す",               "plus"},
+    {KeyAction::kMinus,         "引く",               "minus"},
+    {KeyAction::kMultiply,      "掛ける",             "times"},
+    {KeyAction::kDivide,        "割る",               "divided by"},
+    {KeyAction::kPower,         "べき乗",             "to the power of"},
+    {KeyAction::kEquals,        "イコール",           "equals"},
+    {KeyAction::kMem1Store,     "M1 に記憶",          "store in M1"},
+    {KeyAction::kMem1Recall,    "M1 を呼び出す",      "recall M1"},
+    {KeyAction::kMem1Add,       "M1 に足す",          "add to M1"},
+    {KeyAction::kMem1Subtract,  "M1 から引く",        "subtract from M1"},
+    {KeyAction::kMem1Clear,     "M1 を消す",          "clear M1"},
+    {KeyAction::kMem2Store,     "M2 に記憶",          "store in M2"},
+    {KeyAction::kMem2Recall,    "M2 を呼び出す",      "recall M2"},
+    {KeyAction::kMem2Add,       "M2 に足す",          "add to M2"},
+    {KeyAction::kMem2Subtract,  "M2 から引く",        "subtract from M2"},
+    {KeyAction::kMem2Clear,     "M2 を消す",          "clear M2"},
+    {KeyAction::kSqrt,          "平方根",             "square root"},
+    {KeyAction::kSin,           "サイン",             "sine"},
+    {KeyAction::kCos,           "コサイン",           "cosine"},
+    {KeyAction::kTan,           "タンジェント",       "tangent"},
+    {KeyAction::kPi,            "円周率",             "pi"},
+    {KeyAction::kArcSin,        "アークサイン",       "arcsine"},
+    {KeyAction::kArcCos,        "アークコサイン",     "arccosine"},
+    {KeyAction::kArcTan,        "アークタンジェント", "arctangent"},
+    {KeyAction::kLog10,         "常用対数",           "common logarithm"},
+    {KeyAction::kExp,           "指数関数",           "exponential"},
+    {KeyAction::kFactorial,     "階乗",               "factorial"},
+    {KeyAction::kLn,            "自然対数",           "natural logarithm"},
+    {KeyAction::kDegrees,       "度数法",             "degrees"},
+    {KeyAction::kRadians,       "弧度法",             "radians"},
+};
+// clang-format on
+
+}  // namespace
+
+const char* KeyNameIn(KeyAction action, UiLanguage language) { return TextIn(kKeyNames, action, language); }
+
+const char* KeyTipIn(const KeyRow& row, UiLanguage language)
+{
+    const char* tip = TipIn(row, language);
+    return tip != nullptr ? tip : KeyNameIn(row.action, language);
+}
 
 const KeyRow* FindKeyByControlId(int controlId)
 {

@@ -84,6 +84,14 @@ const char* CaptionIn(const KeyRow& row, UiLanguage language);
 // Its tooltip in a language; nullptr for none.
 const char* TipIn(const KeyRow& row, UiLanguage language);
 
+// What a key does in words, for whoever cannot take it from the caption (a
+// screen reader, the page's buttons): "square root" for the root key, "store
+// in M1" for M1<. "" for a key whose caption says it (the digits).
+const char* KeyNameIn(KeyAction action, UiLanguage language);
+// The tip a window shows on a key: its row's tooltip where it has one (the
+// longer words), else its name; "" for none.
+const char* KeyTipIn(const KeyRow& row, UiLanguage language);
+
 // A system-wide hot key the window registers (no modifiers) while active.
 struct HotKeyRow {
     int hotKeyId;  // 8000..8016

@@ -28,6 +28,7 @@ enum FieldId : uint8_t {
     kFieldDigitsWindowPlacement = 18,
     kFieldLanguage = 19,
     kFieldAngleUnit = 20,
+    kFieldAlwaysOnTop = 21,
 };
 
 uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
@@ -94,7 +95,8 @@ bool IsKnownField(uint8_t id)
     case kFieldDigitsWindowOpen:
     case kFieldDigitsWindowPlacement:
     case kFieldLanguage:
-    case kFieldAngleUnit: return true;
+    case kFieldAngleUnit:
+    case kFieldAlwaysOnTop: return true;
     default: return false;
     }
 }
@@ -136,6 +138,7 @@ void ReadField(uint8_t id, const uint8_t* data, size_t size, CStateRecord& state
     case kFieldAngleUnit:
         if (size == 1 && data[0] <= 1) state.settings.SetAngleUnit(data[0] == 1 ? EAngleUnit::Radians : EAngleUnit::Degrees);
         break;
+    case kFieldAlwaysOnTop: readFlag(&CKeptSettings::SetAlwaysOnTop); break;
     default:  // a field of a later version
         if (!(id & kFieldUnsafeToCopy)) state.carriedFields.push_back(CKeptField{id, std::vector<uint8_t>(data, data + size)});
         break;
@@ -170,6 +173,9 @@ std::vector<uint8_t> EncodeRecord(const CStateRecord& state)
         const uint8_t radians = 1;
         AppendField(fields, kFieldAngleUnit, &radians, 1);
     }
+    // Only when on: a record without it reads as off, and one of a run that
+    // never pinned the window keeps the layout it always had.
+    if (settings.AlwaysOnTop()) AppendFlagField(fields, kFieldAlwaysOnTop, true);
     // Ours fit (at most 3 x 1004 + 39 bytes); carried fields follow as far
     // as they fit, in their order.
     for (const CKeptField& field : state.carriedFields) {

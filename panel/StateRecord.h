@@ -28,6 +28,8 @@
 //   19  the language choice: 1 byte, 0 automatic, 1 Japanese, 2 English
 //   20  the angle unit of the trigonometric keys: 1 byte, 0 degrees, 1 radians
 //       (written for radians only; no field reads as degrees)
+//   21  the window stays above others: 1 byte, 1 (written only when on;
+//       no field, or 0, is off)
 //
 // Later versions add fields without changing the version. Two bits of an id
 // say what a program that does not know the id does with the field:

@@ -161,6 +161,8 @@
 
 // System menu
 #define IDM_ABOUTBOX 0x0010
+#define IDM_ALWAYS_ON_TOP 0x0020  // checked while the window stays above others
+#define IDS_ALWAYS_ON_TOP 102     // its text (a string id, beside IDS_ABOUTBOX)
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

@@ -14,6 +14,8 @@ KELVANE_BUILD=${KELVANE_BUILD:-$KELVANE_ROOT/build}
 # Debian packages each kind of build needs.
 NATIVE_PACKAGES="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libmpfr-dev bc clang clang-format libclang-rt-14-dev libedit-dev tmux man-db"
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool fonts-ipafont-gothic imagemagick locales"
+# The Windows installer (wixl, msiinfo) and the check of its winget manifest.
+PACKAGING_PACKAGES="wixl msitools python3 python3-yaml"
 
 log() { printf '%s\n' "$*" >&2; }
 

@@ -4,6 +4,12 @@
 #       MinGW-w64) and ReadMe.txt (a short Japanese and English readme, UTF-8
 #       with a byte-order mark and CRLF line ends, so that Notepad on any
 #       Windows reads it);
+#   Kelvane-<version>-win64.msi  the same Kelvane.exe as a per-user Windows
+#       installer (packaging/Kelvane.wxs, built with wixl: make-msi.sh);
+#   winget/manifests/k/Kelvane/Kelvane/<version>.0/: the winget manifest of
+#       that installer (packaging/winget/ filled in: version, product code,
+#       SHA-256, and the address the installer is published at, taken from
+#       KELVANE_RELEASE_URL: the folder's address, without the file name);
 #   Kelvane-<version>-web.zip    the page as built in build/web, in a folder
 #       Kelvane-<version>-web/ to put on any static web server as it is.
 # scripts/release.sh win64 or web writes only that one. The version comes
@@ -36,7 +42,7 @@ if [[ " $kinds " == *" web "* ]]; then
 fi
 [[ " $kinds " == *" win64 "* ]] || exit 0
 
-ensure_packages $WINDOWS_PACKAGES cmake make
+ensure_packages $WINDOWS_PACKAGES $PACKAGING_PACKAGES cmake make
 KELVANE_TARGET=Kelvane cmake_build "$KELVANE_WIN_BUILD" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$KELVANE_ROOT/cmake/mingw-w64-x86_64.cmake"
 
@@ -53,3 +59,24 @@ rm -f "$ARCHIVE"
 (cd "$STAGE" && cmake -E tar cf "$ARCHIVE" --format=zip Kelvane.exe ReadMe.txt)
 log "Wrote $ARCHIVE"
 echo "$ARCHIVE"
+
+INSTALLER="$OUT/Kelvane-$version-win64.msi"
+product_code=$("$KELVANE_ROOT/scripts/make-msi.sh" "$STAGE/Kelvane.exe" "$version_text" "$INSTALLER")
+log "Wrote $INSTALLER"
+echo "$INSTALLER"
+
+release_url=${KELVANE_RELEASE_URL:-https://kelvane.example/releases/$version}
+upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9A-Fa-f-]*\)".*/{\1}/p' "$KELVANE_ROOT/packaging/Kelvane.wxs")
+sha256=$(sha256sum "$INSTALLER" | cut -d' ' -f1 | tr a-f A-F)
+MANIFESTS="$OUT/winget/manifests/k/Kelvane/Kelvane/$version_text"
+rm -rf "$OUT/winget"
+mkdir -p "$MANIFESTS"
+for template in "$KELVANE_ROOT"/packaging/winget/*.yaml; do
+    sed -e "s|@VERSION@|$version_text|g" -e "s|@PRODUCT_CODE@|$product_code|g" \
+        -e "s|@UPGRADE_CODE@|$upgrade_code|g" -e "s|@SHA256@|$sha256|g" \
+        -e "s|@INSTALLER_URL@|$release_url/Kelvane-$version-win64.msi|g" \
+        -e "s|@RELEASE_DATE@|$(date -u -d "$release_time" +%Y-%m-%d)|g" \
+        -e '/^# /d' "$template" >"$MANIFESTS/${template##*/}"
+done
+log "Wrote the winget manifest in $MANIFESTS"
+echo "$MANIFESTS"

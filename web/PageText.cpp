@@ -48,47 +48,11 @@ const PageTextRow kPageTextRows[] = {
 // clang-format on
 const int kPageTextRowCount = sizeof(kPageTextRows) / sizeof(kPageTextRows[0]);
 
-// clang-format off
-const KeyNameRow kKeyNameRows[] = {
-    {KeyAction::kPoint,         "小数点",           "decimal point"},
-    {KeyAction::kClear,         "クリア",           "clear"},
-    {KeyAction::kBackspace,     "一文字消す",       "delete the last character"},
-    {KeyAction::kAdd,           "足す",             "plus"},
-    {KeyAction::kMinus,         "引く",             "minus"},
-    {KeyAction::kMultiply,      "掛ける",           "times"},
-    {KeyAction::kDivide,        "割る",             "divided by"},
-    {KeyAction::kPower,         "べき乗",           "to the power of"},
-    {KeyAction::kEquals,        "イコール",         "equals"},
-    {KeyAction::kMem1Store,     "M1 に記憶",        "store in M1"},
-    {KeyAction::kMem1Recall,    "M1 を呼び出す",    "recall M1"},
-    {KeyAction::kMem1Add,       "M1 に足す",        "add to M1"},
-    {KeyAction::kMem1Subtract,  "M1 から引く",      "subtract from M1"},
-    {KeyAction::kMem1Clear,     "M1 を消す",        "clear M1"},
-    {KeyAction::kMem2Store,     "M2 に記憶",        "store in M2"},
-    {KeyAction::kMem2Recall,    "M2 を呼び出す",    "recall M2"},
-    {KeyAction::kMem2Add,       "M2 に足す",        "add to M2"},
-    {KeyAction::kMem2Subtract,  "M2 から引く",      "subtract from M2"},
-    {KeyAction::kMem2Clear,     "M2 を消す",        "clear M2"},
-    {KeyAction::kSqrt,          "平方根",           "square root"},
-    {KeyAction::kSin,           "サイン",           "sine"},
-    {KeyAction::kCos,           "コサイン",         "cosine"},
-    {KeyAction::kTan,           "タンジェント",     "tangent"},
-    {KeyAction::kPi,            "円周率",           "pi"},
-    {KeyAction::kArcSin,        "アークサイン",     "arcsine"},
-    {KeyAction::kArcCos,        "アークコサイン",   "arccosine"},
-    {KeyAction::kArcTan,        "アークタンジェント", "arctangent"},
-    {KeyAction::kLog10,         "常用対数",         "common logarithm"},
-    {KeyAction::kExp,           "指数関数",         "exponential"},
-    {KeyAction::kFactorial,     "階乗",             "factorial"},
-};
-// clang-format on
-const int kKeyNameRowCount = sizeof(kKeyNameRows) / sizeof(kKeyNameRows[0]);
 
 const char* KeyName(const KeyRow& key, UiLanguage language)
 {
-    for (const KeyNameRow& row : kKeyNameRows)
-        if (row.action == key.action) return language == UiLanguage::kEnglish ? row.english : row.japanese;
-    return CaptionIn(key, language);
+    const char* name = KeyNameIn(key.action, language);
+    return *name != '\0' ? name : CaptionIn(key, language);
 }
 
 const char* PageText(const char* name, UiLanguage language)

@@ -19,16 +19,7 @@ extern const int kPageTextRowCount;
 // The text named name in language; nullptr for a name not in the table.
 const char* PageText(const char* name, UiLanguage language);
 
-// What a key does, for a screen reader: "square root", "store in M1". A
-// key whose caption says it (a digit) has no row.
-struct KeyNameRow {
-    KeyAction action;
-    const char* japanese;
-    const char* english;
-};
 
-extern const KeyNameRow kKeyNameRows[];
-extern const int kKeyNameRowCount;
-
-// The key's name in language: its row's, else its caption.
+// What a key does, for a screen reader, in language: its name in the key
+// table (KeyNameIn), else its caption.
 const char* KeyName(const KeyRow& key, UiLanguage language);

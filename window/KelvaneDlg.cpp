@@ -121,19 +121,21 @@ BOOL CMyKelvaneDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    // "Kelvane のﾊﾞｰｼﾞｮﾝ情報(&A)..." at the end of the system menu.
+    // "常に手前に表示" and "Kelvane のﾊﾞｰｼﾞｮﾝ情報(&A)..." at the end of the
+    // system menu, each after a separator; their texts come with the language.
     if (HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE)) {
-        std::string text = LoadText(IDS_ABOUTBOX);
-        if (!text.empty()) {
-            AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
-            AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, Widen(text.c_str()).c_str());
-        }
+        AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(systemMenu, MF_STRING, IDM_ALWAYS_ON_TOP, L"");
+        AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, L"");
     }
 
     SetAngleUnit(m_kept.m_settings.AngleUnit());  // before anything shows it
-    m_keyTips.Create(this);
-    m_keyTips.Activate(TRUE);
+    // The tips belong to no window: a window that owns another cannot be
+    // put above others under Wine (it is placed below what it owns).
+    if (m_keyTips.Create(nullptr)) m_keyTips.Activate(TRUE);
     ApplyLanguage();
+    ApplyAlwaysOnTop();
     SetIcons();
 
     RegisterHotKeys();  // the keypad works from the first moment
@@ -174,11 +176,8 @@ void CMyKelvaneDlg::ApplyLanguage()
         if (old != nullptr) DestroyMenu(old);
     }
 
-    if (HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE)) {
-        std::string text = LoadText(IDS_ABOUTBOX);
-        if (!text.empty())
-            ModifyMenuW(systemMenu, IDM_ABOUTBOX, MF_BYCOMMAND | MF_STRING, IDM_ABOUTBOX, Widen(text.c_str()).c_str());
-    }
+    SetSystemMenuTexts();
+    SetKeyTips();
 
     // The error on the display, the note and the digits window follow.
     SetLanguage(PanelLanguage());
@@ -191,11 +190,11 @@ void CMyKelvaneDlg::SetKeyTips()
 {
     if (m_keyTips.m_hWnd == nullptr) return;
     for (int i = 0; i < kKeyRowCount; ++i) {
-        const char* tip = TipIn(kKeyRows[i], PanelLanguage());
-        if (tip == nullptr || kKeyRows[i].controlId == 0) continue;
+        const char* tip = KeyTipIn(kKeyRows[i], PanelLanguage());
+        if (*tip == '\0' || kKeyRows[i].controlId == 0) continue;
         HWND control = GetDlgItem(kKeyRows[i].controlId);
         if (m_keyTipsAdded) m_keyTips.UpdateTipText(m_hWnd, control, tip);
-        else m_keyTips.AddTool(m_hWnd, control, tip);
+        else m_keyTips.AddTool(m_hWnd, control, tip, true);
     }
     m_keyTipsAdded = true;
 }
@@ -205,6 +204,31 @@ void CMyKelvaneDlg::ShowAngleUnit()
     const bool radians = AngleUnit() == EAngleUnit::Radians;
     CheckRadioButton(m_hWnd, IDC_UNIT_DEG, IDC_UNIT_RAD, radians ? IDC_UNIT_RAD : IDC_UNIT_DEG);
     m_kept.m_settings.SetAngleUnit(AngleUnit());
+}
+
+void CMyKelvaneDlg::SetSystemMenuTexts()
+{
+    HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE);
+    if (systemMenu == nullptr) return;
+    const UINT check = m_kept.m_settings.AlwaysOnTop() ? MF_CHECKED : MF_UNCHECKED;
+    const struct {
+        UINT id;
+        UINT textId;
+        UINT flags;
+    } entries[] = {{IDM_ALWAYS_ON_TOP, IDS_ALWAYS_ON_TOP, check}, {IDM_ABOUTBOX, IDS_ABOUTBOX, 0}};
+    for (const auto& entry : entries) {
+        std::string text = LoadText(entry.textId);
+        ModifyMenuW(systemMenu, entry.id, MF_BYCOMMAND | MF_STRING | entry.flags, entry.id, Widen(text.c_str()).c_str());
+    }
+}
+
+void CMyKelvaneDlg::ApplyAlwaysOnTop()
+{
+    const bool onTop = m_kept.m_settings.AlwaysOnTop();
+    // The windows it owns (the digits and history windows) go with it.
+    ::SetWindowPos(m_hWnd, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE))
+        CheckMenuItem(systemMenu, IDM_ALWAYS_ON_TOP, MF_BYCOMMAND | (onTop ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void CMyKelvaneDlg::SetText(const char* text) { m_editDisplay.SetWindowText(text); }
@@ -396,6 +420,9 @@ LRESULT CMyKelvaneDlg::OnSysCommand(WPARAM command, LPARAM)
     if ((command & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDlg about;
         about.DoModal();
+    } else if ((command & 0xFFF0) == IDM_ALWAYS_ON_TOP) {
+        m_kept.m_settings.SetAlwaysOnTop(!m_kept.m_settings.AlwaysOnTop());
+        ApplyAlwaysOnTop();
     } else {
         Default();
     }
@@ -457,6 +484,8 @@ LRESULT CMyKelvaneDlg::OnDestroy(WPARAM, LPARAM)
     KeepNumbers();
     m_bClosed = true;
     UnregisterHotKeys();
+    if (m_keyTips.m_hWnd != nullptr) ::DestroyWindow(m_keyTips.m_hWnd);  // owned by no window, so not destroyed with it
+    m_keyTips.m_hWnd = nullptr;
     Default();
     return 0;
 }

@@ -35,8 +35,8 @@ public:
     // seconds after each change; the application writes it at exit.
     void SetHistoryFile(CHistoryFile* history) { m_pHistoryFile = history; }
 
-    // Sets the window's texts, its menu and the About entry of the system
-    // menu in the texts' language (TextLanguage), as when it opened.
+    // Sets the window's texts, its menu and the entries of the system menu
+    // in the texts' language (TextLanguage), as when it opened.
     void ApplyLanguage();
 
     // The display, control 1001.
@@ -92,6 +92,14 @@ private:
     // The program icon at this size in pixels, or nullptr.
     static HICON LoadProgramIcon(int width, int height);
     void SetIcons();  // the big and the small icon of the window
+    // The keys whose captions are symbols or short forms say what they do
+    // in a tip ("square root", "store in M1"), in the panel's language.
+    void SetKeyTips();
+    // Puts the window above other windows or back among them as the kept
+    // setting says, and checks "常に手前に表示" in the system menu to match.
+    void ApplyAlwaysOnTop();
+    // The system-menu entries in the texts' language, the check kept.
+    void SetSystemMenuTexts();
 
     // Whether keys typed into this window are the calculator's: the window,
     // its buttons and display, the digits and history windows; not a field
@@ -110,7 +118,7 @@ private:
     CEdit m_editTestB;      // 1004: second operand of the tests
     CEdit m_editTestA;      // 1003: first operand, the radicand
     CEdit m_editDisplay;    // 1001
-    CToolTipCtrl m_keyTips;
+    CToolTipCtrl m_keyTips;  // what each key does (SetKeyTips)
     bool m_keyTipsAdded = false;
     HICON m_hIcon;       // SM_CXICON: the big icon, the minimised image, the drag icon
     HICON m_hIconSmall;  // SM_CXSMICON: caption and task bar

@@ -1,5 +1,6 @@
 // The key tables: one row per key, names that do not collide, and hot keys
 // that match their keypad keys.
+#include <cctype>
 #include <cstring>
 #include <set>
 #include <string>
@@ -181,6 +182,26 @@ TEST(KeyTable, NewAndOlderNames)
         ASSERT_NE(row, nullptr) << c.name;
         EXPECT_EQ(row->action, c.action) << c.name;
     }
+// A button whose caption is not plain letters, digits and brackets (a
+// symbol such as ×, √ or M1<, the mark of an operation) has a name in words
+// in both languages, for a screen reader and the window's tips; Backspace's
+// caption is words already.
+TEST(KeyTable, SymbolCaptionsHaveNamesInWords)
+{
+    auto plain = [](const char* caption) {
+        for (const char* p = caption; *p != '\0'; ++p)
+            if (!std::isalnum(static_cast<unsigned char>(*p)) && *p != '(' && *p != ')') return false;
+        return true;
+    };
+    for (int i = 0; i < kKeyRowCount; ++i) {
+        const KeyRow& row = kKeyRows[i];
+        if (row.caption == nullptr || row.action == KeyAction::kBackspace || plain(row.caption)) continue;
+        EXPECT_STRNE(KeyNameIn(row.action, UiLanguage::kJapanese), "") << row.caption;
+        EXPECT_STRNE(KeyNameIn(row.action, UiLanguage::kEnglish), "") << row.caption;
+    }
+    EXPECT_STREQ(KeyNameIn(KeyAction::kSqrt, UiLanguage::kEnglish), "square root");
+    EXPECT_STREQ(KeyNameIn(KeyAction::kMem1Store, UiLanguage::kJapanese), "M1 に記憶");
+    EXPECT_STREQ(KeyNameIn(KeyAction::kDigit7, UiLanguage::kEnglish), "");
 }
 
 TEST(KeyTokens, NamesThatPressKeys)

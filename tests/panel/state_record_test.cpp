@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(States, StateRecordRoundTrip, ::testing::Values(
     RoundTrip{"PlacementWithTheWindowClosed", SettingsOnly(true, false, &kPlacement, LanguageChoice::kJapanese)},
     RoundTrip{"English", SettingsOnly(true, false, nullptr, LanguageChoice::kEnglish)},
     RoundTrip{"Radians", [] { CStateRecord s; s.settings.SetAngleUnit(EAngleUnit::Radians); return s; }()},
-    RoundTrip{"RadiansAndNumbers", [] { CStateRecord s = Numbers("1", "", "2"); s.settings.SetAngleUnit(EAngleUnit::Radians); return s; }()}),
+    RoundTrip{"RadiansAndNumbers", [] { CStateRecord s = Numbers("1", "", "2"); s.settings.SetAngleUnit(EAngleUnit::Radians); return s; }()},
+    RoundTrip{"AlwaysOnTop", [] { CStateRecord s = Numbers("1", "", ""); s.settings.SetAlwaysOnTop(true); return s; }()}),
     [](const ::testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
 TEST(StateRecord, LayoutIsAsDocumented)
@@ -390,6 +391,42 @@ TEST(StateRecord, RadiansAloneWriteARecordWithField20)
     const Bytes field = Field(20, Bytes{1});
     EXPECT_NE(std::search(area.begin(), area.end(), field.begin(), field.end()), area.end());
     EXPECT_EQ(20 & 0xC0, 0);
+}
+
+// Field 21, always on top: only a single byte 1 turns it on; anything else
+// leaves it off and the rest of the record read.
+TEST(StateRecord, AlwaysOnTopIsOnlyASingleOne)
+{
+    struct Case {
+        Bytes data;
+        bool onTop;
+    };
+    const Case cases[] = {{Bytes{1}, true}, {Bytes{0}, false}, {Bytes{2}, false}, {Bytes{}, false}, {Bytes{1, 1}, false}};
+    for (const Case& c : cases) {
+        CStateRecord read;
+        ASSERT_EQ(Read(WithFront(Record(Join({Field(1, "4"), Field(21, c.data)}))), read), RecordReading::kValid);
+        EXPECT_EQ(read.settings.AlwaysOnTop(), c.onTop) << c.data.size();
+        EXPECT_EQ(read.numbers.mem1, "4");
+    }
+}
+
+// On, it is the record's last field of ours and alone keeps a record of an
+// otherwise fresh run; off, the record is as a run before the field wrote.
+TEST(StateRecord, AlwaysOnTopIsWrittenOnlyWhenOn)
+{
+    CStateRecord state;
+    state.settings.SetAlwaysOnTop(true);
+    Area area = Zeros();
+    ASSERT_TRUE(WriteStateRecord(state, area.data()));
+    const Bytes on = Record(Join({Field(16, Bytes{1}), Field(17, Bytes{0}), Field(19, Bytes{0}), Field(21, Bytes{1})}));
+    EXPECT_TRUE(std::equal(on.begin(), on.end(), area.begin()));
+    CStateRecord read;
+    ASSERT_EQ(Read(area, read), RecordReading::kValid);
+    EXPECT_TRUE(read.settings.AlwaysOnTop());
+
+    state.settings.SetAlwaysOnTop(false);
+    ASSERT_TRUE(WriteStateRecord(state, area.data()));
+    EXPECT_TRUE(std::all_of(area.begin(), area.end(), [](uint8_t b) { return b == 0; }));
 }
 
 TEST(StateRecord, SaveOffInTheRecordDropsItsNumbers)

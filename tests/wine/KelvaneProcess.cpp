@@ -188,6 +188,8 @@ CKelvane::CKelvane()
     CopyFileA(KelvaneExePath().c_str(), m_exePath.c_str(), FALSE);
 }
 
+CKelvane::CKelvane(InPlace) : m_exePath(KelvaneExePath()) {}
+
 CKelvane::~CKelvane()
 {
     if (m_process.hProcess != nullptr) {

@@ -69,12 +69,18 @@ HWND FindChildDialog(HWND parent);
 class CKelvane {
 public:
     CKelvane();
+    // Runs the program under test where it is (an installed copy) instead
+    // of a copy in the scratch folder.
+    struct InPlace {};
+    explicit CKelvane(InPlace);
     ~CKelvane();  // ends a run that is still going
     CKelvane(const CKelvane&) = delete;
     CKelvane& operator=(const CKelvane&) = delete;
 
     const CScratchFolder& Folder() const { return m_folder; }
-    std::string SettingsPath() const { return m_folder.File("Kelvane.dat"); }
+    // Beside the program, where it keeps them.
+    std::string SettingsPath() const { return ProgramFolder() + "\\Kelvane.dat"; }
+    std::string HistoryPath() const { return ProgramFolder() + "\\KelvaneHistory.txt"; }
 
     // Starts the program and waits for its window (by its caption, in the UI
     // language unless given); false when it does not appear.
@@ -101,6 +107,8 @@ public:
     void SetItemText(int id, const char* text) const;
 
 private:
+    std::string ProgramFolder() const { return m_exePath.substr(0, m_exePath.find_last_of('\\')); }
+
     CScratchFolder m_folder;
     std::string m_exePath;
     PROCESS_INFORMATION m_process = {};

@@ -161,8 +161,9 @@ std::vector<std::string> ClippedTexts(HWND dialog)
     return clipped;
 }
 
-// The tips a dialog's tip controls show, by the id of the control each
-// belongs to (the tip controls are popups owned by the dialog).
+// The tips of a dialog's controls, by the id of the control each belongs
+// to: those of the tip controls the dialog owns (the options dialog's), and
+// those registered for it in tip controls of no owner (the calculator's).
 std::map<int, std::wstring> ToolTips(HWND dialog)
 {
     std::vector<HWND> tipWindows;
@@ -176,13 +177,12 @@ std::map<int, std::wstring> ToolTips(HWND dialog)
     EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&tipWindows));
     std::map<int, std::wstring> tips;
     for (HWND tipWindow : tipWindows) {
-        if (GetWindow(tipWindow, GW_OWNER) != dialog)
-            continue;
         int count = static_cast<int>(SendMessageW(tipWindow, TTM_GETTOOLCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
             TTTOOLINFOW tool = {};
             tool.cbSize = TTTOOLINFOW_V2_SIZE;
-            if (!SendMessageW(tipWindow, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool)))
+            if (!SendMessageW(tipWindow, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool)) ||
+                (GetWindow(tipWindow, GW_OWNER) != dialog && tool.hwnd != dialog))
                 continue;
             wchar_t text[1024] = L"";
             tool.lpszText = text;
@@ -481,6 +481,34 @@ TEST_F(CalculatorWindowTest, ErrorTextOfAKeyIsUnicode)
     CLanguageScope scope(JapaneseUi() ? kLanguageEnglish : kLanguageJapanese);
     m_dialog.ApplyLanguage();
     EXPECT_EQ(WideWindowText(GetDlgItem(m_dialog.m_hWnd, IDC_DISPLAY)), JapaneseUi() ? L"Error" : L"エラー");
+}
+
+// The keys whose captions are symbols or short forms name what they do in
+// their tips, in the language the window is switched to.
+TEST_F(CalculatorWindowTest, SymbolKeysNameWhatTheyDoInTheirTips)
+{
+    struct Name {
+        int controlId;
+        const wchar_t* japanese;
+        const wchar_t* english;
+    };
+    const Name names[] = {
+        {IDC_FN_ROOT, L"平方根", L"square root"},        {IDC_FN_FACTORIAL, L"階乗", L"factorial"},
+        {IDC_M1_STORE, L"M1 に記憶", L"store in M1"},    {IDC_M2_RECALL, L"M2 を呼び出す", L"recall M2"},
+        {IDC_KEY_MULTIPLY, L"掛ける", L"times"},          {IDC_KEY_DIVIDE, L"割る", L"divided by"},
+        {IDC_KEY_MINUS, L"引く", L"minus"},               {IDC_KEY_EQUALS, L"イコール", L"equals"},
+        {IDC_KEY_POINT, L"小数点", L"decimal point"},     {IDC_KEY_POWER, L"べき乗", L"power"},
+    };
+    for (LANGID language : {kLanguageEnglish, kLanguageJapanese}) {
+        CLanguageScope scope(language);
+        m_dialog.ApplyLanguage();
+        std::map<int, std::wstring> tips = ToolTips(m_dialog.m_hWnd);
+        for (const Name& name : names)
+            EXPECT_EQ(tips[name.controlId], language == kLanguageEnglish ? name.english : name.japanese) << name.controlId;
+        // Keys whose captions say what they do have none.
+        EXPECT_EQ(tips.count(IDC_KEY_7), 0u);
+        EXPECT_EQ(tips.count(IDC_FN_SIN), 0u);
+    }
 }
 
 }  // namespace
