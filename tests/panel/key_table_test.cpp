@@ -182,6 +182,8 @@ TEST(KeyTable, NewAndOlderNames)
         ASSERT_NE(row, nullptr) << c.name;
         EXPECT_EQ(row->action, c.action) << c.name;
     }
+}
+
 // A button whose caption is not plain letters, digits and brackets (a
 // symbol such as ×, √ or M1<, the mark of an operation) has a name in words
 // in both languages, for a screen reader and the window's tips; Backspace's
