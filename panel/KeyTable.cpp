@@ -197,7 +197,6 @@ namespace {
 
 // clang-format off
 const TextRow<KeyAction> kKeyNames[] = {
-    {KeyAction::kThreeZeros,    "ゼロ 3 つ",          "three zeros"},
     {KeyAction::kPoint,         "小数点",             "decimal point"},
     {KeyAction::kClear,         "クリア",             "clear"},
     {KeyAction::kBackspace,     "一文字消す",         "delete the last character"},

@@ -48,7 +48,6 @@ const PageTextRow kPageTextRows[] = {
 // clang-format on
 const int kPageTextRowCount = sizeof(kPageTextRows) / sizeof(kPageTextRows[0]);
 
-
 const char* KeyName(const KeyRow& key, UiLanguage language)
 {
     const char* name = KeyNameIn(key.action, language);

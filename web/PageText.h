@@ -19,7 +19,6 @@ extern const int kPageTextRowCount;
 // The text named name in language; nullptr for a name not in the table.
 const char* PageText(const char* name, UiLanguage language);
 
-
 // What a key does, for a screen reader, in language: its name in the key
 // table (KeyNameIn), else its caption.
 const char* KeyName(const KeyRow& key, UiLanguage language);

@@ -114,10 +114,10 @@ private:
     void RegisterHotKeys();
     void UnregisterHotKeys();
 
-    CEdit m_editTestCount;  // 1008: Newton steps of the square-root test
-    CEdit m_editTestB;      // 1004: second operand of the tests
-    CEdit m_editTestA;      // 1003: first operand, the radicand
-    CEdit m_editDisplay;    // 1001
+    CEdit m_editTestCount;   // 1008: Newton steps of the square-root test
+    CEdit m_editTestB;       // 1004: second operand of the tests
+    CEdit m_editTestA;       // 1003: first operand, the radicand
+    CEdit m_editDisplay;     // 1001
     CToolTipCtrl m_keyTips;  // what each key does (SetKeyTips)
     bool m_keyTipsAdded = false;
     HICON m_hIcon;       // SM_CXICON: the big icon, the minimised image, the drag icon

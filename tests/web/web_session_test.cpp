@@ -1,6 +1,7 @@
 // The page's calculator: keys as the page's buttons and keyboard press them,
 // paste verdicts, and what it keeps in the browser's storage, read back as a
 // reload reads it, including values it must ignore without losing anything.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -87,7 +88,9 @@ TEST_F(WebSessionTest, ButtonsPressTheKeyTablesActions)
     EXPECT_EQ(m_session.Memory(2), "");
     // Out of the table: nothing pressed.
     EXPECT_FALSE(m_session.Press(-1));
-    EXPECT_FALSE(m_session.Press(static_cast<int>(KeyAction::kFactorial) + 1));
+    int last = 0;
+    for (int i = 0; i < kKeyRowCount; ++i) last = std::max(last, static_cast<int>(kKeyRows[i].action));
+    EXPECT_FALSE(m_session.Press(last + 1));
     EXPECT_EQ(m_session.DisplayText(), "0.5");
 }
 
