@@ -2,7 +2,9 @@
 // through X) and the menu open it, each calculation appears at once, newest
 // first, read back through the list box's own messages; Enter recalls a
 // result into a pending operation, Delete and the context menu's commands
-// remove, clear and copy; the entries come back after a restart, none are
+// remove, clear and copy; real arrow, Home/End and Page keys choose the
+// entry that Enter and Delete act on, and calculator keys typed in the list
+// leave the choice alone; the entries come back after a restart, none are
 // kept with the option off, and hostile history files cost nothing else.
 #include <gtest/gtest.h>
 
@@ -183,6 +185,61 @@ TEST_F(HistoryWindowTest, RecallDeleteCopyAndClear)
     // Reopened, it shows what came while it was hidden.
     EXPECT_EQ(OpenByMenu(m_kelvane), history);
     EXPECT_EQ(Joined(ListItems(history)), "1 + 1 = 2|6 × 7 = 42|");
+}
+
+// Selection, recall and removal from the keyboard alone, with real keys
+// through X while the list has the focus.
+TEST_F(HistoryWindowTest, RealKeysChooseTheEntryThatEnterAndDeleteActOn)
+{
+    ASSERT_TRUE(m_kelvane.Start());
+    HWND history = OpenByMenu(m_kelvane);
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(m_kelvane.Press("2 + 2 = C 3 + 3 = C 5 + 5 = C 1 + 1 = C"));
+    ASSERT_EQ(Joined(ListItems(history)), "1 + 1 = 2|5 + 5 = 10|3 + 3 = 6|2 + 2 = 4|");
+    HWND list = GetDlgItem(history, IDC_HISTORY_LIST);
+    auto selected = [&] { return SendMessageW(list, LB_GETCURSEL, 0, 0); };
+
+    if (GetFileAttributesA(kXdotool) == INVALID_FILE_ATTRIBUTES) {
+        const char* ci = std::getenv("CI");
+        if (ci && *ci) FAIL() << "xdotool is not installed (Debian: xdotool)";
+        GTEST_SKIP() << "xdotool is not installed (Debian: xdotool)";
+    }
+    SetForegroundWindow(history);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == history; }));
+    RECT rect;
+    GetWindowRect(history, &rect);
+    std::ostringstream move;
+    move << kXdotool << " mousemove " << (rect.left + rect.right) / 2 << " " << (rect.top + rect.bottom) / 2;
+    ASSERT_TRUE(RunUnixCommand(move.str()));
+    auto keys = [&](const std::string& names) {
+        return RunUnixCommand(std::string(kXdotool) + " key --delay 30 " + names);
+    };
+
+    struct Step { const char* keys; LRESULT selected; };
+    const Step moves[] = {
+        {"Home", 0}, {"Down", 1}, {"Down", 2}, {"Up", 1}, {"End", 3}, {"Prior", 0}, {"Next", 3}, {"Home Down Down", 2},
+    };
+    for (const Step& step : moves) {
+        ASSERT_TRUE(keys(step.keys));
+        EXPECT_TRUE(WaitUntil([&] { return selected() == step.selected; })) << step.keys << ": item " << selected();
+    }
+    // 7 + typed in the list reaches the calculator and leaves "3 + 3 = 6"
+    // chosen; Enter recalls its 6, and = gives 13.
+    ASSERT_TRUE(keys("7 plus"));
+    ASSERT_TRUE(WaitUntil([&] { return m_kelvane.Display() == "7"; })) << m_kelvane.Display();
+    EXPECT_EQ(selected(), 2);
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(WaitUntil([&] { return m_kelvane.Display() == "6"; })) << m_kelvane.Display();
+    ASSERT_TRUE(keys("equal"));
+    ASSERT_TRUE(WaitForItems(history, "7 + 6 = 13|1 + 1 = 2|5 + 5 = 10|3 + 3 = 6|2 + 2 = 4|"));
+    EXPECT_EQ(m_kelvane.Display(), "13");
+    // The chosen entry stays chosen as the new one comes on top; End, Up and
+    // Delete remove "3 + 3 = 6" and no other.
+    EXPECT_EQ(selected(), 3);
+    ASSERT_TRUE(keys("End Up Delete"));
+    EXPECT_TRUE(WaitForItems(history, "7 + 6 = 13|1 + 1 = 2|5 + 5 = 10|2 + 2 = 4|"));
+    EXPECT_EQ(selected(), 3);
+    EXPECT_TRUE(IsWindowVisible(history));
 }
 
 TEST_F(HistoryWindowTest, EntriesComeBackAfterARestart)
