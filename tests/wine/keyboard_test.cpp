@@ -316,7 +316,7 @@ TEST_F(KelvaneKeyboardTest, RandomLinesGiveWhatTheCommandLineGives)
     if (HasFatalFailure() || IsSkipped()) return;
 
     // The command line's calculator: a panel that shows "0" at its start,
-    // as the window does.
+    // as the window does, and its error texts in the window's language.
     g_numInput = "";
     g_numAccum = "";
     g_nPendingOp = kOpNone;
@@ -325,6 +325,7 @@ TEST_F(KelvaneKeyboardTest, RandomLinesGiveWhatTheCommandLineGives)
     CTextDisplay display;
     CCalculatorPanel panel(display);
     panel.Start();
+    panel.SetLanguage(JapaneseUi() ? UiLanguage::kJapanese : UiLanguage::kEnglish);
 
     CChoices choices(20261218);
     for (int delayMs : {0, 5, 20}) {
