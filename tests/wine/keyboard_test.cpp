@@ -88,13 +88,18 @@ protected:
         if (!RunUnixCommand(command.str())) return "(xdotool did not run)";
         // The clipboard is opened only once it has changed (or now and then),
         // so that the program's copy does not find it held open by this one.
+        // A copy still fails while Wine's clipboard manager holds it open
+        // (just after the text above was put there): then Ctrl+C again,
+        // which copies the same display.
         std::string text;
         int polls = 0;
-        const bool copied = WaitUntil([&] {
+        const auto copied = [&] {
             if (GetClipboardSequenceNumber() == before && ++polls % 10 != 0) return false;
             return ClipboardText(text) && text != kNothing;
-        });
-        return copied ? text : "(nothing copied)";
+        };
+        if (WaitUntil(copied, 10000)) return text;
+        RunUnixCommand(std::string(kXdotool) + " key ctrl+c");
+        return WaitUntil(copied) ? text : "(nothing copied; the display shows " + m_kelvane.Display() + ")";
     }
 
     // Clicks the button with the real mouse, as a person does.
@@ -250,6 +255,48 @@ TEST_F(KelvaneKeyboardTest, BurstsTakeEffectInTheOrderTyped)
     for (int round = 0; round < 3; ++round)
         for (const Burst& burst : bursts)
             EXPECT_EQ(TypeAndCopy(std::string("Delete ") + burst.keys, 0), burst.display) << burst.keys;
+}
+
+// The first items of the history list, top first, joined by "|".
+std::string TopHistoryItems(HWND history, int count)
+{
+    HWND list = GetDlgItem(history, IDC_HISTORY_LIST);
+    std::string items;
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[256] = L"";
+        if (SendMessageW(list, LB_GETTEXTLEN, i, 0) >= 256 || SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text)) < 0)
+            break;
+        char utf8[1024] = "";
+        WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+        items += std::string(utf8) + "|";
+    }
+    return items;
+}
+
+// The digits window and the history list pass the calculator's keys on in
+// the order typed too (in the list, Enter and Delete are its own).
+TEST_F(KelvaneKeyboardTest, BurstsTypedInTheDigitsAndHistoryWindowsKeepTheirOrder)
+{
+    m_kelvane.Command(ID_VIEW_DIGITS);
+    HWND digits = WaitForProcessWindow(m_kelvane.ProcessId(), DigitsCaption());
+    ASSERT_NE(digits, nullptr);
+    m_kelvane.Command(ID_VIEW_HISTORY);
+    HWND history = WaitForProcessWindow(m_kelvane.ProcessId(), HistoryCaption());
+    ASSERT_NE(history, nullptr);
+    struct Case { HWND target; const char* keys; };
+    const Case cases[] = {
+        {digits, "KP_1 KP_2 KP_Add KP_3 KP_4 Return KP_7 KP_Multiply KP_8 KP_Enter 1 2 3 BackSpace plus 0 Return"},
+        {history, "1 2 KP_Add 3 4 equal 7 asterisk KP_8 equal KP_1 2 3 BackSpace plus 0 equal"},
+    };
+    for (const Case& c : cases) {
+        PointAt(c.target);
+        if (HasFatalFailure() || IsSkipped()) return;
+        ASSERT_TRUE(RunUnixCommand(std::string(kXdotool) + " key --delay 0 " + c.keys));
+        EXPECT_TRUE(WaitUntil([&] { return TopHistoryItems(history, 3) == "12 + 0 = 12|7 × 8 = 56|12 + 34 = 46|"; }))
+            << c.keys << ": " << TopHistoryItems(history, 3);
+        EXPECT_EQ(m_kelvane.Display(), "12");
+        SendMessageW(history, WM_COMMAND, ID_HISTORY_CLEAR, 0);
+    }
 }
 
 // One key a person can type: its X name and the key the command line
