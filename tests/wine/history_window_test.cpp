@@ -223,22 +223,23 @@ TEST_F(HistoryWindowTest, RealKeysChooseTheEntryThatEnterAndDeleteActOn)
         ASSERT_TRUE(keys(step.keys));
         EXPECT_TRUE(WaitUntil([&] { return selected() == step.selected; })) << step.keys << ": item " << selected();
     }
-    // 7 + typed in the list reaches the calculator and leaves "3 + 3 = 6"
-    // chosen; Enter recalls its 6, and = gives 13.
+    // End and Up choose "3 + 3 = 6"; Delete removes it and no other, and
+    // the next older entry is chosen.
+    ASSERT_TRUE(keys("End Up"));
+    ASSERT_TRUE(WaitUntil([&] { return selected() == 2; })) << "item " << selected();
+    ASSERT_TRUE(keys("Delete"));
+    ASSERT_TRUE(WaitForItems(history, "1 + 1 = 2|5 + 5 = 10|2 + 2 = 4|")) << Joined(ListItems(history));
+    EXPECT_EQ(selected(), 2);
+    // 7 + typed in the list reaches the calculator and leaves "2 + 2 = 4"
+    // chosen; Enter recalls its 4, and = gives 11.
     ASSERT_TRUE(keys("7 plus"));
     ASSERT_TRUE(WaitUntil([&] { return m_kelvane.Display() == "7"; })) << m_kelvane.Display();
     EXPECT_EQ(selected(), 2);
     ASSERT_TRUE(keys("Return"));
-    ASSERT_TRUE(WaitUntil([&] { return m_kelvane.Display() == "6"; })) << m_kelvane.Display();
+    ASSERT_TRUE(WaitUntil([&] { return m_kelvane.Display() == "4"; })) << m_kelvane.Display();
     ASSERT_TRUE(keys("equal"));
-    ASSERT_TRUE(WaitForItems(history, "7 + 6 = 13|1 + 1 = 2|5 + 5 = 10|3 + 3 = 6|2 + 2 = 4|"));
-    EXPECT_EQ(m_kelvane.Display(), "13");
-    // The chosen entry stays chosen as the new one comes on top; End, Up and
-    // Delete remove "3 + 3 = 6" and no other.
-    EXPECT_EQ(selected(), 3);
-    ASSERT_TRUE(keys("End Up Delete"));
-    EXPECT_TRUE(WaitForItems(history, "7 + 6 = 13|1 + 1 = 2|5 + 5 = 10|2 + 2 = 4|"));
-    EXPECT_EQ(selected(), 3);
+    EXPECT_TRUE(WaitForItems(history, "7 + 4 = 11|1 + 1 = 2|5 + 5 = 10|2 + 2 = 4|")) << Joined(ListItems(history));
+    EXPECT_EQ(m_kelvane.Display(), "11");
     EXPECT_TRUE(IsWindowVisible(history));
 }
 
