@@ -190,6 +190,17 @@ bool ReturnsResultDirectly(UINT message)
 }
 }  // namespace
 
+INT_PTR CDialog::UnhandledResult(UINT message)
+{
+    // The dialog manager passes most unhandled messages on to the default
+    // window procedure, but answers these with the procedure's own FALSE,
+    // which to a list box means "act on item 0": -1 asks for its own
+    // handling of the key. FALSE lets the dialog manager answer the rest
+    // (the colour messages, WM_QUERYDRAGICON) with their defaults.
+    if (message == WM_VKEYTOITEM || message == WM_CHARTOITEM) return -1;
+    return FALSE;
+}
+
 INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
@@ -199,7 +210,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
         return dialog->OnInitDialog();
     }
     auto dialog = reinterpret_cast<CDialog*>(GetWindowLongPtrW(hWnd, DWLP_USER));
-    if (dialog == nullptr) return FALSE;  // messages before WM_INITDIALOG (WM_SETFONT) go to the dialog manager
+    if (dialog == nullptr) return UnhandledResult(message);  // before WM_INITDIALOG (WM_SETFONT), after WM_NCDESTROY
     if (message == WM_NCDESTROY) {
         dialog->DetachPermanent();
         SetWindowLongPtrW(hWnd, DWLP_USER, 0);
@@ -215,7 +226,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
     bool wantsDefault = dialog->m_defaultRequested;
     dialog->m_defaultRequested = outerDefault;
 
-    if (!handled || wantsDefault) return FALSE;
+    if (!handled || wantsDefault) return UnhandledResult(message);
     if (ReturnsResultDirectly(message)) return static_cast<INT_PTR>(result);
     SetWindowLongPtrW(hWnd, DWLP_MSGRESULT, result);
     return TRUE;

@@ -47,6 +47,10 @@ public:
 
     UINT GetTemplateId() const { return m_templateId; }
 
+    // What the dialog procedure returns for a message no handler took (or
+    // one whose handler asked for the default): its documented default.
+    static INT_PTR UnhandledResult(UINT message);
+
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     // A handler calls this to let the dialog manager's default processing

@@ -78,7 +78,9 @@ const KeyRow kKeyRows[] = {
 // clang-format on
 const int kKeyRowCount = sizeof(kKeyRows) / sizeof(kKeyRows[0]);
 
-// One hot key a row.
+// One hot key a row. The window registers none of them (keys pressed
+// through the typed-key table keep their order); WM_HOTKEY with these ids
+// still presses the keys.
 // clang-format off
 const HotKeyRow kHotKeyRows[kHotKeyCount] = {
     {8000, kVkNumpad0 + 0, KeyAction::kZero},
@@ -144,7 +146,8 @@ const int kKeyDownRowCount = sizeof(kKeyDownRows) / sizeof(kKeyDownRows[0]);
 // Japanese input method in full-width mode types) and the multiplication
 // and division signs of the buttons' captions. Enter is "＝" and Delete
 // clears, as on other calculators; Esc is left to the dialog (it ends the
-// program).
+// program). The numeric keypad goes by its key codes, as its hot keys do
+// (its minus is the "－" button), and with them, in the order typed.
 const TypedKeyRow kTypedKeyRows[] = {
     {U'0', 0, KeyAction::kZero},
     {U'1', 0, KeyAction::kDigit1},
@@ -184,6 +187,21 @@ const TypedKeyRow kTypedKeyRows[] = {
     {0, kVkReturn, KeyAction::kEquals},
     {0, kVkBack, KeyAction::kBackspace},
     {0, kVkDelete, KeyAction::kClear},
+    {0, kVkNumpad0 + 0, KeyAction::kZero},
+    {0, kVkNumpad0 + 1, KeyAction::kDigit1},
+    {0, kVkNumpad0 + 2, KeyAction::kDigit2},
+    {0, kVkNumpad0 + 3, KeyAction::kDigit3},
+    {0, kVkNumpad0 + 4, KeyAction::kDigit4},
+    {0, kVkNumpad0 + 5, KeyAction::kDigit5},
+    {0, kVkNumpad0 + 6, KeyAction::kDigit6},
+    {0, kVkNumpad0 + 7, KeyAction::kDigit7},
+    {0, kVkNumpad0 + 8, KeyAction::kDigit8},
+    {0, kVkNumpad0 + 9, KeyAction::kDigit9},
+    {0, kVkDecimal, KeyAction::kPoint},
+    {0, kVkAdd, KeyAction::kAdd},
+    {0, kVkSubtract, KeyAction::kMinus},
+    {0, kVkMultiply, KeyAction::kMultiply},
+    {0, kVkDivide, KeyAction::kDivide},
 };
 const int kTypedKeyRowCount = sizeof(kTypedKeyRows) / sizeof(kTypedKeyRows[0]);
 

@@ -92,7 +92,9 @@ const char* KeyNameIn(KeyAction action, UiLanguage language);
 // longer words), else its name; "" for none.
 const char* KeyTipIn(const KeyRow& row, UiLanguage language);
 
-// A system-wide hot key the window registers (no modifiers) while active.
+// A hot key id of the keypad, Enter and Backspace (WM_HOTKEY). The window
+// takes these keys typed, through kTypedKeyRows, so that no key overtakes
+// one typed before it; a WM_HOTKEY with one of these ids presses the same.
 struct HotKeyRow {
     int hotKeyId;  // 8000..8016
     int virtualKey;
@@ -108,7 +110,7 @@ struct KeyDownRow {
 extern const KeyRow kKeyRows[];
 extern const int kKeyRowCount;
 
-// In registration order; ids are contiguous from kFirstHotKeyId.
+// Ids contiguous from kFirstHotKeyId.
 constexpr int kFirstHotKeyId = 8000;
 constexpr int kHotKeyCount = 17;
 extern const HotKeyRow kHotKeyRows[kHotKeyCount];
@@ -119,8 +121,8 @@ extern const int kKeyDownRowCount;
 // A key a person types into any of the program's windows, as the window
 // receives it: the character it typed (so '+' and '*' work on every layout,
 // whichever keys make them), or, for a key that types none of ours, its
-// virtual-key code. One table for the calculator, the digits window and the
-// history window.
+// virtual-key code (Enter, Backspace, Delete, the numeric keypad). One table
+// for the calculator, the digits window and the history window.
 struct TypedKeyRow {
     char32_t character;  // 0 for a key matched by its virtual-key code
     int virtualKey;      // 0 for a key matched by its character
@@ -137,4 +139,4 @@ const KeyRow* FindKeyByName(const char* name);  // a token, an older token or a 
 const HotKeyRow* FindHotKey(int hotKeyId);
 const KeyDownRow* FindKeyDown(int virtualKey);
 const TypedKeyRow* FindTypedCharacter(char32_t character);  // a typed character, e.g. '+' or '５'
-const TypedKeyRow* FindTypedKey(int virtualKey);            // Enter, Backspace, Delete
+const TypedKeyRow* FindTypedKey(int virtualKey);            // Enter, Backspace, Delete, the keypad

@@ -138,8 +138,7 @@ BOOL CMyKelvaneDlg::OnInitDialog()
     ApplyAlwaysOnTop();
     SetIcons();
 
-    RegisterHotKeys();  // the keypad works from the first moment
-    Start();            // nothing pending, "0" shown, memories empty, pi
+    Start();  // nothing pending, "0" shown, memories empty, pi
     RestoreNumbers(m_kept.m_numbers);
     if (m_pHistoryFile != nullptr && m_kept.m_settings.SaveOnExit()) Tape().Assign(m_pHistoryFile->Read());
     SetTapeListener(this);
@@ -372,7 +371,8 @@ BOOL CMyKelvaneDlg::PreTranslateTypedKeys(MSG* pMsg)
             RestFocus();
             pMsg->hwnd = m_editDisplay.m_hWnd;
         }
-        // Enter, Backspace, Delete; the other keys come back as characters.
+        // Enter, Backspace, Delete and the keypad, taken here so that no
+        // character of theirs follows; the other keys come back as characters.
         pressed = PressTypedKey(static_cast<int>(pMsg->wParam));
         break;
     case WM_CHAR: pressed = PressTypedCharacter(static_cast<char32_t>(pMsg->wParam)); break;
@@ -405,11 +405,7 @@ LRESULT CMyKelvaneDlg::OnHotKey(WPARAM hotKeyId, LPARAM)
 LRESULT CMyKelvaneDlg::OnActivate(WPARAM state, LPARAM)
 {
     Default();  // the dialog manager keeps track of the focus
-    if (LOWORD(state) == WA_INACTIVE) {
-        UnregisterHotKeys();
-        return 0;
-    }
-    RegisterHotKeys();
+    if (LOWORD(state) == WA_INACTIVE) return 0;
     // Back on the display, the dialog manager selected all of it.
     if (GetFocus() == m_editDisplay.m_hWnd) m_editDisplay.SendMessage(EM_SETSEL, static_cast<WPARAM>(-1), 0);
     return 0;
@@ -483,20 +479,8 @@ LRESULT CMyKelvaneDlg::OnDestroy(WPARAM, LPARAM)
     // The display still exists here (children go after their parent).
     KeepNumbers();
     m_bClosed = true;
-    UnregisterHotKeys();
     if (m_keyTips.m_hWnd != nullptr) ::DestroyWindow(m_keyTips.m_hWnd);  // owned by no window, so not destroyed with it
     m_keyTips.m_hWnd = nullptr;
     Default();
     return 0;
-}
-
-void CMyKelvaneDlg::RegisterHotKeys()
-{
-    // Results are not checked: a key another program holds stays with it.
-    for (const HotKeyRow& row : kHotKeyRows) RegisterHotKey(m_hWnd, row.hotKeyId, 0, row.virtualKey);
-}
-
-void CMyKelvaneDlg::UnregisterHotKeys()
-{
-    for (int id = kFirstHotKeyId; id < kFirstHotKeyId + kHotKeyCount; ++id) UnregisterHotKey(m_hWnd, id);
 }

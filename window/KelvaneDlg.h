@@ -81,6 +81,8 @@ private:
     void SetKeyTips();
     LRESULT OnKeyDown(WPARAM virtualKey, LPARAM);
     LRESULT OnRestFocus(WPARAM, LPARAM);
+    // A hot key id (kHotKeyRows). No system hot key is registered: one
+    // would be posted ahead of keys typed before it.
     LRESULT OnHotKey(WPARAM hotKeyId, LPARAM);
     LRESULT OnActivate(WPARAM state, LPARAM);
     LRESULT OnSysCommand(WPARAM command, LPARAM);
@@ -108,11 +110,6 @@ private:
     // The focus rests on the display, where Space and the typed keys press
     // no button; nothing is selected there.
     void RestFocus();
-
-    // The numeric keypad, Enter and Backspace reach the window through
-    // system-wide hot keys, held only while the window is active.
-    void RegisterHotKeys();
-    void UnregisterHotKeys();
 
     CEdit m_editTestCount;   // 1008: Newton steps of the square-root test
     CEdit m_editTestB;       // 1004: second operand of the tests

@@ -110,6 +110,17 @@ TEST(KeyTable, HotKeysAreContiguousAndMatchTheKeypad)
     EXPECT_EQ(kHotKeyRows[12].action, KeyAction::kMinus);  // the button's minus, not the keyboard's
 }
 
+// The window takes the keypad, Enter and Backspace as typed keys, in the
+// order typed: each hot key's key is a typed key doing the same.
+TEST(KeyTable, EveryHotKeyIsATypedKeyOfTheSameAction)
+{
+    for (const HotKeyRow& hotKey : kHotKeyRows) {
+        const TypedKeyRow* typed = FindTypedKey(hotKey.virtualKey);
+        ASSERT_NE(typed, nullptr) << hotKey.hotKeyId;
+        EXPECT_EQ(typed->action, hotKey.action) << hotKey.hotKeyId;
+    }
+}
+
 TEST(KeyTable, KeyDownCodesAreBoundOnce)
 {
     std::set<int> codes;

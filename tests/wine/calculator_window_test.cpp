@@ -120,7 +120,8 @@ public:
 
 // The shown static texts and buttons of a dialog whose text does not fit
 // its control in the control's font (wrapped where the control wraps; a
-// button's text may reach its frame, as the keys' "000" does).
+// push button's text within its frame, with a pixel of air each side, so
+// that no caption touches the edges of its key).
 std::vector<std::string> ClippedTexts(HWND dialog)
 {
     std::vector<std::string> clipped;
@@ -146,9 +147,12 @@ std::vector<std::string> ClippedTexts(HWND dialog)
         int room = client.right;
         bool wraps = isStatic || (style & BS_MULTILINE);
         bool groupBox = isButton && (style & BS_TYPEMASK) == BS_GROUPBOX;
+        bool pushButton = isButton && ((style & BS_TYPEMASK) == BS_PUSHBUTTON || (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
         if (groupBox) {
             wraps = false;
             room = client.right - 16;
+        } else if (pushButton) {
+            room = client.right - 2 * (GetSystemMetrics(SM_CXEDGE) + 1);
         }
         RECT needed = {0, 0, room, 0};
         DrawTextW(dc, text, -1, &needed, format | (wraps ? DT_WORDBREAK : DT_SINGLELINE));

@@ -1,4 +1,5 @@
 // Our dialog layer in this process: message-map dispatch and results, the
+// documented default results of unhandled messages (a list box's keys), the
 // modal loop (owner disabled, EndDialog's value, every message offered to
 // the application's PreTranslateMessage, Esc, WM_QUIT), control binding,
 // and the nesting wait cursor.
@@ -164,6 +165,82 @@ TEST_F(DialogLayerTest, ModelessDialogDispatchesThroughItsMap)
     DestroyWindow(hWnd);
     EXPECT_EQ(dialog.m_hWnd, nullptr);  // the object forgets its destroyed window
     EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+}
+
+// A dialog that handles nothing of its own: the list box of the history
+// template (LBS_WANTKEYBOARDINPUT) asks it what its keys should do.
+class CPlainDialog : public CDialog {
+public:
+    CPlainDialog() : CDialog(IDD_HISTORY) {}
+};
+
+// A dialog whose handler of a list's key question asks for the default.
+class CDefaultingDialog : public CDialog {
+public:
+    CDefaultingDialog() : CDialog(IDD_HISTORY) {}
+
+private:
+    LRESULT OnVKeyToItem(WPARAM, LPARAM)
+    {
+        Default();
+        return 0;
+    }
+    KELVANE_DECLARE_MESSAGE_MAP()
+};
+const MessageMapEntry CDefaultingDialog::kMessageMap[] = {
+    OnMessage(WM_VKEYTOITEM, &CDefaultingDialog::OnVKeyToItem),
+};
+KELVANE_MESSAGE_MAP(CDefaultingDialog, CDialog)
+
+TEST_F(DialogLayerTest, UnhandledMessagesGetTheirDocumentedDefaults)
+{
+    CPlainDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_HISTORY, &m_owner));
+    HWND list = GetDlgItem(dialog.m_hWnd, IDC_HISTORY_LIST);
+    ASSERT_NE(list, nullptr);
+    // -1: the list box does what the key does; 0 would be "act on item 0".
+    EXPECT_EQ(SendMessageW(dialog.m_hWnd, WM_VKEYTOITEM, MAKEWPARAM(VK_DOWN, 3), reinterpret_cast<LPARAM>(list)), -1);
+    EXPECT_EQ(SendMessageW(dialog.m_hWnd, WM_CHARTOITEM, MAKEWPARAM('7', 3), reinterpret_cast<LPARAM>(list)), -1);
+    // The colour messages get the dialog manager's brush, not "no brush".
+    HDC dc = GetDC(list);
+    EXPECT_NE(SendMessageW(dialog.m_hWnd, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dialog.m_hWnd)),
+              0);
+    EXPECT_NE(SendMessageW(dialog.m_hWnd, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(list)), 0);
+    ReleaseDC(list, dc);
+    // WM_COMPAREITEM: "equal", what the default window procedure answers.
+    EXPECT_EQ(SendMessageW(dialog.m_hWnd, WM_COMPAREITEM, IDC_HISTORY_LIST, 0), 0);
+    EXPECT_EQ(CDialog::UnhandledResult(WM_QUERYDRAGICON), FALSE);  // the dialog manager's icon
+    EXPECT_EQ(CDialog::UnhandledResult(WM_CTLCOLORSTATIC), FALSE);
+    EXPECT_EQ(CDialog::UnhandledResult(WM_INITDIALOG), FALSE);
+    DestroyWindow(dialog.m_hWnd);
+
+    CDefaultingDialog defaulting;
+    ASSERT_TRUE(defaulting.Create(IDD_HISTORY, &m_owner));
+    EXPECT_EQ(SendMessageW(defaulting.m_hWnd, WM_VKEYTOITEM, MAKEWPARAM(VK_DOWN, 3),
+                           reinterpret_cast<LPARAM>(GetDlgItem(defaulting.m_hWnd, IDC_HISTORY_LIST))),
+              -1);
+    DestroyWindow(defaulting.m_hWnd);
+}
+
+// The keys of a list box that asks its dialog: each moves the selection as
+// it should, and a key that is no list key leaves it where it was.
+TEST_F(DialogLayerTest, AListBoxInADialogMovesByItsKeys)
+{
+    CPlainDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_HISTORY, &m_owner));
+    HWND list = GetDlgItem(dialog.m_hWnd, IDC_HISTORY_LIST);
+    for (const wchar_t* item : {L"a", L"b", L"c", L"d", L"e", L"f"}) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    SendMessageW(list, LB_SETCURSEL, 2, 0);
+    SetFocus(list);
+    struct Step { WPARAM key; LRESULT selected; };
+    const Step steps[] = {
+        {VK_DOWN, 3}, {VK_UP, 2}, {'7', 2}, {VK_F5, 2}, {VK_END, 5}, {VK_HOME, 0}, {VK_NEXT, 5}, {VK_PRIOR, 0},
+    };
+    for (const Step& step : steps) {
+        SendMessageW(list, WM_KEYDOWN, step.key, 0);
+        EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), step.selected) << "key " << step.key;
+    }
+    DestroyWindow(dialog.m_hWnd);
 }
 
 TEST_F(DialogLayerTest, ModalLoopDisablesTheOwnerAndReturnsTheEndValue)

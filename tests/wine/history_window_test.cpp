@@ -2,7 +2,9 @@
 // through X) and the menu open it, each calculation appears at once, newest
 // first, read back through the list box's own messages; Enter recalls a
 // result into a pending operation, Delete and the context menu's commands
-// remove, clear, copy and save as a file; the entries come back after a restart, none are
+// remove, clear, copy and save as a file; real arrow, Home/End and Page keys
+// choose the entry that Enter and Delete act on, and calculator keys typed in
+// the list leave the choice alone; the entries come back after a restart, none are
 // kept with the option off, and hostile history files cost nothing else.
 #include <gtest/gtest.h>
 
@@ -264,6 +266,62 @@ TEST_F(HistoryWindowTest, SaveAsWritesTheCopyAllText)
     ASSERT_TRUE(WaitUntil([&] { return FileText(path) == "(2 + 3) × 4 = 20\r\n1 ÷ 8 = 0.125\r\n"; }))
         << FileText(path);
     EXPECT_TRUE(WaitUntilWindowGone(dialog));
+}
+
+// Selection, recall and removal from the keyboard alone, with real keys
+// through X while the list has the focus.
+TEST_F(HistoryWindowTest, RealKeysChooseTheEntryThatEnterAndDeleteActOn)
+{
+    ASSERT_TRUE(m_kelvane.Start());
+    HWND history = OpenByMenu(m_kelvane);
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(m_kelvane.Press("2 + 2 = C 3 + 3 = C 5 + 5 = C 1 + 1 = C"));
+    ASSERT_EQ(Joined(ListItems(history)), "1 + 1 = 2|5 + 5 = 10|3 + 3 = 6|2 + 2 = 4|");
+    HWND list = GetDlgItem(history, IDC_HISTORY_LIST);
+    auto selected = [&] { return SendMessageW(list, LB_GETCURSEL, 0, 0); };
+
+    if (GetFileAttributesA(kXdotool) == INVALID_FILE_ATTRIBUTES) {
+        const char* ci = std::getenv("CI");
+        if (ci && *ci) FAIL() << "xdotool is not installed (Debian: xdotool)";
+        GTEST_SKIP() << "xdotool is not installed (Debian: xdotool)";
+    }
+    SetForegroundWindow(history);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == history; }));
+    RECT rect;
+    GetWindowRect(history, &rect);
+    std::ostringstream move;
+    move << kXdotool << " mousemove " << (rect.left + rect.right) / 2 << " " << (rect.top + rect.bottom) / 2;
+    ASSERT_TRUE(RunUnixCommand(move.str()));
+    auto keys = [&](const std::string& names) {
+        return RunUnixCommand(std::string(kXdotool) + " key --delay 30 " + names);
+    };
+
+    struct Step { const char* keys; LRESULT selected; };
+    const Step moves[] = {
+        {"Home", 0}, {"Down", 1}, {"Down", 2}, {"Up", 1}, {"End", 3}, {"Prior", 0}, {"Next", 3}, {"Home Down Down", 2},
+    };
+    for (const Step& step : moves) {
+        ASSERT_TRUE(keys(step.keys));
+        EXPECT_TRUE(WaitUntil([&] { return selected() == step.selected; })) << step.keys << ": item " << selected();
+    }
+    // End and Up choose "3 + 3 = 6"; Delete removes it and no other, and
+    // the next older entry is chosen.
+    ASSERT_TRUE(keys("End Up"));
+    ASSERT_TRUE(WaitUntil([&] { return selected() == 2; })) << "item " << selected();
+    ASSERT_TRUE(keys("Delete"));
+    ASSERT_TRUE(WaitForItems(history, "1 + 1 = 2|5 + 5 = 10|2 + 2 = 4|")) << Joined(ListItems(history));
+    EXPECT_EQ(selected(), 2);
+    // 7 + typed in the list reaches the calculator and leaves "2 + 2 = 4"
+    // chosen; Enter recalls its 4, and = gives 11.
+    ASSERT_TRUE(keys("7 plus"));
+    ASSERT_TRUE(WaitUntil([&] { return m_kelvane.Display() == "7"; })) << m_kelvane.Display();
+    EXPECT_EQ(selected(), 2);
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(WaitUntil([&] { return m_kelvane.Display() == "4"; })) << m_kelvane.Display();
+    ASSERT_TRUE(keys("equal"));
+    EXPECT_TRUE(WaitForItems(history, "7 + 4 = 11|1 + 1 = 2|5 + 5 = 10|2 + 2 = 4|")) << Joined(ListItems(history));
+    EXPECT_EQ(m_kelvane.Display(), "11");
+    EXPECT_TRUE(IsWindowVisible(history));
 }
 
 TEST_F(HistoryWindowTest, EntriesComeBackAfterARestart)
