@@ -77,6 +77,10 @@ struct KeyRow {
     const char* englishTip = nullptr;
     const char* olderToken = nullptr;  // a name it had before, still pressed on the command line
     PagePlace page;
+    // A function key's expression on the tape: '#' stands for the operand,
+    // '@' for the angle with its unit ("30°", "1 rad"); nullptr for the
+    // other keys. A form that begins with the operand brackets a negative one.
+    const char* tapeForm = nullptr;
 };
 
 // The caption a button shows in a language.

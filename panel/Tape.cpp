@@ -30,24 +30,16 @@ std::string OperandText(const char* text)
 
 std::string FunctionExpression(KeyAction action, const char* argument, EAngleUnit unit)
 {
+    const KeyRow* row = FindKeyByAction(action);
+    if (row == nullptr || row->tapeForm == nullptr) return std::string();
     const std::string x = OperandText(argument);
-    // An angle names its unit: "30°" or "1 rad".
-    const std::string angle = unit == EAngleUnit::Radians ? x + " rad" : x + "\xC2\xB0";
-    switch (action) {
-    case KeyAction::kSqrt: return "\xE2\x88\x9A(" + x + ")";
-    case KeyAction::kSin: return "sin(" + angle + ")";
-    case KeyAction::kCos: return "cos(" + angle + ")";
-    case KeyAction::kTan: return "tan(" + angle + ")";
-    case KeyAction::kPi: return "\xCF\x80";
-    case KeyAction::kArcSin: return "arcsin(" + x + ")";
-    case KeyAction::kArcCos: return "arccos(" + x + ")";
-    case KeyAction::kArcTan: return "arctan(" + x + ")";
-    case KeyAction::kLog10: return "log10(" + x + ")";
-    case KeyAction::kExp: return "exp(" + x + ")";
-    case KeyAction::kLn: return "ln(" + x + ")";
-    case KeyAction::kFactorial: return x[0] == '-' ? "(" + x + ")!" : x + "!";
-    default: return std::string();
+    std::string expression;
+    for (const char* p = row->tapeForm; *p != '\0'; ++p) {
+        if (*p == '#') expression += p == row->tapeForm && x[0] == '-' ? "(" + x + ")" : x;
+        else if (*p == '@') expression += unit == EAngleUnit::Radians ? x + " rad" : x + "\xC2\xB0";
+        else expression += *p;
     }
+    return expression;
 }
 
 namespace {
