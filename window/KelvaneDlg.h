@@ -77,7 +77,8 @@ private:
     // The DEG or RAD control shows the panel's angle unit, and the kept
     // settings take it.
     void ShowAngleUnit();
-    // The keys' tooltips (kKeyRows) in the language in use.
+    // Each key's tip in the language in use: its row's tooltip, else its
+    // name in words ("square root", "store in M1"; KeyTipIn).
     void SetKeyTips();
     LRESULT OnKeyDown(WPARAM virtualKey, LPARAM);
     LRESULT OnRestFocus(WPARAM, LPARAM);
@@ -94,9 +95,6 @@ private:
     // The program icon at this size in pixels, or nullptr.
     static HICON LoadProgramIcon(int width, int height);
     void SetIcons();  // the big and the small icon of the window
-    // The keys whose captions are symbols or short forms say what they do
-    // in a tip ("square root", "store in M1"), in the panel's language.
-    void SetKeyTips();
     // Puts the window above other windows or back among them as the kept
     // setting says, and checks "常に手前に表示" in the system menu to match.
     void ApplyAlwaysOnTop();
