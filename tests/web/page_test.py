@@ -163,7 +163,7 @@ const luminance = (color) => {
 const ratio = (a, b) => { const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p); return (x + 0.05) / (y + 0.05); };
 const page = getComputedStyle(document.body).backgroundColor;
 const faults = [];
-for (const selector of ['button[data-token="7"]', 'button[data-token="route"]', 'button[data-token="M1<"]',
+for (const selector of ['button[data-token="7"]', 'button[data-token="sqrt"]', 'button[data-token="M1<"]',
                         '#copy', '#language', '#display', '#digits', '#history']) {
     const style = getComputedStyle(document.querySelector(selector));
     const edge = style.borderTopColor;
@@ -188,7 +188,7 @@ requestAnimationFrame(() => {
     probe.remove();
     const style = (selector) => getComputedStyle(document.querySelector(selector));
     if (style('body').backgroundColor !== canvas) faults.push('page ' + style('body').backgroundColor);
-    for (const selector of ['button[data-token="="]', 'button[data-token="route"]', 'button[data-token="M1<"]', '#copy']) {
+    for (const selector of ['button[data-token="="]', 'button[data-token="sqrt"]', 'button[data-token="M1<"]', '#copy']) {
         const key = style(selector);
         if (key.color !== buttonText || key.backgroundColor !== buttonFace)
             faults.push(selector + ' ' + key.color + ' on ' + key.backgroundColor);
@@ -574,12 +574,12 @@ class PageTest(unittest.TestCase):
         spoken = accessible_texts(d, '#display')
         self.assertIn('0.14285714285714285714… (990 桁)', spoken)
         self.assertFalse([text for text in spoken if '1428571428571428571428' in text], spoken)
-        names = {'route': '平方根', 'log2': '階乗', 'M1<': 'M1 に記憶', '7': '7', '=': 'イコール'}
+        names = {'sqrt': '平方根', 'n!': '階乗', 'M1<': 'M1 に記憶', '7': '7', '=': 'イコール'}
         for token, name in names.items():
             self.assertEqual(accessible_name(d, 'button[data-token="%s"]' % token), name)
         Select(d.find_element(By.ID, 'language')).select_by_value('2')
         self.assertEqual(text_of(d, 'display-spoken'), '0.14285714285714285714… (990 digits)')
-        for token, name in {'route': 'square root', 'log2': 'factorial', 'M1<': 'store in M1'}.items():
+        for token, name in {'sqrt': 'square root', 'n!': 'factorial', 'M1<': 'store in M1'}.items():
             self.assertEqual(accessible_name(d, 'button[data-token="%s"]' % token), name)
         # Every key has a name of its own.
         tokens = d.execute_script("return [...document.querySelectorAll('#pad button')].map((b) => b.dataset.token)")
@@ -637,7 +637,7 @@ class PageTest(unittest.TestCase):
 
     def test_the_digits_view_fits_its_rows_at_every_width(self):
         d = self.driver
-        click_keys(d, 'PI M1< 2 route M2< 1 / 7 =')  # kept: the frame's page shows them too
+        click_keys(d, 'PI M1< 2 sqrt M2< 1 / 7 =')  # kept: the frame's page shows them too
         self.assertEqual(d.execute_async_script(DIGITS_AT_EVERY_WIDTH), [])
 
     def test_themes_by_preference_and_by_choice(self):

@@ -487,8 +487,9 @@ TEST_F(CalculatorWindowTest, ErrorTextOfAKeyIsUnicode)
     EXPECT_EQ(WideWindowText(GetDlgItem(m_dialog.m_hWnd, IDC_DISPLAY)), JapaneseUi() ? L"Error" : L"エラー");
 }
 
-// The keys whose captions are symbols or short forms name what they do in
-// their tips, in the language the window is switched to.
+// Every key whose caption does not say it in words names what it does in
+// its tip (the row's tooltip, else its name), in the language the window is
+// switched to.
 TEST_F(CalculatorWindowTest, SymbolKeysNameWhatTheyDoInTheirTips)
 {
     struct Name {
@@ -497,11 +498,11 @@ TEST_F(CalculatorWindowTest, SymbolKeysNameWhatTheyDoInTheirTips)
         const wchar_t* english;
     };
     const Name names[] = {
-        {IDC_FN_ROOT, L"平方根", L"square root"},        {IDC_FN_FACTORIAL, L"階乗", L"factorial"},
+        {IDC_FN_ROOT, L"平方根", L"square root"},        {IDC_FN_FACTORIAL, L"整数部の階乗", L"factorial of the integer part"},
         {IDC_M1_STORE, L"M1 に記憶", L"store in M1"},    {IDC_M2_RECALL, L"M2 を呼び出す", L"recall M2"},
         {IDC_KEY_MULTIPLY, L"掛ける", L"times"},          {IDC_KEY_DIVIDE, L"割る", L"divided by"},
         {IDC_KEY_MINUS, L"引く", L"minus"},               {IDC_KEY_EQUALS, L"イコール", L"equals"},
-        {IDC_KEY_POINT, L"小数点", L"decimal point"},     {IDC_KEY_POWER, L"べき乗", L"power"},
+        {IDC_KEY_POINT, L"小数点", L"decimal point"},     {IDC_KEY_POWER, L"べき乗", L"to the power of"}, {IDC_FN_SIN, L"サイン", L"sine"},
     };
     for (LANGID language : {kLanguageEnglish, kLanguageJapanese}) {
         CLanguageScope scope(language);
@@ -509,9 +510,8 @@ TEST_F(CalculatorWindowTest, SymbolKeysNameWhatTheyDoInTheirTips)
         std::map<int, std::wstring> tips = ToolTips(m_dialog.m_hWnd);
         for (const Name& name : names)
             EXPECT_EQ(tips[name.controlId], language == kLanguageEnglish ? name.english : name.japanese) << name.controlId;
-        // Keys whose captions say what they do have none.
+        // The digits say what they do and have none.
         EXPECT_EQ(tips.count(IDC_KEY_7), 0u);
-        EXPECT_EQ(tips.count(IDC_FN_SIN), 0u);
     }
 }
 
