@@ -28,24 +28,6 @@ const char* FunctionName(Function f)
     return "?";
 }
 
-// m pi / 2 truncated after `decimals` decimals: an argument that agrees
-// with a multiple of pi / 2 to its last digit.
-std::string MultipleOfHalfPi(const char* m, int decimals)
-{
-    mpfr_t wide, pi;
-    mpfr_inits2(kWideBits, wide, pi, static_cast<mpfr_ptr>(nullptr));
-    mpfr_const_pi(pi, MPFR_RNDN);
-    mpfr_set_str(wide, m, 10, MPFR_RNDN);
-    mpfr_mul(wide, wide, pi, MPFR_RNDN);
-    mpfr_div_ui(wide, wide, 2, MPFR_RNDN);
-    const int extra = 40;
-    const int size = mpfr_snprintf(nullptr, 0, "%.*RZf", decimals + extra, wide);
-    std::string text(size_t(size) + 1, '\0');
-    mpfr_snprintf(&text[0], text.size(), "%.*RZf", decimals + extra, wide);
-    text.resize(size_t(size - extra));
-    mpfr_clears(wide, pi, static_cast<mpfr_ptr>(nullptr));
-    return text;
-}
 
 const std::string kTenTo20 = "1" + Zeros(20);
 const std::string kTenTo998 = "1" + Zeros(998);
